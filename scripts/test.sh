@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: the normal build (unit, window,
+# data and end-to-end tests), then the unit and window tests again under ASan + UBSan.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+jobs=$(nproc)
+
+bash scripts/build.sh
+(cd build && ctest --output-on-failure --timeout 600 -j "$jobs")
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKLAPPIX_SANITIZE=ON -DKLAPPIX_DATA=OFF -DKLAPPIX_DATA_DIR="$PWD/build/data" >/dev/null
+cmake --build build-asan --parallel "$jobs"
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+(cd build-asan && ctest --output-on-failure --timeout 600 -j "$jobs" -L 'unit|windows')

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engineport.h"
+#include "gamestate.h"
+#include "random.h"
+
+#include <QString>
+
+// Swaps two values (board positions, player names).
+template <typename T> void Tausche(T& a, T& b) {
+    T copy = a;
+    a = b;
+    b = copy;
+}
+
+// The game engine: the deal, the turn and the players, over one GameState. It reaches the
+// board, pointers, captions and sounds only through its port. The five turn variables live
+// here (one engine per main window).
+class Engine {
+public:
+    Engine(GameState& state, EnginePort& port, RandomSource& random);
+
+    // ---- Deal ----
+    // The whole deal. Refuses (returns false, touching nothing) when the current group has
+    // fewer pictures than the row needs pairs.
+    bool Karten_auslegen();
+    bool canDeal() const; // enough pictures in the current group for pairCount
+    void DoSetzeKarten();
+    void DoMischeKarten();
+    void DoSchreibeInTag();
+    void DoSoundKarte(); // "Karte1" .. "Karte8" at random
+
+    // ---- Turn ----
+    void cardClicked(int place); // the card click on Karte_<place>
+    CardCode dieKarte(int place); // reads the place's tag into clickedCardCode
+    void überprüfe_Karte_1();
+    void überprüfe_Karte_2();
+    void überprüfe_auf_gleiche_Karten();
+    void schalte_um(); // the continuing click
+    void auf_Weiterklick_warten();
+    void Karte_wieder_herumdrehen(int n);
+    void resetTurn(); // a new game enters Ready: turnPhase 0, waitingForClick 0
+
+    // ---- Players and scoring ----
+    void Mitspieler_zusammenstellen();
+    void MitSpielerMischen();
+    void SpielerWeiter();
+    void BerechnePunkte(qint16 player, qint16 points);
+    void Schreib_Namen_und_Punkte();
+    void überprüfe_Spielende();
+
+    // Turn variables (read by tests and the main window)
+    quint8 turnPhase = 0;
+    quint8 openSlot = 0;
+    qint16 waitingForClick = 0;
+    quint8 pendingOutcome = 0;
+    QString pendingMessage;
+
+    GameState& state() { return m_state; }
+    RandomSource& random() { return m_random; }
+
+private:
+    GameState& m_state;
+    EnginePort& m_port;
+    RandomSource& m_random;
+};
+
+// Texts of the turn in the five languages; an unknown language code gives a null QString.
+enum class TurnText {
+    ChooseSecond,
+    JokerFirst,
+    BonusFirst,
+    JokerSecond,
+    BonusSecond,
+    Pair,
+    Unequal,
+    ContinueJokerFirst,
+    ContinueBonusFirst,
+    ContinueJokerSecond,
+    ContinueBonusSecond,
+    ContinuePair,
+    ContinueUnequal,
+    GameOver,
+};
+QString turnText(TurnText which, const QString& language);

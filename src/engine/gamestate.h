@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+#include <QtGlobal>
+
+// What a card is: a picture number of the current group, or one of the codes below.
+using CardCode = qint16;
+
+namespace Card {
+constexpr CardCode Joker = 10000;
+constexpr CardCode Bonus = 20000;
+constexpr CardCode Empty = 30000;
+constexpr int Places = 105;     // card places Karte_0 .. Karte_104
+constexpr int BoardSize = 111;  // board positions 0 .. 110, position 0 unused
+constexpr int MaxPlayers = 18;  // player and name slots 1 .. 18
+} // namespace Card
+
+// The one record every window and module shares. Created in main and passed by reference;
+// tests create as many independent ones as they like. Arrays that the game indexes from 1
+// keep index 0 unused so that the indices read as the game speaks of them.
+struct GameState {
+    // ---- Card-count choice (applied by Setze_Kartenzahl) ----
+    qint16 countChoice = 34;
+    qint16 cardCount = 0;
+    qint16 pairCount = 0;
+    qint16 jokerCount = 0;
+    qint16 bonusCount = 0;
+    qint16 deckSize = 0;
+    qint16 mainWidth = 0; // layout units
+    qint16 mainHeight = 0;
+    qint16 countSelection = 0; // the card-count window's pending choice
+
+    // ---- Board ----
+    QVector<CardCode> board = QVector<CardCode>(Card::BoardSize, 0);
+
+    // ---- Scoring constants ----
+    qint16 pointsPair = 5;
+    qint16 pointsUnequal = 0;
+    qint16 pointsJoker = -10;
+    qint16 pointsBonus = 10;
+
+    // ---- Running game ----
+    qint16 gameRunning = 0; // -1 while a dealt game is on, 0 otherwise
+    CardCode firstCardCode = 0;
+    qint16 firstCardSlot = 0;
+    CardCode secondCardCode = 0;
+    qint16 secondCardSlot = 0;
+    CardCode clickedCardCode = 0;
+    qint16 cardsLeft = 0;
+    qint16 jokersLeft = 0;
+    qint16 bonusLeft = 0;
+    qint16 jokerPicture = 0;
+
+    // ---- Players of the running game (index 1 .. playerCount) ----
+    QVector<QString> playerNames = QVector<QString>(Card::MaxPlayers + 1);
+    qint16 playerCount = 0;
+    qint16 currentPlayer = 0;
+    QVector<qint16> playerScores = QVector<qint16>(Card::MaxPlayers + 1, 0);
+    QVector<qint16> playerJokers = QVector<qint16>(Card::MaxPlayers + 1, 0);
+    QVector<qint16> playerBonus = QVector<qint16>(Card::MaxPlayers + 1, 0);
+
+    // ---- Settings, persisted in KX_Start.ini ----
+    QString language = QStringLiteral("D"); // "D", "E", "S", "F", "NL"
+    qint16 backNumber = 1;
+    QString nameListFile = QStringLiteral("skx_names1.dat");
+    qint16 startWithQuestions = 0; // 1: ask for names, group and card count before the first game
+    qint16 soundOff = 0;           // -1: muted; never stored
+
+    // ---- Folders (every folder value ends with '/') ----
+    QString startDir;
+    QString programDir;
+    QString dataDir;
+    QString soundDir;
+    QString graphicsDir;
+
+    // ---- Limits from KX_Max.ini ----
+    qint16 groupCount = 1;
+    qint16 backMax = 1;
+
+    // ---- Name list (slots 1 .. 18) ----
+    QVector<QString> nameSlots = QVector<QString>(Card::MaxPlayers + 1);
+    QVector<qint16> nameActive = QVector<qint16>(Card::MaxPlayers + 1, 0);
+    QString paddedName;
+
+    // ---- Picture catalogue (groups 1 .. groupCount; index 0 unused) ----
+    qint16 currentGroup = 1;
+    QVector<QString> groupFolder;
+    QVector<QString> groupCardPrefix;
+    QVector<QString> groupJokerPrefix;
+    QVector<qint16> groupPictureCount;
+    QVector<qint16> groupJokerCount;
+    QVector<qint16> groupBackStyle;
+    QVector<QString> groupTitle;
+    QVector<QString> groupText;
+    qint16 catalogueSource = 1; // 1: catalogueDir + groupFolder, 2: setFolderPath + setFolder
+    QString catalogueDir;
+    qint16 catalogueType = 0; // back style in force, 0 .. 3
+    qint16 totalPictures = 0;
+    qint16 privateGroupCount = 0;
+    QString pictureExt = QStringLiteral(".jpg");
+
+    // ---- Opened picture set ----
+    QString setFilePath;
+    QString setFolderPath;
+    QString setFileName;
+    QString setFolder;
+
+    // ---- Card backs ----
+    QString backName = QStringLiteral("R0000");
+    QString backsDir;
+    QString backsDirN;
+    QString backsDirR;
+    QString backsDirR2;
+    QString backsDirR3;
+
+    // ---- Answers handed between windows ----
+    qint16 leaveConfirmed = 0;   // exit confirmations
+    qint16 newGameRequested = 0; // score list
+};

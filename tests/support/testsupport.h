@@ -1,0 +1,4 @@
+#pragma once
+
+// Shared helpers of the test programs (recording engine port, scripted random values,
+// temporary data folders) live beside this header.
