@@ -236,22 +236,10 @@ void Engine::überprüfe_Karte_1() {
     const CardCode code = m_state.firstCardCode;
     if (code == Card::Joker) {
         m_port.Maus_Joker();
-        BerechnePunkte(m_state.currentPlayer, m_state.pointsJoker);
-        Schreib_Namen_und_Punkte();
-        setPending(TurnText::JokerFirst);
-        turnPhase = 0;
-        m_port.playSound(QStringLiteral("Joker"));
-        waitingForClick = -1;
-        pendingOutcome = 1;
+        judged(m_state.pointsJoker, TurnText::JokerFirst, QStringLiteral("Joker"), 1);
     } else if (code == Card::Bonus) {
         m_port.Maus_bonus();
-        BerechnePunkte(m_state.currentPlayer, m_state.pointsBonus);
-        Schreib_Namen_und_Punkte();
-        setPending(TurnText::BonusFirst);
-        turnPhase = 0;
-        m_port.playSound(QStringLiteral("APPLAUS1"));
-        waitingForClick = -1;
-        pendingOutcome = 2;
+        judged(m_state.pointsBonus, TurnText::BonusFirst, QStringLiteral("APPLAUS1"), 2);
     } else {
         say(TurnText::ChooseSecond);
         m_port.Maus_Spielbereit(2);
@@ -263,22 +251,10 @@ void Engine::überprüfe_Karte_2() {
     const CardCode code = m_state.secondCardCode;
     if (code == Card::Joker) {
         m_port.Maus_Joker();
-        BerechnePunkte(m_state.currentPlayer, m_state.pointsJoker);
-        Schreib_Namen_und_Punkte();
-        setPending(TurnText::JokerSecond);
-        turnPhase = 0;
-        m_port.playSound(QStringLiteral("Joker"));
-        waitingForClick = -1;
-        pendingOutcome = 3;
+        judged(m_state.pointsJoker, TurnText::JokerSecond, QStringLiteral("Joker"), 3);
     } else if (code == Card::Bonus) {
         m_port.Maus_bonus();
-        BerechnePunkte(m_state.currentPlayer, m_state.pointsBonus);
-        Schreib_Namen_und_Punkte();
-        setPending(TurnText::BonusSecond);
-        turnPhase = 0;
-        m_port.playSound(QStringLiteral("APPLAUS1"));
-        waitingForClick = -1;
-        pendingOutcome = 4;
+        judged(m_state.pointsBonus, TurnText::BonusSecond, QStringLiteral("APPLAUS1"), 4);
     } else {
         überprüfe_auf_gleiche_Karten();
     }
@@ -286,15 +262,21 @@ void Engine::überprüfe_Karte_2() {
 
 void Engine::überprüfe_auf_gleiche_Karten() {
     m_port.Maus_WeiterKlick();
-    const bool pair = m_state.firstCardCode == m_state.secondCardCode;
-    setPending(pair ? TurnText::Pair : TurnText::Unequal);
-    const qint16 points = pair ? m_state.pointsPair : m_state.pointsUnequal;
+    if (m_state.firstCardCode == m_state.secondCardCode)
+        judged(m_state.pointsPair, TurnText::Pair, QStringLiteral("APPLAUS2"), 5);
+    else
+        judged(m_state.pointsUnequal, TurnText::Unequal, QStringLiteral("Ungleich"), 6);
+}
+
+// Scores at once and leaves the rest of the step to the continuing click.
+void Engine::judged(qint16 points, TurnText message, const QString& sound, quint8 outcome) {
     BerechnePunkte(m_state.currentPlayer, points);
     Schreib_Namen_und_Punkte();
+    setPending(message);
     turnPhase = 0;
-    m_port.playSound(pair ? QStringLiteral("APPLAUS2") : QStringLiteral("Ungleich"));
+    m_port.playSound(sound);
     waitingForClick = -1;
-    pendingOutcome = pair ? 5 : 6;
+    pendingOutcome = outcome;
 }
 
 void Engine::schalte_um() {

@@ -79,6 +79,7 @@ public:
     RandomSource& random() { return m_random; }
 
 private:
+    void judged(qint16 points, TurnText message, const QString& sound, quint8 outcome);
     void takeOff(int place);         // hide the place, tag "genommen"
     void say(TurnText which);        // Nachricht, unless the language is unknown
     void setPending(TurnText which); // pendingMessage, unless the language is unknown
