@@ -24,6 +24,8 @@ QStringList FakePort::names() const {
 
 void FakePort::record(const QString& name, const QString& args) {
     log << (args.isNull() ? name : name + QLatin1Char(' ') + args);
+    if (onCall)
+        onCall(log.last());
 }
 
 void FakePort::Rücken_auslegen() {

@@ -33,6 +33,7 @@ public:
     qint16 scoreListAnswer = 0;       // newGameRequested as the score list leaves it
     std::function<void()> onShowCard; // DoZeigeEinzelKarte, after recording
     std::function<void()> onNewGame;  // startNewGame, after recording
+    std::function<void(const QString& line)> onCall; // every call, after recording
 
     void Rücken_auslegen() override;
     QString cardTag(int place) const override;
