@@ -58,7 +58,8 @@ public:
     void collectActivePlayers() override;
 
 private:
-    void record(const QString& name, const QString& args = QString());
+    void record(const QString& name);
+    void record(const QString& name, const QString& args); // "name args", also for empty args
     bool valid(int place) const { return place >= 0 && place < Card::Places; }
 
     GameState& m_state;
