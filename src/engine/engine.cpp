@@ -280,7 +280,8 @@ void Engine::judged(qint16 points, TurnText message, const QString& sound, quint
 }
 
 void Engine::schalte_um() {
-    if (waitingForClick != 0)
+    // A game left while a step waited (a settings button) must not carry the step out later.
+    if (waitingForClick != 0 && m_state.gameRunning != 0)
         auf_Weiterklick_warten();
 }
 
