@@ -1,5 +1,6 @@
 #include "platform/document.h"
 
+#include <QCursor>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -18,7 +19,7 @@ bool openDocument(const QString& target) {
     // Only a GUI application has a pointer to show as busy.
     const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
     if (gui)
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     // The desktop starts the handler detached; nothing here waits for it.
     const bool accepted = QDesktopServices::openUrl(documentUrl(target));
     if (gui)
