@@ -1,0 +1,2 @@
+#include "content.h"
+void writeRules(gen::Tree&) {}

@@ -1,0 +1,2 @@
+#include "content.h"
+void writeSounds(gen::Tree&) {}
