@@ -102,6 +102,7 @@ void drawEmoji(QPainter& p, const QRectF& box, const QString& emoji) {
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setFont(emojiFont(size));
+    p.setPen(Qt::black); // a colour font still needs a pen to draw at all
     p.drawText(box, Qt::AlignCenter, emoji);
     p.restore();
 }
