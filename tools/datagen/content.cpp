@@ -2,7 +2,8 @@
 
 #include "cards.h"
 #include "groups.h"
-#include "records.h"
+#include "setup/records.h"
+#include "setup/settings.h"
 
 namespace {
 
@@ -15,12 +16,31 @@ const LangPair& inLanguage(const GroupDef& g, int lang) {
 }
 
 bool encodable(const QString& text, QString& error) {
-    bool ok = true;
-    toCp1252(text, &ok);
-    if (!ok)
-        error = QStringLiteral("text not in Windows-1252: %1").arg(text);
-    return ok;
+    for (QChar c : text) {
+        if (!Cp1252::canEncode(c)) {
+            error = QStringLiteral("text not in Windows-1252: %1").arg(text);
+            return false;
+        }
+    }
+    return true;
 }
+
+// The game's record writer, with chained calls.
+class Records {
+public:
+    Records& text(const QString& value) {
+        m_writer.text(value);
+        return *this;
+    }
+    Records& number(int value) {
+        m_writer.number(value);
+        return *this;
+    }
+    const QByteArray& bytes() const { return m_writer.bytes(); }
+
+private:
+    RecordWriter m_writer;
+};
 
 } // namespace
 
@@ -59,7 +79,7 @@ bool writeContent(gen::Tree& tree, QString& error) {
     }
 
     Records limits;
-    limits.text(dataFileHeader())
+    limits.text(fileHeader())
         .text(QStringLiteral("[Bildergruppen]"))
         .number(int(groups.size()))
         .text(QStringLiteral("[Rückseiten]"))
