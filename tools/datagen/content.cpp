@@ -46,6 +46,11 @@ private:
 
 bool writeContent(gen::Tree& tree, QString& error) {
     const QList<GroupDef>& groups = standardGroups();
+    // Everything below these folders is ours; the settings and name lists the game writes into
+    // KXX itself stay untouched.
+    for (const char* folder : {"KXP", "PRI", "DLO", "DOCs", "KXX/Gra", "KXX/Ton", "KXX/XRn",
+                               "KXX/XRr", "KXX/XRr2", "KXX/XRr3"})
+        tree.removeFolder(QLatin1String(folder));
 
     // Picture groups and the catalogue.
     Records catalogue;
