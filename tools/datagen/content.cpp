@@ -5,6 +5,8 @@
 #include "setup/records.h"
 #include "setup/settings.h"
 
+#include <QFile>
+
 namespace {
 
 constexpr int kMaxFaces = 64;
@@ -46,11 +48,22 @@ private:
 
 bool writeContent(gen::Tree& tree, QString& error) {
     const QList<GroupDef>& groups = standardGroups();
-    // Everything below these folders is ours; the settings and name lists the game writes into
-    // KXX itself stay untouched.
-    for (const char* folder : {"KXP", "PRI", "DLO", "DOCs", "KXX/Gra", "KXX/Ton", "KXX/XRn",
-                               "KXX/XRr", "KXX/XRr2", "KXX/XRr3"})
-        tree.removeFolder(QLatin1String(folder));
+    // These folders are ours and rewritten whole, so no stale picture outlives a smaller group.
+    // The settings and name lists the game writes into KXX, and the user's own folders in PRI
+    // and DLO, stay untouched.
+    QStringList owned = {"DOCs",
+                         "KXX/Gra",
+                         "KXX/Ton",
+                         "KXX/XRn",
+                         "KXX/XRr",
+                         "KXX/XRr2",
+                         "KXX/XRr3",
+                         QStringLiteral("DLO/") + QLatin1String(sampleSet().folder),
+                         QStringLiteral("PRI/") + QLatin1String(privateGroup().folder)};
+    for (const GroupDef& g : groups)
+        owned << QStringLiteral("KXP/") + QLatin1String(g.folder);
+    for (const QString& folder : owned)
+        tree.removeFolder(folder);
 
     // Picture groups and the catalogue.
     Records catalogue;
@@ -121,7 +134,11 @@ bool writeContent(gen::Tree& tree, QString& error) {
         .text(QLatin1String(own.folder))
         .number(kJokers)
         .number(ownFaces);
-    tree.saveBytes(QStringLiteral("Private.dat"), priv.bytes());
+    // A Private.dat the user has made their own (another first line) is kept.
+    const QByteArray firstLine = priv.bytes().left(priv.bytes().indexOf('\n') + 1);
+    QFile existing(tree.path(QStringLiteral("Private.dat")));
+    if (!existing.open(QIODevice::ReadOnly) || existing.readLine() == firstLine)
+        tree.saveBytes(QStringLiteral("Private.dat"), priv.bytes());
 
     writeGraphics(tree);
     writeSounds(tree);

@@ -42,17 +42,20 @@ bool exists(const QString& relative) {
 
 // Share of pixels that stand out from the card's own background (taken just inside the frame):
 // a blank picture has almost none.
-double inkShare(const QImage& image) {
-    const QColor bg = image.pixelColor(image.width() / 8, image.height() / 7);
+double inkShare(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb bg = image.pixel(image.width() / 8, image.height() / 7);
     int ink = 0;
-    for (int y = 0; y < image.height(); ++y)
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (qAbs(c.red() - bg.red()) + qAbs(c.green() - bg.green()) +
-                    qAbs(c.blue() - bg.blue()) >
+            const QRgb c = line[x];
+            if (qAbs(qRed(c) - qRed(bg)) + qAbs(qGreen(c) - qGreen(bg)) +
+                    qAbs(qBlue(c) - qBlue(bg)) >
                 90)
                 ++ink;
         }
+    }
     return double(ink) / (image.width() * image.height());
 }
 
