@@ -124,8 +124,9 @@ void TestDataTree::namesInCodeExist_data() {
     for (const QString& name : namesInSources()) {
         // Names the game writes itself, and pieces that code completes at run time.
         if (name.startsWith(QLatin1String("skx_names"), Qt::CaseInsensitive) ||
-            name.contains(QLatin1Char('%')) || name.startsWith(QLatin1Char('.')) ||
-            name.startsWith(QLatin1Char('-')) || name.startsWith(QLatin1Char('_')))
+            name.contains(QLatin1Char('%')) || name.contains(QLatin1Char('<')) ||
+            name.startsWith(QLatin1Char('.')) || name.startsWith(QLatin1Char('-')) ||
+            name.startsWith(QLatin1Char('_')))
             continue;
         QTest::newRow(qPrintable(name)) << name;
     }
@@ -154,7 +155,7 @@ void TestDataTree::knownNamesExist_data() {
         // Pictures whose controls carry no file name of their own.
         "START_gedrückt.jpg", "START_normal.jpg", "Optionen_normal.jpg", "Namensleiste.jpg",
         "Pfeil_leer.jpg", "Button12n.jpg", "SpNLN.jpg", "Gesicht0.jpg", "Gesicht1.jpg",
-        "Gesicht2.jpg", "Gesicht3.jpg", "Gesicht5.jpg", "Gesichtrahmen.jpg", "Punkte_Deko.jpg",
+        "Gesicht2.jpg", "Gesicht3.jpg", "Gesicht5.jpg", "Gesicht_Rahmen.jpg", "Punkte_Deko.jpg",
         // Title pictures and the picture pairs of every window.
         "Titelbild.jpg", "Mibo.jpg", "Mädchen.jpg", "Button07bg.jpg", "Button10closed.jpg",
         "Lampe_an.jpg", "Lampe_aus.jpg", "Unterstrich0.jpg", "Unterstrich1.jpg"};
