@@ -747,7 +747,7 @@ void writePointers(Tree& tree) {
     tree.saveIcon(gra(QStringLiteral("Hand_normal.ico")),
                   pointer(QStringLiteral("☝"), tilt, {}, {}));
     tree.saveIcon(gra(QStringLiteral("EndeMaus.ico")),
-                  pointer(point, tilt, QStringLiteral("✓"), QColor(0xFFFB8C00)));
+                  pointer(point, tilt, QStringLiteral("•"), QColor(0xFFFB8C00)));
     tree.saveIcon(gra(QStringLiteral("Joker_Ikon.ico")),
                   pointer(point, tilt, QStringLiteral("-"), QColor(0xFFD50000)));
     tree.saveIcon(gra(QStringLiteral("Bonus_Ikon.ico")),
