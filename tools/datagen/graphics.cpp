@@ -616,7 +616,7 @@ QImage girlPicture(int w, int h) {
     p.setPen(Qt::NoPen);
     p.setBrush(bg);
     p.drawRoundedRect(QRectF(2 * S, 2 * S, W - 4 * S, H - 4 * S), 14 * S, 14 * S);
-    drawEmoji(p, QRectF(W * 0.04, H * 0.24, H * 0.66, H * 0.66), QStringLiteral("👧"));
+    drawEmoji(p, QRectF(W * 0.05, H * 0.14, H * 0.64, H * 0.64), QStringLiteral("👧"));
     // Speech bubble with a question mark.
     const QRectF bubble(W * 0.55, H * 0.06, W * 0.4, H * 0.36);
     QPainterPath path;
