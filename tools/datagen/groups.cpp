@@ -16,16 +16,16 @@ const QList<GroupDef>& standardGroups() {
          0xFF9C6B30,
          0,
          {"Tiere",
-          "Hund, Katze, Maus und Elefant: über sechzig Tiere vom Bauernhof, aus dem Wald und "
+          "Hund, Katze, Maus und Elefant: sechzig Tiere vom Bauernhof, aus dem Wald und "
           "aus fernen Ländern. Wer findet den Löwen und das Zebra zweimal?"},
-         {"Animals", "Dog, cat, mouse and elephant: more than sixty animals from the farm, the "
+         {"Animals", "Dog, cat, mouse and elephant: sixty animals from the farm, the "
                      "forest and faraway lands. Who can find the lion and the zebra twice?"},
-         {"Animales", "Perro, gato, ratón y elefante: más de sesenta animales de la granja, del "
+         {"Animales", "Perro, gato, ratón y elefante: sesenta animales de la granja, del "
                       "bosque y de países lejanos. ¿Quién encuentra dos veces el león y la cebra?"},
          {"Les animaux",
-          "Chien, chat, souris et éléphant : plus de soixante animaux de la ferme, de "
+          "Chien, chat, souris et éléphant : soixante animaux de la ferme, de "
           "la forêt et des pays lointains. Qui trouvera deux fois le lion et le zèbre ?"},
-         {"Dieren", "Hond, kat, muis en olifant: meer dan zestig dieren van de boerderij, uit het "
+         {"Dieren", "Hond, kat, muis en olifant: zestig dieren van de boerderij, uit het "
                     "bos en uit verre landen. Wie vindt de leeuw en de zebra twee keer?"}},
         {"Kleintiere",
          "Voegel Fische Krabbeltiere",
