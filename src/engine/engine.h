@@ -13,6 +13,25 @@ template <typename T> void Tausche(T& a, T& b) {
     b = copy;
 }
 
+// Texts of the turn in the five languages; an unknown language code gives a null QString.
+enum class TurnText {
+    ChooseSecond,
+    JokerFirst,
+    BonusFirst,
+    JokerSecond,
+    BonusSecond,
+    Pair,
+    Unequal,
+    ContinueJokerFirst,
+    ContinueBonusFirst,
+    ContinueJokerSecond,
+    ContinueBonusSecond,
+    ContinuePair,
+    ContinueUnequal,
+    GameOver,
+};
+QString turnText(TurnText which, const QString& language);
+
 // The game engine: the deal, the turn and the players, over one GameState. It reaches the
 // board, pointers, captions and sounds only through its port. The five turn variables live
 // here (one engine per main window).
@@ -31,7 +50,7 @@ public:
     void DoSoundKarte(); // "Karte1" .. "Karte8" at random
 
     // ---- Turn ----
-    void cardClicked(int place); // the card click on Karte_<place>
+    void cardClicked(int place);  // the card click on Karte_<place>
     CardCode dieKarte(int place); // reads the place's tag into clickedCardCode
     void überprüfe_Karte_1();
     void überprüfe_Karte_2();
@@ -60,26 +79,12 @@ public:
     RandomSource& random() { return m_random; }
 
 private:
+    void judged(qint16 points, TurnText message, const QString& sound, quint8 outcome);
+    void takeOff(int place);         // hide the place, tag "genommen"
+    void say(TurnText which);        // Nachricht, unless the language is unknown
+    void setPending(TurnText which); // pendingMessage, unless the language is unknown
+
     GameState& m_state;
     EnginePort& m_port;
     RandomSource& m_random;
 };
-
-// Texts of the turn in the five languages; an unknown language code gives a null QString.
-enum class TurnText {
-    ChooseSecond,
-    JokerFirst,
-    BonusFirst,
-    JokerSecond,
-    BonusSecond,
-    Pair,
-    Unequal,
-    ContinueJokerFirst,
-    ContinueBonusFirst,
-    ContinueJokerSecond,
-    ContinueBonusSecond,
-    ContinuePair,
-    ContinueUnequal,
-    GameOver,
-};
-QString turnText(TurnText which, const QString& language);

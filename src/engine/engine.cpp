@@ -1,0 +1,439 @@
+#include "engine.h"
+
+#include "cardcount.h"
+#include "language.h"
+
+#include <QLatin1String>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Turn messages (rows in the order of TurnText) and the end text of a game.
+// Used exactly as they stand, doubled and leading blanks included.
+const LangText turnTexts[] = {
+    {"2. Karte wählen.", "Choose second card.", "Elega segundo naipe.",
+     "Sélectionnez la deuxième carte.", "Selecteer de kaart 2."}, // choose the second card
+    {"Diese Karte ist ein Joker.  Neuer Spieler.", "It is a Joker. Next player's turn.",
+     "Es un Joker.  Otro jugador.", "Il est un Joker. Un autre joueur.",
+     "Deze kaart is een joker. Nieuwe speler."}, // joker as first card
+    {"Die erste Karte ist ein Bonus.  Spieler macht weiter.",
+     "First card is a Bonus. Player continues.", "Es un Bonus. Jugador continua.",
+     "La première carte est un bonus. Le joueur continue.",
+     "De eerste kaart is een bonus. Speler gaat door."}, // bonus as first card
+    {"Die zweite Karte ist ein Joker.  Neuer Spieler.", "The second is a Joker. New player!",
+     "Es un Joker. Otro jugador!", "La deuxième carte est un joker. Nouveau joueur !",
+     "De tweede kaart is een joker. Nieuwe speler."}, // joker as second card
+    {"Die zweite Karte ist ein Bonus.  Spieler macht weiter.",
+     "Second card a Bonus. Player continues.", "Es un Bonus. Jugador continua",
+     "La deuxième carte est un Bonus. Le joueur continue.",
+     "De tweede kaart is een bonus. Speler gaat door."}, // bonus as second card
+    {"Die Karten sind gleich.", "Pairs.", "Igual. Pareja.", "Les cartes sont les mêmes.",
+     "De kaarten zijn hetzelfde."}, // pair
+    {"Ungleiche Karten.", "Different cards.", "Dispar!", "Cartes inégalées.",
+     "Ongeëvenaarde kaarten."}, // unequal
+    {"Erste Karte: Joker.  Neuer Spieler!", "First card is a Joker: Next player!",
+     "Primero naipe: Joker: Otro jugador!", "Première carte: Joker. Nouveau joueur !",
+     "Eerste kaart: Joker. Nieuwe speler!"}, // continue after joker as first card
+    {"Erste Karte: Bonus.  Gleicher Spieler. Neue 1. Karte.",
+     "First card is Bonus: Player continues with new 1st card.",
+     "Primero naipe: Bonus: Jugador continua, con nueva naipe primero.",
+     "Première carte: Bonus Le même joueur. Nouvelle 1ère carte !",
+     "Eerste kaart: bonus. Dezelfde speler. Nieuwe 1e kaart!"}, // continue after bonus as first
+                                                                // card
+    {"Zweite Karte: Joker.   Neuer Spieler.", "Second card is a Joker: Next player!",
+     "Segunda naipe: Joker. Otro jugador!", "Deuxième carte: Joker. Nouveau joueur !",
+     "Tweede kaart: Joker, nieuwe speler!"}, // continue after joker as second card
+    {"Zweite Karte: Bonus.  Gleicher Spieler. Neue 1. Karte.",
+     " Second card Bonus. Player continues. New 1st card.",
+     " Naipe segundo: Bonus. Jugador continua. Con naipe uno.",
+     "Deuxième carte: bonus. Le même joueur. Nouvelle 1ère carte !",
+     "Tweede kaart: bonus. Dezelfde speler. Nieuwe 1e kaart."}, // continue after bonus as second
+                                                                // card
+    {"Die Karten waren gleich.", "Got a Pair.", "Pareja!", "Les cartes étaient les mêmes !",
+     "De kaarten waren hetzelfde!"}, // continue after pair
+    {"Die Karten waren ungleich.", "Cards are different!", "Naipes igual!",
+     "Les cartes étaient inégales !", "De kaarten waren ongelijk!"}, // continue after unequal
+    {"Ende des Spiels.", "Game Over", "Fin del partido", "Fin du jeu.",
+     "Einde van het spel."}, // game over
+};
+
+const QString taken = QStringLiteral("genommen");
+
+// A group's entry of a per-group table; a missing table or a group outside 1 .. size - 1
+// counts as 0 (index 0 holds no group).
+qint16 groupValue(const QVector<qint16>& table, qint16 group) {
+    if (group < 1 || group >= table.size())
+        return 0;
+    return table[group];
+}
+
+qint16 saturated(int value) {
+    if (value > std::numeric_limits<qint16>::max())
+        return std::numeric_limits<qint16>::max();
+    if (value < std::numeric_limits<qint16>::min())
+        return std::numeric_limits<qint16>::min();
+    return static_cast<qint16>(value);
+}
+
+} // namespace
+
+QString turnText(TurnText which, const QString& language) {
+    const auto row = static_cast<std::size_t>(which);
+    if (row >= std::size(turnTexts))
+        return QString();
+    return pickText(turnTexts[row], language);
+}
+
+Engine::Engine(GameState& state, EnginePort& port, RandomSource& random)
+    : m_state(state), m_port(port), m_random(random) {}
+
+// ---------------------------------------------------------------- Deal
+
+bool Engine::canDeal() const {
+    const GameState& s = m_state;
+    if (s.pairCount < 0 || s.jokerCount < 0 || s.bonusCount < 0)
+        return false;
+    // Guards against counts set by hand instead of by a table row: the deal writes board
+    // positions 1 .. deckSize and card places 0 .. deckSize - 1, and the shuffle needs two places.
+    const int deck = 2 * s.pairCount + s.jokerCount + s.bonusCount;
+    if (deck != s.deckSize || deck > Card::Places || deck >= s.board.size() || deck == 1)
+        return false;
+    return groupValue(s.groupPictureCount, s.currentGroup) >= s.pairCount;
+}
+
+bool Engine::Karten_auslegen() {
+    if (!canDeal())
+        return false;
+    m_port.Rücken_auslegen();
+    // Rücken_auslegen may have applied row 0 (a small screen); row 0 has the fewest pairs of
+    // all rows, so this only fails for counts that were set by hand.
+    if (!canDeal())
+        return false;
+    DoSetzeKarten();
+    DoMischeKarten();
+    DoSchreibeInTag();
+    m_state.cardsLeft = m_state.deckSize;
+    m_state.jokersLeft = m_state.jokerCount;
+    m_state.bonusLeft = m_state.bonusCount;
+    m_port.ZeigeAnsichtsFeld();
+    m_state.jokerPicture =
+        drawFrom(m_random, groupValue(m_state.groupJokerCount, m_state.currentGroup));
+    return true;
+}
+
+void Engine::DoSetzeKarten() {
+    if (!canDeal())
+        return;
+    GameState& s = m_state;
+    const int n = groupValue(s.groupPictureCount, s.currentGroup);
+    QVector<CardCode> candidates(n + 1);
+    for (int i = 1; i <= n; ++i)
+        candidates[i] = static_cast<CardCode>(i);
+    int remaining = n;
+    const int pairs = s.pairCount;
+    for (int j = 1; j <= pairs; ++j) {
+        const int b = drawFrom(m_random, remaining); // canDeal: remaining >= pairs - j + 1 >= 1
+        const CardCode v = candidates[b];
+        s.board[j] = v;
+        s.board[j + pairs] = v;
+        for (int c = b; c < remaining; ++c)
+            candidates[c] = candidates[c + 1];
+        --remaining;
+    }
+    for (int j = 1; j <= s.jokerCount; ++j)
+        s.board[2 * pairs + j] = Card::Joker;
+    for (int j = 1; j <= s.bonusCount; ++j)
+        s.board[2 * pairs + s.jokerCount + j] = Card::Bonus;
+}
+
+void Engine::DoMischeKarten() {
+    GameState& s = m_state;
+    const int size = s.deckSize;
+    // With fewer than two positions no exchange of distinct positions exists (the loop would
+    // never end); a positive size beyond the board would write outside it.
+    if (size < 2 || size >= s.board.size())
+        return;
+    int k = size;
+    while (k != 0) {
+        const int a = drawFrom(m_random, size);
+        const int b = drawFrom(m_random, size);
+        if (a == b)
+            continue;
+        Tausche(s.board[a], s.board[b]);
+        --k;
+    }
+}
+
+void Engine::DoSchreibeInTag() {
+    const int size = qMin<int>(m_state.deckSize, qMin<int>(Card::Places, m_state.board.size() - 1));
+    const QString empty = QString::number(Card::Empty);
+    for (int p = 1; p <= size; ++p)
+        m_port.setCardTag(p - 1, empty);
+    for (int p = 1; p <= size; ++p)
+        m_port.setCardTag(p - 1, QString::number(m_state.board[p]));
+}
+
+void Engine::DoSoundKarte() {
+    const qint16 d = drawFrom(m_random, 8);
+    m_port.playSound(QStringLiteral("Karte") + QString::number(d));
+}
+
+// ---------------------------------------------------------------- Turn
+
+void Engine::cardClicked(int place) {
+    if (m_state.gameRunning == 0 || waitingForClick == -1)
+        return;
+    if (place < 0 || place >= Card::Places) // no such card place (openSlot is 8-bit)
+        return;
+
+    if (turnPhase == 1) {
+        turnPhase = 2;
+        if (place == openSlot) {
+            turnPhase = 1; // the open card again: nothing happens
+            return;
+        }
+    } else {
+        turnPhase = 1;
+        openSlot = static_cast<quint8>(place);
+    }
+
+    if (turnPhase == 1) {
+        m_state.firstCardCode = dieKarte(place);
+        m_state.firstCardSlot = static_cast<qint16>(place);
+        m_port.DoZeigeEinzelKarte(m_state.firstCardCode, place);
+        überprüfe_Karte_1();
+    }
+    if (turnPhase == 2) {
+        m_state.secondCardCode = dieKarte(place);
+        m_state.secondCardSlot = static_cast<qint16>(place);
+        m_port.DoZeigeEinzelKarte(m_state.secondCardCode, place);
+        überprüfe_Karte_2();
+    }
+
+    // With a language outside the five, no text was set and the message line keeps its text.
+    if (turnPhase != 1 && languageColumn(m_state.language) >= 0)
+        m_port.setMessage(pendingMessage);
+    if (turnPhase == 2)
+        turnPhase = 0;
+}
+
+CardCode Engine::dieKarte(int place) {
+    bool ok = false;
+    const double value = m_port.cardTag(place).toDouble(&ok);
+    CardCode code = 0; // "genommen" and anything else that is not a number
+    if (ok && std::isfinite(value)) {
+        const double rounded = std::nearbyint(value); // to the nearest, halves to even
+        code = static_cast<CardCode>(std::clamp(rounded, -32768.0, 32767.0));
+    }
+    m_state.clickedCardCode = code;
+    return code;
+}
+
+void Engine::überprüfe_Karte_1() {
+    const CardCode code = m_state.firstCardCode;
+    if (code == Card::Joker) {
+        m_port.Maus_Joker();
+        judged(m_state.pointsJoker, TurnText::JokerFirst, QStringLiteral("Joker"), 1);
+    } else if (code == Card::Bonus) {
+        m_port.Maus_bonus();
+        judged(m_state.pointsBonus, TurnText::BonusFirst, QStringLiteral("APPLAUS1"), 2);
+    } else {
+        say(TurnText::ChooseSecond);
+        m_port.Maus_Spielbereit(2);
+    }
+}
+
+void Engine::überprüfe_Karte_2() {
+    m_port.Maus_WeiterKlick();
+    const CardCode code = m_state.secondCardCode;
+    if (code == Card::Joker) {
+        m_port.Maus_Joker();
+        judged(m_state.pointsJoker, TurnText::JokerSecond, QStringLiteral("Joker"), 3);
+    } else if (code == Card::Bonus) {
+        m_port.Maus_bonus();
+        judged(m_state.pointsBonus, TurnText::BonusSecond, QStringLiteral("APPLAUS1"), 4);
+    } else {
+        überprüfe_auf_gleiche_Karten();
+    }
+}
+
+void Engine::überprüfe_auf_gleiche_Karten() {
+    m_port.Maus_WeiterKlick();
+    if (m_state.firstCardCode == m_state.secondCardCode)
+        judged(m_state.pointsPair, TurnText::Pair, QStringLiteral("APPLAUS2"), 5);
+    else
+        judged(m_state.pointsUnequal, TurnText::Unequal, QStringLiteral("Ungleich"), 6);
+}
+
+// Scores at once and leaves the rest of the step to the continuing click.
+void Engine::judged(qint16 points, TurnText message, const QString& sound, quint8 outcome) {
+    BerechnePunkte(m_state.currentPlayer, points);
+    Schreib_Namen_und_Punkte();
+    setPending(message);
+    turnPhase = 0;
+    m_port.playSound(sound);
+    waitingForClick = -1;
+    pendingOutcome = outcome;
+}
+
+void Engine::schalte_um() {
+    if (waitingForClick != 0)
+        auf_Weiterklick_warten();
+}
+
+void Engine::auf_Weiterklick_warten() {
+    GameState& s = m_state;
+    if (s.bonusLeft < 0)
+        s.bonusLeft = 0;
+    m_port.Maus_Spielbereit(1);
+    switch (pendingOutcome) {
+    case 1:
+        say(TurnText::ContinueJokerFirst);
+        SpielerWeiter();
+        takeOff(s.firstCardSlot);
+        --s.jokersLeft;
+        --s.cardsLeft;
+        break;
+    case 2:
+        say(TurnText::ContinueBonusFirst);
+        takeOff(s.firstCardSlot);
+        --s.bonusLeft;
+        --s.cardsLeft;
+        break;
+    case 3:
+        say(TurnText::ContinueJokerSecond);
+        SpielerWeiter();
+        takeOff(s.secondCardSlot);
+        --s.jokersLeft;
+        --s.cardsLeft;
+        Karte_wieder_herumdrehen(1);
+        break;
+    case 4:
+        say(TurnText::ContinueBonusSecond);
+        takeOff(s.secondCardSlot);
+        --s.bonusLeft;
+        --s.cardsLeft;
+        Karte_wieder_herumdrehen(1);
+        break;
+    case 5:
+        say(TurnText::ContinuePair);
+        takeOff(s.firstCardSlot);
+        takeOff(s.secondCardSlot);
+        s.cardsLeft = static_cast<qint16>(s.cardsLeft - 2);
+        break;
+    case 6:
+        say(TurnText::ContinueUnequal);
+        SpielerWeiter();
+        Karte_wieder_herumdrehen(2);
+        break;
+    default:
+        return; // unreachable: every waiting step sets 1 .. 6
+    }
+    turnPhase = 0;
+    pendingOutcome = 0;
+    überprüfe_Spielende();
+    m_port.ZeigeAnsichtsFeld();
+    waitingForClick = 0;
+}
+
+void Engine::Karte_wieder_herumdrehen(int n) {
+    m_port.Maus_Spielbereit(1);
+    if (n == 1) {
+        m_port.LegeRücken(m_state.firstCardSlot);
+    } else if (n == 2) {
+        m_port.LegeRücken(m_state.firstCardSlot);
+        m_port.LegeRücken(m_state.secondCardSlot);
+    }
+    pendingMessage = QLatin1String("");
+}
+
+void Engine::resetTurn() {
+    turnPhase = 0;
+    waitingForClick = 0;
+}
+
+void Engine::takeOff(int place) {
+    m_port.hideCard(place);
+    m_port.setCardTag(place, taken);
+}
+
+void Engine::say(TurnText which) {
+    const QString text = turnText(which, m_state.language);
+    if (!text.isNull())
+        m_port.setMessage(text);
+}
+
+void Engine::setPending(TurnText which) {
+    const QString text = turnText(which, m_state.language);
+    if (!text.isNull())
+        pendingMessage = text;
+}
+
+// ---------------------------------------------------------------- Players and scoring
+
+void Engine::Mitspieler_zusammenstellen() {
+    m_port.collectActivePlayers();
+    if (m_state.playerCount > 1)
+        MitSpielerMischen();
+    m_state.currentPlayer = 1;
+    m_port.setNameDisplay(m_state.playerNames.value(1));
+    m_port.Maus_Spielbereit(1);
+}
+
+void Engine::MitSpielerMischen() {
+    GameState& s = m_state;
+    const int count = qMin<int>(s.playerCount, s.playerNames.size() - 1);
+    for (int pass = 0; pass < 25; ++pass) {
+        const int a = drawFrom(m_random, count);
+        const int b = drawFrom(m_random, count);
+        if (a != b)
+            Tausche(s.playerNames[a], s.playerNames[b]);
+    }
+    s.playerScores = QVector<qint16>(Card::MaxPlayers + 1, 0);
+}
+
+void Engine::SpielerWeiter() {
+    ++m_state.currentPlayer;
+    if (m_state.currentPlayer > m_state.playerCount)
+        m_state.currentPlayer = 1;
+    Schreib_Namen_und_Punkte();
+}
+
+void Engine::BerechnePunkte(qint16 player, qint16 points) {
+    QVector<qint16>& scores = m_state.playerScores;
+    if (player >= 0 && player < scores.size()) {
+        // Saturates at 32767 instead of wrapping round to a negative score.
+        qint16 score = saturated(int(scores[player]) + int(points));
+        if (score < 0)
+            score = 0;
+        scores[player] = score;
+    }
+    m_port.ZeigeAnsichtsFeld();
+}
+
+void Engine::Schreib_Namen_und_Punkte() {
+    const int p = m_state.currentPlayer;
+    m_port.setNameDisplay(m_state.playerNames.value(p) + QStringLiteral(" (") +
+                          QString::number(m_state.playerScores.value(p)) + QLatin1Char(')'));
+}
+
+void Engine::überprüfe_Spielende() {
+    if (turnPhase == 2)
+        turnPhase = 0;
+    if (m_state.cardsLeft != 0)
+        return;
+    const QString text = turnText(TurnText::GameOver, m_state.language);
+    if (!text.isNull())
+        m_port.setMessage(text);
+    m_port.showButtonBarIfHidden();
+    m_port.Zeige_alle_am_Ende();
+    m_state.gameRunning = 0;
+    m_port.Maus_Endeclick();
+    m_port.showScoreList();
+    m_port.showNormalPointer();
+    if (m_state.newGameRequested == 1)
+        m_port.startNewGame();
+}

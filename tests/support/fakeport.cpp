@@ -1,0 +1,210 @@
+#include "fakeport.h"
+
+#include "engine/cardcount.h"
+
+namespace {
+const QString taken = QStringLiteral("genommen");
+}
+
+QStringList FakePort::linesStartingWith(const QString& prefix) const {
+    QStringList lines;
+    for (const QString& line : log) {
+        if (line.startsWith(prefix))
+            lines << line;
+    }
+    return lines;
+}
+
+QStringList FakePort::names() const {
+    QStringList result;
+    for (const QString& line : log)
+        result << line.section(QLatin1Char(' '), 0, 0);
+    return result;
+}
+
+void FakePort::record(const QString& name, const QString& args) {
+    log << (args.isNull() ? name : name + QLatin1Char(' ') + args);
+}
+
+void FakePort::Rücken_auslegen() {
+    record(QStringLiteral("Rücken_auslegen"));
+    hidden.fill(true);
+    if (screenTooSmall) {
+        Setze_Kartenzahl(m_state, 0);
+        return;
+    }
+    for (int i = 0; i < m_state.cardCount && i < Card::Places; ++i)
+        hidden[i] = false;
+}
+
+QString FakePort::cardTag(int place) const {
+    return valid(place) ? tags[place] : QString();
+}
+
+void FakePort::setCardTag(int place, const QString& tag) {
+    record(QStringLiteral("setCardTag"), QString::number(place) + QLatin1Char(' ') + tag);
+    if (valid(place))
+        tags[place] = tag;
+}
+
+void FakePort::hideCard(int place) {
+    record(QStringLiteral("hideCard"), QString::number(place));
+    if (valid(place))
+        hidden[place] = true;
+}
+
+void FakePort::DoZeigeEinzelKarte(CardCode code, int place) {
+    record(QStringLiteral("DoZeigeEinzelKarte"),
+           QString::number(code) + QLatin1Char(' ') + QString::number(place));
+    if (onShowCard)
+        onShowCard();
+}
+
+void FakePort::LegeRücken(int place) {
+    record(QStringLiteral("LegeRücken"), QString::number(place));
+}
+
+void FakePort::ZeigeAnsichtsFeld() {
+    record(QStringLiteral("ZeigeAnsichtsFeld"));
+}
+
+void FakePort::Zeige_alle_am_Ende() {
+    record(QStringLiteral("Zeige_alle_am_Ende"));
+}
+
+void FakePort::Maus_Spielbereit(int k) {
+    record(QStringLiteral("Maus_Spielbereit"), QString::number(k));
+}
+
+void FakePort::Maus_WeiterKlick() {
+    record(QStringLiteral("Maus_WeiterKlick"));
+}
+
+void FakePort::Maus_Joker() {
+    record(QStringLiteral("Maus_Joker"));
+}
+
+void FakePort::Maus_bonus() {
+    record(QStringLiteral("Maus_bonus"));
+}
+
+void FakePort::Maus_Endeclick() {
+    record(QStringLiteral("Maus_Endeclick"));
+}
+
+void FakePort::showNormalPointer() {
+    record(QStringLiteral("showNormalPointer"));
+}
+
+void FakePort::setMessage(const QString& text) {
+    record(QStringLiteral("setMessage"), text);
+    message = text;
+}
+
+void FakePort::setNameDisplay(const QString& text) {
+    record(QStringLiteral("setNameDisplay"), text);
+    nameDisplay = text;
+}
+
+void FakePort::showButtonBarIfHidden() {
+    record(QStringLiteral("showButtonBarIfHidden"));
+}
+
+void FakePort::startNewGame() {
+    record(QStringLiteral("startNewGame"));
+    if (onNewGame)
+        onNewGame();
+}
+
+void FakePort::showScoreList() {
+    record(QStringLiteral("showScoreList"));
+    m_state.newGameRequested = scoreListAnswer;
+}
+
+void FakePort::playSound(const QString& name) {
+    record(QStringLiteral("playSound"), name);
+}
+
+void FakePort::collectActivePlayers() {
+    record(QStringLiteral("collectActivePlayers"));
+    m_state.playerNames = QVector<QString>(Card::MaxPlayers + 1);
+    const int count = qMin<int>(players.size(), Card::MaxPlayers);
+    for (int i = 0; i < count; ++i)
+        m_state.playerNames[i + 1] = players[i];
+    m_state.playerCount = static_cast<qint16>(count);
+    m_state.playerScores = QVector<qint16>(Card::MaxPlayers + 1, 0);
+}
+
+double ScriptedRandom::next() {
+    ++drawn;
+    return script.isEmpty() ? m_fallback.next() : script.takeFirst();
+}
+
+void ScriptedRandom::queue(int m, std::initializer_list<int> ks) {
+    for (int k : ks)
+        script << valueFor(k, m);
+}
+
+void giveGroups(GameState& state, int groups, int pictures, int jokerPictures) {
+    state.groupCount = static_cast<qint16>(groups);
+    state.groupPictureCount = QVector<qint16>(groups + 1, static_cast<qint16>(pictures));
+    state.groupJokerCount = QVector<qint16>(groups + 1, static_cast<qint16>(jokerPictures));
+    state.groupPictureCount[0] = 0;
+    state.groupJokerCount[0] = 0;
+}
+
+bool startTestGame(Engine& engine) {
+    GameState& state = engine.state();
+    state.newGameRequested = 0;
+    engine.resetTurn();
+    if (!engine.Karten_auslegen())
+        return false;
+    engine.Mitspieler_zusammenstellen();
+    state.gameRunning = -1;
+    return true;
+}
+
+int playWholeGame(Engine& engine, FakePort& port, bool mistakes) {
+    GameState& state = engine.state();
+    const int places = state.deckSize;
+    auto code = [&](int place) { return port.tags[place]; };
+    auto open = [&](int place) { return code(place) != taken && !port.hidden[place]; };
+    auto isPicture = [&](int place) {
+        return code(place) != QString::number(Card::Joker) &&
+               code(place) != QString::number(Card::Bonus);
+    };
+
+    int clicks = 0;
+    bool blunder = mistakes;
+    while (state.gameRunning == -1) {
+        if (clicks > 4 * Card::Places)
+            return -1;
+        int first = 0;
+        while (first < places && !open(first))
+            ++first;
+        if (first == places)
+            return -1; // nothing left to click, yet the game goes on
+        int second = -1;
+        if (isPicture(first)) {
+            for (int p = first + 1; p < places && second < 0; ++p) {
+                const bool partner = code(p) == code(first);
+                if (open(p) && isPicture(p) && (blunder ? !partner : partner))
+                    second = p;
+            }
+            if (second < 0) // no other picture to blunder with
+                for (int p = first + 1; p < places && second < 0; ++p)
+                    if (open(p) && code(p) == code(first))
+                        second = p;
+            if (mistakes)
+                blunder = !blunder;
+        }
+        engine.cardClicked(first);
+        ++clicks;
+        if (second >= 0) {
+            engine.cardClicked(second);
+            ++clicks;
+        }
+        engine.schalte_um();
+    }
+    return clicks;
+}

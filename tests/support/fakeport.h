@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "engine/engineport.h"
+#include "engine/gamestate.h"
+#include "engine/random.h"
+
+#include <QList>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+// A recording stand-in for the main window. Every call lands in `log` as one line, the name
+// followed by its arguments ("setCardTag 3 17", "setMessage 2. Karte wählen."), and the port
+// keeps what a board keeps: tags, hidden places, the two captions.
+class FakePort : public EnginePort {
+public:
+    explicit FakePort(GameState& state) : m_state(state) {}
+
+    QStringList log;
+    QStringList linesStartingWith(const QString& prefix) const;
+    QStringList names() const; // the log without arguments, for checking an order of calls
+
+    QVector<QString> tags = QVector<QString>(Card::Places);
+    QVector<bool> hidden = QVector<bool>(Card::Places, true);
+    QString message;
+    QString nameDisplay;
+
+    // Behaviour
+    bool screenTooSmall = false;      // Rücken_auslegen applies row 0 and shows no place
+    QStringList players;              // what collectActivePlayers finds, in slot order
+    qint16 scoreListAnswer = 0;       // newGameRequested as the score list leaves it
+    std::function<void()> onShowCard; // DoZeigeEinzelKarte, after recording
+    std::function<void()> onNewGame;  // startNewGame, after recording
+
+    void Rücken_auslegen() override;
+    QString cardTag(int place) const override;
+    void setCardTag(int place, const QString& tag) override;
+    void hideCard(int place) override;
+    void DoZeigeEinzelKarte(CardCode code, int place) override;
+    void LegeRücken(int place) override;
+    void ZeigeAnsichtsFeld() override;
+    void Zeige_alle_am_Ende() override;
+    void Maus_Spielbereit(int k) override;
+    void Maus_WeiterKlick() override;
+    void Maus_Joker() override;
+    void Maus_bonus() override;
+    void Maus_Endeclick() override;
+    void showNormalPointer() override;
+    void setMessage(const QString& text) override;
+    void setNameDisplay(const QString& text) override;
+    void showButtonBarIfHidden() override;
+    void startNewGame() override;
+    void showScoreList() override;
+    void playSound(const QString& name) override;
+    void collectActivePlayers() override;
+
+private:
+    void record(const QString& name, const QString& args = QString());
+    bool valid(int place) const { return place >= 0 && place < Card::Places; }
+
+    GameState& m_state;
+};
+
+// Hands out the scripted values first, then a fixed-seed sequence; counts every value.
+class ScriptedRandom : public RandomSource {
+public:
+    QList<double> script;
+    int drawn = 0;
+
+    double next() override;
+    bool scriptUsedUp() const { return script.isEmpty(); }
+
+    // The value that draws k from 1 .. m.
+    static double valueFor(int k, int m) { return (k - 0.5) / m; }
+    // Appends values that draw each of ks from 1 .. m.
+    void queue(int m, std::initializer_list<int> ks);
+
+private:
+    ClockRandom m_fallback{4711};
+};
+
+// A group table of `groups` groups, each with `pictures` pictures and `jokerPictures` jokers.
+void giveGroups(GameState& state, int groups, int pictures, int jokerPictures);
+
+// The main window's new-game flow without its windows: deal, players, game on, Ready.
+bool startTestGame(Engine& engine);
+
+// A player with perfect memory (it reads the tags): turns every joker and bonus card it finds
+// and then the pair of the first picture left; with `mistakes`, every other picture turn begins
+// with two different pictures. Continues every step. Returns the number of card clicks, or -1
+// when the game has not ended after far more clicks than any game needs.
+int playWholeGame(Engine& engine, FakePort& port, bool mistakes);
