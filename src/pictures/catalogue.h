@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/gamestate.h"
+#include "pictures/picturefiles.h"
+
+#include <QString>
+
+// The end on missing pictures. The window side shows the message box "Bilder fehlen / No Pictures /
+// Pas des images / No imagenes / Geen belden" and then ends the program (see startup.h,
+// endOnMissingPictures). Tests record the call instead.
+class CatalogueFailure {
+public:
+    virtual ~CatalogueFailure() = default;
+    virtual void picturesMissing() = 0;
+};
+
+// The text every language shows when the catalogue cannot be read.
+QString picturesMissingText();
+
+// Every per-group table below holds at least groups 1 .. max(groupCount, 1) (index 0 unused), so
+// group 1 can always be looked up.
+
+// Reads dataDir + "KX_KDaten.dat": groupCount groups (from "KX_Max.ini"), extra groups ignored.
+// Missing file, too few groups, a picture sum beyond 32767: failure.picturesMissing() and false.
+// groupTitle and groupText are not touched.
+bool readCatalogue(GameState& state, CatalogueFailure& failure);
+
+// "Sprache_de.dat" ... "Sprache_nl.dat" by language; any other code reads the English file.
+QString groupTextFileName(const QString& language);
+
+// Reads the group texts of the current language. The groups the file does not hold (missing,
+// short or damaged file) keep empty titles and texts. Returns whether all groups were read.
+bool readGroupTexts(GameState& state);
+
+// Reads programDir + "Private.dat". A count of 0 (and a missing or damaged file, or a negative
+// count) leaves privateGroupCount 0 and the catalogue in force untouched. A file that names more
+// groups than it holds keeps the groups read whole and sets privateGroupCount to their number.
+// Returns whether private groups are now in force.
+bool readPrivatePictures(GameState& state);
+
+// Reads the picture-set file at setFilePath (one group; catalogueType from the file). Returns
+// false on any error; the caller then reloads the standard catalogue.
+bool readPictureSet(GameState& state);

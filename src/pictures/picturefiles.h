@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/gamestate.h"
+
+#include <QString>
+
+// File of picture n of group g: the folder (setFolderPath + setFolder for a picture set,
+// catalogueDir + groupFolder(g) otherwise) + padNumber(stem, n) + pictureExt. Faces use
+// groupCardPrefix(g) with n = 1 .., the bonus picture the same stem with n = 0, jokers
+// groupJokerPrefix(g). A group outside the tables gives the folder "". The path is resolved
+// case-insensitively when the file exists.
+QString groupPictureFile(const GameState& state, qint16 g, const QString& stem, qint16 n);
+
+// The choosers' variant: always programDir + groupFolder(g) + padNumber(stem, n) + pictureExt.
+QString chooserPictureFile(const GameState& state, qint16 g, const QString& stem, qint16 n);
+
+// backsDir + padNumber(backName, b) + pictureExt, resolved like groupPictureFile.
+QString backPictureFile(const GameState& state, qint16 b);
+
+// What applyBackStyle did to the single-line border of the cards on the board.
+enum class CardBorder {
+    On,       // style 0
+    Off,      // styles 1 .. 3
+    Unchanged // any other style: backsDir and the border stay as they were
+};
+
+// Sets backsDir from the back style (0: backsDirN, 1: backsDirR, 2: backsDirR2, 3: backsDirR3) and
+// tells the board what to do with the border. Does not touch catalogueType.
+CardBorder applyBackStyle(GameState& state, qint16 style);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/gamestate.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+class QSoundEffect;
+
+// Plays the game's short sounds: soundDir + name + ".wst" (RIFF WAVE). Nothing while soundOff is
+// -1; a new sound stops the one playing; a missing or broken file plays nothing and reports
+// nothing. Never blocks; without an audio device it stays silent.
+class SoundPlayer : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SoundPlayer(const GameState& state, QObject* parent = nullptr);
+    ~SoundPlayer() override;
+
+    void play(const QString& name);
+
+    // The file play() would use, resolved case-insensitively.
+    QString soundFile(const QString& name) const;
+
+protected:
+    // The seam: tests override these two and check what would be heard.
+    virtual void stopPlaying();
+    virtual void startPlaying(const QString& file);
+
+private:
+    const GameState& m_state;
+    QHash<QString, QSoundEffect*> m_effects; // loaded once per file
+    QSoundEffect* m_current = nullptr;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/gamestate.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+// The twelve names of the built-in list (slots 1 .. 12).
+QStringList builtInNames();
+
+// Fills nameSlots/nameActive from dataDir + nameListFile and clears the per-player scores, jokers
+// and bonus counters. On any problem the built-in list is put in (slots 1 .. 12 the built-in names,
+// 13 .. 18 one blank, slots 1 and 2 active, the flags of 3 .. 12 as read before the error).
+// Returns whether the file was read whole.
+bool readNameList(GameState& state);
+
+// Replaces dataDir + nameListFile (set to "skx_names1.dat" first when empty). Silent on failure;
+// returns whether the file was written.
+bool writeNameList(GameState& state);
+
+// "ABC": names trimmed for good, code-value order of the upper-cased names, empty slots last.
+void sortAlphabetically(GameState& state);
+// "BCA": active players first, then the inactive ones, then the empty slots; each part in "ABC"
+// order. An active slot without a name ends up as an empty slot.
+void sortActiveFirst(GameState& state);
+
+// Puts the decimal digits of number over the end of stem: ("K0000", 7) -> "K0007",
+// ("J00", 100) -> "100". Sets state.paddedName and returns it.
+QString padNumber(GameState& state, const QString& stem, qint16 number);
+// The same without touching any state.
+QString paddedNumber(const QString& stem, qint16 number);
+
+// What a name may hold so that it survives a save and a reading: a character Windows-1252 can
+// store, not a double quote, not a control character. The name entry box refuses the others as
+// they are typed.
+bool isStorableNameChar(QChar c);
+bool isStorableName(const QString& name);
+
+// The notices of collectActivePlayers; the windows show them as modal dialogs (Info07, Info08).
+class PlayerNotices {
+public:
+    virtual ~PlayerNotices() = default;
+    virtual void noPlayerMarked() = 0;
+    virtual void onePlayerMarked() = 0;
+};
+
+// playerNames / playerScores / playerCount from the active slots, in slot order; a notice when
+// fewer than two are active. Nothing is stopped: the caller goes on.
+void collectActivePlayers(GameState& state, PlayerNotices& notices);

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+// The one record format of every data and settings file: sequential text fields, separated by
+// commas or line ends, texts in double quotes, numbers bare, Windows-1252, CR LF.
+
+namespace Cp1252 {
+// Bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D have no character; they decode to the C1 control of the
+// same value, so every byte round-trips.
+QString decode(const QByteArray& bytes);
+// Characters the code page cannot hold become '?'.
+QByteArray encode(const QString& text);
+bool canEncode(QChar c);
+} // namespace Cp1252
+
+// Reads a whole file (or a byte buffer) at once and hands out its fields one by one.
+//
+// - Fields end at a comma or a line end (CR LF, CR alone or LF alone).
+// - A field whose first non-blank character is '"' runs to the next '"'; the quotes are removed
+//   and anything after the closing quote up to the next separator is dropped. A quote that is
+//   never closed runs to the end of the file.
+// - Blanks (spaces and tabs) around an unquoted field are dropped.
+// - number(): a field that holds no number reads as 0; a number outside -32768 .. 32767 is an
+//   error. Decimal fractions are rounded half to even.
+// - Reading when no field is left is an error.
+//
+// Errors are sticky: after the first one every read fails, returns an empty text or 0 and leaves
+// the output argument untouched. A file that cannot be opened (missing, a directory, unreadable)
+// is an error from the start.
+class RecordReader {
+public:
+    RecordReader() = default; // failed from the start
+    explicit RecordReader(const QByteArray& bytes);
+
+    // Resolves the name case-insensitively and reads the whole file.
+    static RecordReader fromFile(const QString& path);
+
+    bool readText(QString& out);
+    bool readNumber(qint16& out);
+    bool skip(); // reads one field of any kind and drops it
+
+    QString text();  // "" on error
+    qint16 number(); // 0 on error
+
+    bool failed() const { return m_failed; }
+    bool ok() const { return !m_failed; }
+    bool atEnd() const { return m_pos >= m_data.size(); }
+
+private:
+    bool nextField(QString& raw, bool& quoted);
+
+    QString m_data;
+    qsizetype m_pos = 0;
+    bool m_failed = true;
+};
+
+// Collects fields and replaces the target file atomically (QSaveFile): a failed or interrupted
+// write leaves the previous file whole. Texts are written in double quotes exactly as given
+// (callers refuse what the format cannot hold), numbers bare, each field on its own CR LF line.
+class RecordWriter {
+public:
+    void text(const QString& value);
+    void number(int value);
+
+    const QByteArray& bytes() const { return m_bytes; }
+
+    // Resolves the name case-insensitively; returns whether the file was replaced. The game
+    // ignores the result: a file that cannot be written is skipped silently.
+    bool commit(const QString& path) const;
+
+private:
+    QByteArray m_bytes;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/gamestate.h"
+
+#include <QString>
+
+// First line of "KX_Start.ini", "KX_Max.ini" and the name-list files.
+QString fileHeader();
+
+// startDir = the working directory now (not the program file's folder).
+void recordDirectories(GameState& state);
+
+// programDir = startDir with '/' appended when missing; then soundDir ("KXX/Ton/"), the four back
+// folders ("KXX/XRn/", "KXX/XRr/", "KXX/XRr2/", "KXX/XRr3/"; backsDir = backsDirN), graphicsDir
+// ("KXX/Gra/") and dataDir ("KXX/"), each below programDir and ending with '/'.
+void deriveFolders(GameState& state);
+
+// Reads dataDir + "KX_Start.ini". Any problem (missing, foreign header, cut short, number out of
+// range) gives the defaults for all four settings. currentGroup becomes 1 in every case.
+// Returns whether the file was read.
+bool readStartSettings(GameState& state);
+
+// Replaces dataDir + "KX_Start.ini" atomically. Returns whether it was written; callers ignore it.
+bool writeStartSettings(const GameState& state);
+
+// Reads dataDir + "KX_Max.ini" into groupCount and backMax. A foreign header, a missing,
+// unreadable or short file, and a count below 1 all give groupCount = backMax = 1 (the game
+// always indexes group 1 and back 1). Returns whether both values were read.
+bool readLimits(GameState& state);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/gamestate.h"
+#include "pictures/catalogue.h"
+
+// The start values set before the folders are derived: soundOff 0, an empty board, backNumber 0,
+// countChoice 34, currentGroup 1, backName "R0000", pictureExt ".jpg", the point values.
+void startValues(GameState& state);
+
+// recordDirectories, startValues and deriveFolders in the start sequence's order (the main
+// window puts its own geometry between the first two when it needs to).
+void prepareStart(GameState& state);
+
+// After the first loadStartData: an empty nameListFile or language gets its default.
+void applyStartFallbacks(GameState& state);
+
+// Settings, limits, catalogue, group texts and name list, fresh from disk. Returns false when
+// the catalogue failed (failure.picturesMissing() has run by then).
+bool loadStartData(GameState& state, CatalogueFailure& failure);
+
+// Point values and current group back to their defaults, then everything read again (private
+// groups first, so that "Private.dat" decides how many standard groups are read).
+bool restoreDefaults(GameState& state, CatalogueFailure& failure);
+
+// What ending the program needs from the windows. The main window implements it; tests record.
+class ProgramEndSteps {
+public:
+    virtual ~ProgramEndSteps() = default;
+    virtual void playSound(const QString& name) = 0;
+    virtual void unloadAllWindows() = 0;
+    virtual void endProcess() = 0;
+};
+
+// The main window's exit (after any confirmation): sound "OFF", settings written, every window
+// closed, the process ended. A settings file that cannot be written does not stop it.
+void endProgram(const GameState& state, ProgramEndSteps& steps);
+
+// After the "pictures missing" message: settings written, every window closed, the process ended.
+void endOnMissingPictures(const GameState& state, ProgramEndSteps& steps);
