@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/common/dialogbase.h"
+
+class SoundPlayer;
+
+// The small information windows Info01 .. Info12, built from one description per number.
+// The objectName is "Info" + two digits ("Info07"). They only read language and change no data.
+class InfoWindow : public KlappixDialog {
+    Q_OBJECT
+
+public:
+    InfoWindow(GameState& state, SoundPlayer& sound, int number, QWidget* parent = nullptr);
+
+    int number() const { return m_number; }
+
+private:
+    SoundPlayer& m_sound;
+    int m_number;
+};
