@@ -21,7 +21,8 @@ QString picturesMissingText();
 // group 1 can always be looked up.
 
 // Reads dataDir + "KX_KDaten.dat": groupCount groups (from "KX_Max.ini"), extra groups ignored.
-// Missing file, too few groups, a picture sum beyond 32767: failure.picturesMissing() and false.
+// Missing file, too few groups, a count field without a number, a picture sum beyond 32767:
+// failure.picturesMissing() and false.
 // groupTitle and groupText are not touched.
 bool readCatalogue(GameState& state, CatalogueFailure& failure);
 
@@ -32,10 +33,9 @@ QString groupTextFileName(const QString& language);
 // short or damaged file) keep empty titles and texts. Returns whether all groups were read.
 bool readGroupTexts(GameState& state);
 
-// Reads programDir + "Private.dat". A count of 0 (and a missing or damaged file, or a negative
-// count) leaves privateGroupCount 0 and the catalogue in force untouched. A file that names more
-// groups than it holds keeps the groups read whole and sets privateGroupCount to their number.
-// Returns whether private groups are now in force.
+// Reads programDir + "Private.dat". A count of 0 leaves privateGroupCount 0 and the catalogue in
+// force untouched; so do a missing or damaged file, a count below 0, fewer groups than the count
+// and a picture sum beyond 32767. Returns whether private groups are now in force.
 bool readPrivatePictures(GameState& state);
 
 // Reads the picture-set file at setFilePath (one group; catalogueType from the file). Returns

@@ -8,6 +8,11 @@
 
 class QSoundEffect;
 
+// Whether file is a whole RIFF WAVE file: a format chunk followed by a data chunk that the file
+// holds entirely. Qt's sound loader never finishes a cut-short file, and destroying any sound
+// effect afterwards then blocks for ever, so nothing else reaches QSoundEffect.
+bool isCompleteWave(const QString& file);
+
 // Plays the game's short sounds: soundDir + name + ".wst" (RIFF WAVE). Nothing while soundOff is
 // -1; a new sound stops the one playing; a missing or broken file plays nothing and reports
 // nothing. Never blocks; without an audio device it stays silent.

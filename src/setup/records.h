@@ -39,7 +39,10 @@ public:
     static RecordReader fromFile(const QString& path);
 
     bool readText(QString& out);
-    bool readNumber(qint16& out);
+    // NonNumber::Zero: a field without a number reads as 0. NonNumber::Error: it is an error
+    // (the catalogue's counts, where a 0 would hide a damaged file).
+    enum class NonNumber { Zero, Error };
+    bool readNumber(qint16& out, NonNumber nonNumber = NonNumber::Zero);
     bool skip(); // reads one field of any kind and drops it
 
     QString text();  // "" on error

@@ -1,0 +1,178 @@
+#include "pictures/catalogue.h"
+
+#include "setup/records.h"
+
+namespace {
+
+const QString kCardPrefix = QStringLiteral("K0000");
+const QString kJokerPrefix = QStringLiteral("J00");
+
+// Group 1 is looked up by every window, so the tables always reach it.
+int tableSize(int groupCount) {
+    return qMax(groupCount, 1) + 1;
+}
+
+template <typename T> void clearTable(QVector<T>& table, int size) {
+    table.clear();
+    table.resize(size);
+}
+
+// Grows a table that must not lose its content.
+template <typename T> void reach(QVector<T>& table, int size) {
+    if (table.size() < size)
+        table.resize(size);
+}
+
+// The per-group tables every reader refills; the back style and the texts are handled apart.
+struct Groups {
+    QVector<QString> folder, cardPrefix, jokerPrefix;
+    QVector<qint16> pictureCount, jokerCount;
+
+    explicit Groups(int size) {
+        clearTable(folder, size);
+        clearTable(cardPrefix, size);
+        clearTable(jokerPrefix, size);
+        clearTable(pictureCount, size);
+        clearTable(jokerCount, size);
+    }
+
+    // The sum of the picture counts, or -1 beyond the 16-bit range.
+    int total(int count) const {
+        int sum = 0;
+        for (int g = 1; g <= count; ++g)
+            sum += pictureCount[g];
+        return sum > 32767 || sum < -32768 ? -1 : sum;
+    }
+
+    void storeIn(GameState& state) {
+        state.groupFolder = std::move(folder);
+        state.groupCardPrefix = std::move(cardPrefix);
+        state.groupJokerPrefix = std::move(jokerPrefix);
+        state.groupPictureCount = std::move(pictureCount);
+        state.groupJokerCount = std::move(jokerCount);
+        const int size = state.groupFolder.size();
+        reach(state.groupBackStyle, size);
+        reach(state.groupTitle, size);
+        reach(state.groupText, size);
+    }
+};
+
+} // namespace
+
+QString picturesMissingText() {
+    return QStringLiteral(
+        "Bilder fehlen / No Pictures / Pas des images / No imagenes / Geen belden");
+}
+
+bool readCatalogue(GameState& state, CatalogueFailure& failure) {
+    RecordReader in = RecordReader::fromFile(state.dataDir + QStringLiteral("KX_KDaten.dat"));
+    in.skip();
+    const int count = state.groupCount;
+    Groups groups(tableSize(count));
+    QVector<qint16> backStyle(tableSize(count), 0);
+    for (int g = 1; g <= count && in.ok(); ++g) {
+        in.skip();
+        groups.cardPrefix[g] = kCardPrefix;
+        groups.folder[g] = QStringLiteral("KXP/") + in.text() + QLatin1Char('/');
+        groups.jokerPrefix[g] = kJokerPrefix;
+        in.readNumber(groups.jokerCount[g], RecordReader::NonNumber::Error);
+        in.readNumber(groups.pictureCount[g], RecordReader::NonNumber::Error);
+        in.readNumber(backStyle[g], RecordReader::NonNumber::Error);
+    }
+    const int total = groups.total(count);
+    groups.storeIn(state);
+    state.groupBackStyle = backStyle;
+    state.catalogueDir = state.programDir;
+    if (in.failed() || total < 0) {
+        failure.picturesMissing();
+        return false;
+    }
+    state.totalPictures = static_cast<qint16>(total);
+    return true;
+}
+
+QString groupTextFileName(const QString& language) {
+    if (language == QLatin1String("D"))
+        return QStringLiteral("Sprache_de.dat");
+    if (language == QLatin1String("S"))
+        return QStringLiteral("Sprache_es.dat");
+    if (language == QLatin1String("F"))
+        return QStringLiteral("Sprache_fr.dat");
+    if (language == QLatin1String("NL"))
+        return QStringLiteral("Sprache_nl.dat");
+    return QStringLiteral("Sprache_en.dat");
+}
+
+bool readGroupTexts(GameState& state) {
+    RecordReader in = RecordReader::fromFile(state.dataDir + groupTextFileName(state.language));
+    in.skip();
+    const int count = state.groupCount;
+    clearTable(state.groupTitle, tableSize(count));
+    clearTable(state.groupText, tableSize(count));
+    for (int g = 1; g <= count && in.ok(); ++g) {
+        in.skip();
+        QString title;
+        QString text;
+        // A group is taken whole or not at all.
+        if (in.readText(title) && in.readText(text)) {
+            state.groupTitle[g] = title;
+            state.groupText[g] = text;
+        }
+    }
+    state.catalogueDir = state.programDir;
+    return in.ok();
+}
+
+bool readPrivatePictures(GameState& state) {
+    RecordReader in = RecordReader::fromFile(state.programDir + QStringLiteral("Private.dat"));
+    in.skip();
+    in.skip();
+    qint16 count = 0;
+    in.readNumber(count);
+    state.privateGroupCount = 0;
+    if (in.failed() || count <= 0)
+        return false;
+
+    // Read aside first: a damaged file must leave the catalogue in force as it was.
+    Groups groups(tableSize(count));
+    for (int g = 1; g <= count && in.ok(); ++g) {
+        in.skip();
+        groups.cardPrefix[g] = kCardPrefix;
+        groups.folder[g] = QStringLiteral("PRI/") + in.text() + QLatin1Char('/');
+        groups.jokerPrefix[g] = kJokerPrefix;
+        in.readNumber(groups.jokerCount[g]);
+        in.readNumber(groups.pictureCount[g]);
+    }
+    const int total = groups.total(count);
+    if (in.failed() || total < 0)
+        return false;
+
+    state.privateGroupCount = count;
+    state.groupCount = count;
+    groups.storeIn(state);
+    state.catalogueDir = state.programDir;
+    state.totalPictures = static_cast<qint16>(total);
+    return true;
+}
+
+bool readPictureSet(GameState& state) {
+    RecordReader in = RecordReader::fromFile(state.setFilePath);
+    in.skip();
+    state.groupCount = 1;
+    Groups groups(tableSize(1));
+    groups.cardPrefix[1] = kCardPrefix;
+    // Sets written on Windows name their folder with backslashes.
+    QString folder = in.text();
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    state.setFolder = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    groups.folder[1] = QStringLiteral("DLO/") + folder + QLatin1Char('/');
+    groups.jokerPrefix[1] = kJokerPrefix;
+    in.readNumber(groups.jokerCount[1]);
+    in.readNumber(groups.pictureCount[1]);
+    qint16 type = state.catalogueType;
+    in.readNumber(type);
+    groups.storeIn(state);
+    state.catalogueType = type;
+    state.catalogueDir = state.programDir;
+    return in.ok();
+}

@@ -1,0 +1,46 @@
+#include "pictures/picturefiles.h"
+
+#include "platform/pathresolver.h"
+#include "setup/namelist.h"
+
+namespace {
+
+QString folderOf(const GameState& state, qint16 g) {
+    return g >= 1 && g < state.groupFolder.size() ? state.groupFolder[g] : QString();
+}
+
+} // namespace
+
+QString groupPictureFile(const GameState& state, qint16 g, const QString& stem, qint16 n) {
+    const QString folder = state.catalogueSource == 2 ? state.setFolderPath + state.setFolder
+                                                      : state.catalogueDir + folderOf(state, g);
+    return resolvePath(folder + paddedNumber(stem, n) + state.pictureExt);
+}
+
+QString chooserPictureFile(const GameState& state, qint16 g, const QString& stem, qint16 n) {
+    return resolvePath(state.programDir + folderOf(state, g) + paddedNumber(stem, n) +
+                       state.pictureExt);
+}
+
+QString backPictureFile(const GameState& state, qint16 b) {
+    return resolvePath(state.backsDir + paddedNumber(state.backName, b) + state.pictureExt);
+}
+
+CardBorder applyBackStyle(GameState& state, qint16 style) {
+    switch (style) {
+    case 0:
+        state.backsDir = state.backsDirN;
+        return CardBorder::On;
+    case 1:
+        state.backsDir = state.backsDirR;
+        return CardBorder::Off;
+    case 2:
+        state.backsDir = state.backsDirR2;
+        return CardBorder::Off;
+    case 3:
+        state.backsDir = state.backsDirR3;
+        return CardBorder::Off;
+    default:
+        return CardBorder::Unchanged;
+    }
+}

@@ -1,0 +1,84 @@
+#include "platform/sound.h"
+
+#include "platform/pathresolver.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+#include <QtEndian>
+
+bool isCompleteWave(const QString& file) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = in.size();
+    const QByteArray riff = in.read(12);
+    if (riff.size() != 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
+        return false;
+    bool haveFormat = false;
+    qint64 pos = 12;
+    while (pos + 8 <= size) {
+        if (!in.seek(pos))
+            return false;
+        const QByteArray head = in.read(8);
+        if (head.size() != 8)
+            return false;
+        const qint64 length = qFromLittleEndian<quint32>(head.constData() + 4);
+        const qint64 body = pos + 8;
+        if (body + length > size)
+            return false;
+        const QByteArray id = head.left(4);
+        if (id == "fmt ") {
+            const QByteArray format = in.read(16);
+            if (length < 16 || format.size() != 16)
+                return false;
+            const quint16 channels = qFromLittleEndian<quint16>(format.constData() + 2);
+            const quint32 rate = qFromLittleEndian<quint32>(format.constData() + 4);
+            const quint16 bits = qFromLittleEndian<quint16>(format.constData() + 14);
+            if (channels == 0 || rate == 0 || bits == 0)
+                return false;
+            haveFormat = true;
+        } else if (id == "data") {
+            return haveFormat;
+        }
+        pos = body + length + (length & 1);
+    }
+    return false;
+}
+
+SoundPlayer::SoundPlayer(const GameState& state, QObject* parent)
+    : QObject(parent), m_state(state) {}
+
+SoundPlayer::~SoundPlayer() = default; // the effects are children
+
+QString SoundPlayer::soundFile(const QString& name) const {
+    return resolvePath(m_state.soundDir + name + QStringLiteral(".wst"));
+}
+
+void SoundPlayer::play(const QString& name) {
+    if (m_state.soundOff == -1)
+        return;
+    stopPlaying();
+    const QString file = soundFile(name);
+    if (QFileInfo(file).isFile() && isCompleteWave(file))
+        startPlaying(file);
+}
+
+void SoundPlayer::stopPlaying() {
+    if (m_current)
+        m_current->stop();
+    m_current = nullptr;
+}
+
+void SoundPlayer::startPlaying(const QString& file) {
+    // One effect per file, kept: loading is asynchronous and play() waits for it without
+    // blocking; a broken file just never reaches the Ready state and stays silent.
+    QSoundEffect*& effect = m_effects[file];
+    if (!effect) {
+        effect = new QSoundEffect(this);
+        effect->setSource(QUrl::fromLocalFile(file));
+    }
+    m_current = effect;
+    effect->play();
+}

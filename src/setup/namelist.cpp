@@ -1,0 +1,174 @@
+#include "setup/namelist.h"
+
+#include "setup/records.h"
+#include "setup/settings.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int kSlots = Card::MaxPlayers;
+const QString kSentinel = QStringLiteral("ßß");
+constexpr QChar kActivePrefix = QChar(31);
+
+// Only the blank itself (code 32) is trimmed, not tabs or other white space.
+QString trimBlanks(const QString& s) {
+    qsizetype start = 0;
+    qsizetype end = s.size();
+    while (start < end && s.at(start) == QLatin1Char(' '))
+        ++start;
+    while (end > start && s.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return s.mid(start, end - start);
+}
+
+// One upper-case character for each character: "ß" stays "ß" and nothing grows longer.
+QString upperEach(const QString& s) {
+    QString out = s;
+    for (QChar& c : out)
+        c = c.toUpper();
+    return out;
+}
+
+void trimAndMarkEmpty(GameState& state) {
+    for (int i = 1; i <= kSlots; ++i) {
+        QString name = trimBlanks(state.nameSlots[i]);
+        state.nameSlots[i] = name.isEmpty() ? kSentinel : name;
+    }
+}
+
+// The plain exchange sort: which of two equal names ends up first is exactly what this loop gives.
+void exchangeSort(GameState& state) {
+    for (int i = 1; i <= kSlots - 1; ++i) {
+        for (int j = i; j <= kSlots; ++j) {
+            if (upperEach(state.nameSlots[j]) < upperEach(state.nameSlots[i])) {
+                std::swap(state.nameSlots[i], state.nameSlots[j]);
+                std::swap(state.nameActive[i], state.nameActive[j]);
+            }
+        }
+    }
+}
+
+void clearSentinels(GameState& state) {
+    for (int i = 1; i <= kSlots; ++i) {
+        if (trimBlanks(state.nameSlots[i]) == kSentinel)
+            state.nameSlots[i].clear();
+    }
+}
+
+} // namespace
+
+QStringList builtInNames() {
+    return {QStringLiteral("Anna"),  QStringLiteral("Ben"),    QStringLiteral("Clara"),
+            QStringLiteral("David"), QStringLiteral("Emma"),   QStringLiteral("Felix"),
+            QStringLiteral("Greta"), QStringLiteral("Hannes"), QStringLiteral("Ida"),
+            QStringLiteral("Jonas"), QStringLiteral("Lena"),   QStringLiteral("Moritz")};
+}
+
+bool readNameList(GameState& state) {
+    for (int i = 1; i <= kSlots; ++i) {
+        state.nameSlots[i].clear();
+        state.nameActive[i] = 0;
+        state.playerScores[i] = 0;
+        state.playerJokers[i] = 0;
+        state.playerBonus[i] = 0;
+    }
+
+    RecordReader in;
+    if (!state.nameListFile.isEmpty())
+        in = RecordReader::fromFile(state.dataDir + state.nameListFile);
+    in.skip(); // the header may hold anything
+    for (int i = 1; i <= kSlots && in.ok(); ++i) {
+        in.readText(state.nameSlots[i]);
+        in.readNumber(state.nameActive[i]);
+    }
+    if (in.ok())
+        return true;
+
+    const QStringList names = builtInNames();
+    for (int i = 1; i <= kSlots; ++i) {
+        if (i <= names.size()) {
+            state.nameSlots[i] = names[i - 1];
+        } else {
+            state.nameSlots[i] = QStringLiteral(" ");
+            state.nameActive[i] = 0;
+        }
+    }
+    state.nameActive[1] = 1;
+    state.nameActive[2] = 1;
+    return false;
+}
+
+bool writeNameList(GameState& state) {
+    if (state.nameListFile.isEmpty())
+        state.nameListFile = QStringLiteral("skx_names1.dat");
+    RecordWriter out;
+    out.text(fileHeader());
+    for (int i = 1; i <= kSlots; ++i) {
+        out.text(state.nameSlots[i]);
+        out.number(state.nameActive[i]);
+    }
+    return out.commit(state.dataDir + state.nameListFile);
+}
+
+void sortAlphabetically(GameState& state) {
+    trimAndMarkEmpty(state);
+    exchangeSort(state);
+    clearSentinels(state);
+}
+
+void sortActiveFirst(GameState& state) {
+    trimAndMarkEmpty(state);
+    for (int i = 1; i <= kSlots; ++i) {
+        if (state.nameActive[i] == 1)
+            state.nameSlots[i].prepend(kActivePrefix);
+    }
+    exchangeSort(state);
+    for (int i = 1; i <= kSlots; ++i) {
+        if (state.nameSlots[i].startsWith(kActivePrefix))
+            state.nameSlots[i].remove(0, 1);
+    }
+    clearSentinels(state);
+}
+
+QString paddedNumber(const QString& stem, qint16 number) {
+    const QString digits = QString::number(number);
+    return stem.left(qMax<qsizetype>(0, stem.size() - digits.size())) + digits;
+}
+
+QString padNumber(GameState& state, const QString& stem, qint16 number) {
+    state.paddedName = paddedNumber(stem, number);
+    return state.paddedName;
+}
+
+bool isStorableNameChar(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F) || c == QLatin1Char('"'))
+        return false;
+    return Cp1252::canEncode(c);
+}
+
+bool isStorableName(const QString& name) {
+    for (const QChar c : name) {
+        if (!isStorableNameChar(c))
+            return false;
+    }
+    return true;
+}
+
+void collectActivePlayers(GameState& state, PlayerNotices& notices) {
+    qint16 count = 0;
+    for (int i = 1; i <= kSlots; ++i) {
+        state.playerNames[i].clear();
+        state.playerScores[i] = 0;
+    }
+    for (int j = 1; j <= kSlots; ++j) {
+        if (state.nameActive[j] == 1)
+            state.playerNames[++count] = state.nameSlots[j];
+    }
+    state.playerCount = count;
+    if (count == 0)
+        notices.noPlayerMarked();
+    else if (count == 1)
+        notices.onePlayerMarked();
+}

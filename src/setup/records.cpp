@@ -1,0 +1,243 @@
+#include "setup/records.h"
+
+#include "platform/pathresolver.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <array>
+#include <cmath>
+
+namespace {
+
+// 0x80 .. 0x9F; 0 marks the five bytes without a character.
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// The settings files are a few hundred bytes; anything this large is not one of ours.
+constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+
+int encodeChar(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    for (int i = 0; i < 32; ++i) {
+        if (kHigh[i] == c || (kHigh[i] == 0 && c == 0x80 + i))
+            return 0x80 + i;
+    }
+    return -1;
+}
+
+bool isBlank(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+bool isLineEnd(QChar c) {
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+} // namespace
+
+namespace Cp1252 {
+
+QString decode(const QByteArray& bytes) {
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* dst = out.data();
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        if (u >= 0x80 && u <= 0x9F && kHigh[u - 0x80] != 0)
+            *dst++ = QChar(kHigh[u - 0x80]);
+        else
+            *dst++ = QChar(u);
+    }
+    return out;
+}
+
+QByteArray encode(const QString& text) {
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i; // one character, one replacement
+        const int b = encodeChar(c.unicode());
+        out.append(b < 0 ? '?' : static_cast<char>(b));
+    }
+    return out;
+}
+
+bool canEncode(QChar c) {
+    return encodeChar(c.unicode()) >= 0;
+}
+
+} // namespace Cp1252
+
+RecordReader::RecordReader(const QByteArray& bytes)
+    : m_data(Cp1252::decode(bytes)), m_failed(false) {}
+
+RecordReader RecordReader::fromFile(const QString& path) {
+    const QString resolved = resolvePath(path);
+    const QFileInfo info(resolved);
+    if (!info.isFile() || info.size() > kMaxFileSize)
+        return {};
+    QFile file(resolved);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.read(kMaxFileSize + 1);
+    if (bytes.size() > kMaxFileSize)
+        return {};
+    return RecordReader(bytes);
+}
+
+bool RecordReader::nextField(QString& raw, bool& quoted) {
+    if (m_failed || m_pos >= m_data.size()) {
+        m_failed = true;
+        return false;
+    }
+    const qsizetype size = m_data.size();
+    while (m_pos < size && isBlank(m_data.at(m_pos)))
+        ++m_pos;
+
+    quoted = m_pos < size && m_data.at(m_pos) == QLatin1Char('"');
+    if (quoted) {
+        const qsizetype start = m_pos + 1;
+        const qsizetype close = m_data.indexOf(QLatin1Char('"'), start);
+        if (close < 0) {
+            raw = m_data.mid(start);
+            m_pos = size;
+            return true;
+        }
+        raw = m_data.mid(start, close - start);
+        m_pos = close + 1;
+        // Whatever stands between the closing quote and the separator is dropped.
+        while (m_pos < size && m_data.at(m_pos) != QLatin1Char(',') && !isLineEnd(m_data.at(m_pos)))
+            ++m_pos;
+    } else {
+        const qsizetype start = m_pos;
+        while (m_pos < size && m_data.at(m_pos) != QLatin1Char(',') && !isLineEnd(m_data.at(m_pos)))
+            ++m_pos;
+        qsizetype end = m_pos;
+        while (end > start && isBlank(m_data.at(end - 1)))
+            --end;
+        raw = m_data.mid(start, end - start);
+    }
+
+    if (m_pos < size) {
+        if (m_data.at(m_pos) == QLatin1Char(',')) {
+            ++m_pos;
+        } else if (m_data.at(m_pos) == QLatin1Char('\r')) {
+            ++m_pos;
+            if (m_pos < size && m_data.at(m_pos) == QLatin1Char('\n'))
+                ++m_pos;
+        } else {
+            ++m_pos; // '\n'
+        }
+    }
+    return true;
+}
+
+bool RecordReader::readText(QString& out) {
+    QString raw;
+    bool quoted = false;
+    if (!nextField(raw, quoted))
+        return false;
+    out = raw;
+    return true;
+}
+
+bool RecordReader::readNumber(qint16& out, NonNumber nonNumber) {
+    QString raw;
+    bool quoted = false;
+    if (!nextField(raw, quoted))
+        return false;
+    const QString field = raw.trimmed();
+
+    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
+    static const QRegularExpression decimal(
+        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+
+    double value = 0;
+    if (integer.match(field).hasMatch()) {
+        // Strip zeros first so that a long run of them is still a small number.
+        QString digits = field;
+        const bool negative = digits.startsWith(QLatin1Char('-'));
+        if (negative || digits.startsWith(QLatin1Char('+')))
+            digits.remove(0, 1);
+        while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
+            digits.remove(0, 1);
+        if (digits.size() > 6) {
+            m_failed = true;
+            return false;
+        }
+        value = digits.toInt() * (negative ? -1 : 1);
+    } else if (decimal.match(field).hasMatch()) {
+        bool ok = false;
+        value = field.toDouble(&ok);
+        if (!ok || !std::isfinite(value)) {
+            m_failed = true;
+            return false;
+        }
+        value = std::nearbyint(value); // half to even in the default rounding mode
+    } else if (nonNumber == NonNumber::Error) {
+        m_failed = true;
+        return false;
+    } else {
+        value = 0; // not a number
+    }
+    if (value < -32768 || value > 32767) {
+        m_failed = true;
+        return false;
+    }
+    out = static_cast<qint16>(value);
+    return true;
+}
+
+bool RecordReader::skip() {
+    QString raw;
+    bool quoted = false;
+    return nextField(raw, quoted);
+}
+
+QString RecordReader::text() {
+    QString out;
+    readText(out);
+    return out;
+}
+
+qint16 RecordReader::number() {
+    qint16 out = 0;
+    readNumber(out);
+    return out;
+}
+
+void RecordWriter::text(const QString& value) {
+    m_bytes.append('"');
+    m_bytes.append(Cp1252::encode(value));
+    m_bytes.append("\"\r\n");
+}
+
+void RecordWriter::number(int value) {
+    m_bytes.append(QByteArray::number(value));
+    m_bytes.append("\r\n");
+}
+
+bool RecordWriter::commit(const QString& path) const {
+    QString target = resolvePath(path);
+    if (!QFileInfo::exists(target)) {
+        // A new file: its folder may still be spelt differently on disk.
+        const QFileInfo info(path);
+        const QString folder = resolvePath(info.path() + QLatin1Char('/'));
+        target = folder + info.fileName();
+    }
+    if (QFileInfo(target).isDir())
+        return false;
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(m_bytes) != m_bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

@@ -1,0 +1,101 @@
+#include "setup/settings.h"
+
+#include "setup/records.h"
+
+#include <QDir>
+
+namespace {
+
+const QString kStartFile = QStringLiteral("KX_Start.ini");
+const QString kLimitsFile = QStringLiteral("KX_Max.ini");
+
+void startDefaults(GameState& state) {
+    state.language = QStringLiteral("D");
+    state.backNumber = 1;
+    state.currentGroup = 1;
+    state.startWithQuestions = 0;
+    state.nameListFile = QStringLiteral("skx_names1.dat");
+}
+
+} // namespace
+
+QString fileHeader() {
+    return QStringLiteral("Super Klappix Datei V1");
+}
+
+void recordDirectories(GameState& state) {
+    state.startDir = QDir::currentPath();
+}
+
+void deriveFolders(GameState& state) {
+    state.programDir = state.startDir;
+    if (!state.programDir.endsWith(QLatin1Char('/')))
+        state.programDir += QLatin1Char('/');
+    const QString kxx = state.programDir + QStringLiteral("KXX");
+    state.soundDir = kxx + QStringLiteral("/Ton/");
+    state.backsDirN = kxx + QStringLiteral("/XRn/");
+    state.backsDirR = kxx + QStringLiteral("/XRr/");
+    state.backsDirR2 = kxx + QStringLiteral("/XRr2/");
+    state.backsDirR3 = kxx + QStringLiteral("/XRr3/");
+    state.backsDir = state.backsDirN;
+    state.graphicsDir = kxx + QStringLiteral("/Gra/");
+    state.dataDir = kxx + QLatin1Char('/');
+}
+
+bool readStartSettings(GameState& state) {
+    RecordReader in = RecordReader::fromFile(state.dataDir + kStartFile);
+    if (in.text() != fileHeader() || in.failed()) {
+        startDefaults(state);
+        return false;
+    }
+    in.skip();
+    const QString language = in.text();
+    in.skip();
+    const qint16 backNumber = in.number();
+    in.skip();
+    const QString nameListFile = in.text();
+    in.skip();
+    const qint16 startWithQuestions = in.number();
+    if (in.failed()) {
+        startDefaults(state);
+        return false;
+    }
+    state.language = language;
+    state.backNumber = backNumber;
+    state.nameListFile = nameListFile;
+    state.startWithQuestions = startWithQuestions;
+    state.currentGroup = 1;
+    return true;
+}
+
+bool writeStartSettings(const GameState& state) {
+    RecordWriter out;
+    out.text(fileHeader());
+    out.text(QStringLiteral("[Sprache]"));
+    out.text(state.language);
+    out.text(QStringLiteral("[Rücken]"));
+    out.number(state.backNumber);
+    out.text(QStringLiteral("[Namenliste]"));
+    out.text(state.nameListFile);
+    out.text(QStringLiteral("[Starte m Fragefenster]"));
+    out.number(state.startWithQuestions);
+    return out.commit(state.dataDir + kStartFile);
+}
+
+bool readLimits(GameState& state) {
+    RecordReader in = RecordReader::fromFile(state.dataDir + kLimitsFile);
+    bool ok = in.text() == fileHeader() && in.ok();
+    qint16 groupCount = 0;
+    qint16 backMax = 0;
+    if (ok) {
+        in.skip();
+        groupCount = in.number();
+        in.skip();
+        backMax = in.number();
+        // Every window looks up group 1 and back 1, so a count below 1 is as good as none.
+        ok = in.ok() && groupCount >= 1 && backMax >= 1;
+    }
+    state.groupCount = ok ? groupCount : qint16(1);
+    state.backMax = ok ? backMax : qint16(1);
+    return ok;
+}

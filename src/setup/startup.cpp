@@ -1,0 +1,77 @@
+#include "setup/startup.h"
+
+#include "setup/namelist.h"
+#include "setup/settings.h"
+
+namespace {
+
+void defaultPoints(GameState& state) {
+    state.pointsPair = 5;
+    state.pointsUnequal = 0;
+    state.pointsJoker = -10;
+    state.pointsBonus = 10;
+}
+
+} // namespace
+
+void startValues(GameState& state) {
+    state.soundOff = 0;
+    state.board = QVector<CardCode>(Card::BoardSize, 0);
+    state.backNumber = 0;
+    state.countChoice = 34;
+    state.currentGroup = 1;
+    state.backName = QStringLiteral("R0000");
+    state.pictureExt = QStringLiteral(".jpg");
+    defaultPoints(state);
+}
+
+void prepareStart(GameState& state) {
+    recordDirectories(state);
+    startValues(state);
+    deriveFolders(state);
+}
+
+void applyStartFallbacks(GameState& state) {
+    if (state.nameListFile.isEmpty())
+        state.nameListFile = QStringLiteral("skx_names1.dat");
+    if (state.language.isEmpty())
+        state.language = QStringLiteral("D");
+}
+
+bool loadStartData(GameState& state, CatalogueFailure& failure) {
+    state.catalogueSource = 1;
+    state.catalogueType = 0;
+    readStartSettings(state);
+    readLimits(state);
+    if (!readCatalogue(state, failure))
+        return false;
+    readGroupTexts(state);
+    readNameList(state);
+    return true;
+}
+
+bool restoreDefaults(GameState& state, CatalogueFailure& failure) {
+    defaultPoints(state);
+    state.privateGroupCount = 0;
+    state.currentGroup = 1;
+    readStartSettings(state);
+    readLimits(state);
+    // With private groups listed, their number also decides how many standard groups are read.
+    readPrivatePictures(state);
+    if (!readCatalogue(state, failure))
+        return false;
+    readGroupTexts(state);
+    readNameList(state);
+    return true;
+}
+
+void endProgram(const GameState& state, ProgramEndSteps& steps) {
+    steps.playSound(QStringLiteral("OFF"));
+    endOnMissingPictures(state, steps);
+}
+
+void endOnMissingPictures(const GameState& state, ProgramEndSteps& steps) {
+    writeStartSettings(state);
+    steps.unloadAllWindows();
+    steps.endProcess();
+}
