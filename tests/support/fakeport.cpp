@@ -22,8 +22,16 @@ QStringList FakePort::names() const {
     return result;
 }
 
+void FakePort::record(const QString& name) {
+    log << name;
+    if (onCall)
+        onCall(log.last());
+}
+
 void FakePort::record(const QString& name, const QString& args) {
-    log << (args.isNull() ? name : name + QLatin1Char(' ') + args);
+    log << name + QLatin1Char(' ') + args;
+    if (onCall)
+        onCall(log.last());
 }
 
 void FakePort::Rücken_auslegen() {

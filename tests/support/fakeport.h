@@ -33,6 +33,7 @@ public:
     qint16 scoreListAnswer = 0;       // newGameRequested as the score list leaves it
     std::function<void()> onShowCard; // DoZeigeEinzelKarte, after recording
     std::function<void()> onNewGame;  // startNewGame, after recording
+    std::function<void(const QString& line)> onCall; // every call, after recording
 
     void Rücken_auslegen() override;
     QString cardTag(int place) const override;
@@ -57,7 +58,8 @@ public:
     void collectActivePlayers() override;
 
 private:
-    void record(const QString& name, const QString& args = QString());
+    void record(const QString& name);
+    void record(const QString& name, const QString& args); // "name args", also for empty args
     bool valid(int place) const { return place >= 0 && place < Card::Places; }
 
     GameState& m_state;

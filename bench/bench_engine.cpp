@@ -1,0 +1,148 @@
+// Cost of the engine alone: whole 105-card games played by a scripted player through a port
+// that only keeps the tags. Prints medians of the deal, the card click and the continuing click.
+
+#include "engine/cardcount.h"
+#include "engine/engine.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+class NullPort final : public EnginePort {
+public:
+    std::array<QString, Card::Places> tags;
+
+    void Rücken_auslegen() override {}
+    QString cardTag(int place) const override { return tags[static_cast<std::size_t>(place)]; }
+    void setCardTag(int place, const QString& tag) override {
+        tags[static_cast<std::size_t>(place)] = tag;
+    }
+    void hideCard(int) override {}
+    void DoZeigeEinzelKarte(CardCode, int) override {}
+    void LegeRücken(int) override {}
+    void ZeigeAnsichtsFeld() override {}
+    void Zeige_alle_am_Ende() override {}
+    void Maus_Spielbereit(int) override {}
+    void Maus_WeiterKlick() override {}
+    void Maus_Joker() override {}
+    void Maus_bonus() override {}
+    void Maus_Endeclick() override {}
+    void showNormalPointer() override {}
+    void setMessage(const QString&) override {}
+    void setNameDisplay(const QString&) override {}
+    void showButtonBarIfHidden() override {}
+    void startNewGame() override {}
+    void showScoreList() override {}
+    void playSound(const QString&) override {}
+    void collectActivePlayers() override {}
+};
+
+// One turn of the script: the places clicked, then one continuing click.
+using Turn = std::vector<int>;
+
+// Joker and bonus cards as they come, every other picture turn opened by a miss, then the pair.
+std::vector<Turn> scriptFor(const GameState& state) {
+    const int n = state.deckSize;
+    std::vector<bool> gone(static_cast<std::size_t>(n), false);
+    auto code = [&](int place) { return state.board[place + 1]; };
+    auto special = [&](int place) {
+        return code(place) == Card::Joker || code(place) == Card::Bonus;
+    };
+    std::vector<Turn> turns;
+    bool miss = true;
+    for (int p = 0; p < n; ++p) {
+        if (gone[static_cast<std::size_t>(p)])
+            continue;
+        if (special(p)) {
+            turns.push_back({p});
+            gone[static_cast<std::size_t>(p)] = true;
+            continue;
+        }
+        int partner = -1, other = -1;
+        for (int q = p + 1; q < n; ++q) {
+            if (gone[static_cast<std::size_t>(q)] || special(q))
+                continue;
+            if (code(q) == code(p) && partner < 0)
+                partner = q;
+            else if (code(q) != code(p) && other < 0)
+                other = q;
+        }
+        if (miss && other >= 0)
+            turns.push_back({p, other});
+        miss = !miss;
+        turns.push_back({p, partner});
+        gone[static_cast<std::size_t>(p)] = gone[static_cast<std::size_t>(partner)] = true;
+    }
+    return turns;
+}
+
+double median(std::vector<qint64>& v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t m = v.size() / 2;
+    return v.size() % 2 ? double(v[m]) : (double(v[m - 1]) + double(v[m])) / 2.0;
+}
+
+void run(qint16 row, int games) {
+    GameState state;
+    state.groupCount = 1;
+    state.groupPictureCount = {0, 60};
+    state.groupJokerCount = {0, 3};
+    state.playerCount = 4;
+    for (int i = 1; i <= 4; ++i)
+        state.playerNames[i] = QStringLiteral("Player %1").arg(i);
+    Setze_Kartenzahl(state, row);
+    NullPort port;
+    ClockRandom random(2024);
+    Engine engine(state, port, random);
+
+    std::vector<qint64> deals, clicks, continues;
+    QElapsedTimer timer;
+    for (int g = 0; g < games; ++g) {
+        timer.start();
+        engine.Karten_auslegen();
+        deals.push_back(timer.nsecsElapsed());
+        const std::vector<Turn> turns = scriptFor(state);
+        state.currentPlayer = 1;
+        state.gameRunning = -1;
+        engine.resetTurn();
+        for (const Turn& turn : turns) {
+            for (int place : turn) {
+                timer.start();
+                engine.cardClicked(place);
+                clicks.push_back(timer.nsecsElapsed());
+            }
+            timer.start();
+            engine.schalte_um();
+            continues.push_back(timer.nsecsElapsed());
+        }
+        if (state.gameRunning != 0 || state.cardsLeft != 0) {
+            std::fprintf(stderr, "row %d: the scripted game did not end\n", row);
+            std::exit(1);
+        }
+    }
+    std::vector<qint64> empty;
+    for (int i = 0; i < 100000; ++i) {
+        timer.start();
+        empty.push_back(timer.nsecsElapsed());
+    }
+    std::printf("row %2d (%d cards, %d jokers, %d bonus): %d games, %zu card clicks\n", row,
+                state.cardCount, state.jokerCount, state.bonusCount, games, clicks.size());
+    std::printf("  deal (Karten_auslegen)        median %8.0f ns\n", median(deals));
+    std::printf("  card click (cardClicked)      median %8.0f ns\n", median(clicks));
+    std::printf("  continuing click (schalte_um) median %8.0f ns\n", median(continues));
+    std::printf("  timer alone                   median %8.0f ns (included above)\n",
+                median(empty));
+}
+
+} // namespace
+
+int main() {
+    run(64, 2000);
+    run(69, 2000);
+    return 0;
+}

@@ -1,0 +1,392 @@
+#include "fakeport.h"
+
+#include <QTest>
+
+using Places = QList<int>;
+
+// A running game on a hand-laid board: places 0 and 1 are a pair, 2 and 5 another, 3 a joker,
+// 4 a bonus card; three players, Anna's turn.
+struct Table {
+    GameState state;
+    FakePort port{state};
+    ScriptedRandom random;
+    Engine engine{state, port, random};
+
+    explicit Table(const QStringList& tags = {"3", "3", "5", "10000", "20000", "5"}) {
+        for (int i = 0; i < tags.size(); ++i) {
+            port.tags[i] = tags[i];
+            port.hidden[i] = false;
+        }
+        state.cardCount = state.deckSize = state.cardsLeft = static_cast<qint16>(tags.size());
+        state.jokersLeft = static_cast<qint16>(tags.count(QStringLiteral("10000")));
+        state.bonusLeft = static_cast<qint16>(tags.count(QStringLiteral("20000")));
+        const QStringList names{"Anna", "Ben", "Cleo"};
+        for (int i = 0; i < names.size(); ++i)
+            state.playerNames[i + 1] = names[i];
+        state.playerCount = 3;
+        state.currentPlayer = 1;
+        state.gameRunning = -1;
+    }
+};
+
+class TestTurn : public QObject {
+    Q_OBJECT
+
+private slots:
+    void outcome_data();
+    void outcome();
+    void ignoredClicks();
+    void openCardAgain();
+    void dieKarte_data();
+    void dieKarte();
+    void texts_data();
+    void texts();
+    void languageOfTheMessages();
+    void unknownLanguageKeepsTheMessage();
+    void endSequence_data();
+    void endSequence();
+};
+
+void TestTurn::outcome_data() {
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second"); // -1: the step ends with the first card
+    QTest::addColumn<int>("scoreBefore");
+    QTest::addColumn<int>("scoreAfter");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QStringList>("pointers");
+    QTest::addColumn<QString>("sound");
+    QTest::addColumn<QString>("judged");
+    QTest::addColumn<QString>("carriedOut");
+    QTest::addColumn<bool>("turnPasses");
+    QTest::addColumn<Places>("taken");
+    QTest::addColumn<Places>("backs");
+    QTest::addColumn<Places>("leftDelta"); // cards, jokers, bonus
+
+    const QStringList second{"Maus_Spielbereit 2", "Maus_WeiterKlick"};
+    const QString jokerFirst = "Diese Karte ist ein Joker.  Neuer Spieler.";
+    const QString jokerFirstDone = "Erste Karte: Joker.  Neuer Spieler!";
+    const QString bonusFirst = "Die erste Karte ist ein Bonus.  Spieler macht weiter.";
+    const QString bonusFirstDone = "Erste Karte: Bonus.  Gleicher Spieler. Neue 1. Karte.";
+
+    QTest::newRow("1 joker first")
+        << 3 << -1 << 15 << 5 << 1 << QStringList{"Maus_Joker"} << "Joker" << jokerFirst
+        << jokerFirstDone << true << Places{3} << Places{} << Places{-1, -1, 0};
+    QTest::newRow("1 joker first, floor")
+        << 3 << -1 << 5 << 0 << 1 << QStringList{"Maus_Joker"} << "Joker" << jokerFirst
+        << jokerFirstDone << true << Places{3} << Places{} << Places{-1, -1, 0};
+    QTest::newRow("1 joker first, at 0")
+        << 3 << -1 << 0 << 0 << 1 << QStringList{"Maus_Joker"} << "Joker" << jokerFirst
+        << jokerFirstDone << true << Places{3} << Places{} << Places{-1, -1, 0};
+    QTest::newRow("2 bonus first")
+        << 4 << -1 << 0 << 10 << 2 << QStringList{"Maus_bonus"} << "APPLAUS1" << bonusFirst
+        << bonusFirstDone << false << Places{4} << Places{} << Places{-1, 0, -1};
+    // 16-bit scores saturate rather than wrap round to a negative score
+    QTest::newRow("2 bonus first, saturates")
+        << 4 << -1 << 32765 << 32767 << 2 << QStringList{"Maus_bonus"} << "APPLAUS1" << bonusFirst
+        << bonusFirstDone << false << Places{4} << Places{} << Places{-1, 0, -1};
+    QTest::newRow("3 joker second")
+        << 0 << 3 << 15 << 5 << 3 << second + QStringList{"Maus_Joker"} << "Joker"
+        << "Die zweite Karte ist ein Joker.  Neuer Spieler."
+        << "Zweite Karte: Joker.   Neuer Spieler." << true << Places{3} << Places{0}
+        << Places{-1, -1, 0};
+    QTest::newRow("4 bonus second")
+        << 2 << 4 << 0 << 10 << 4 << second + QStringList{"Maus_bonus"} << "APPLAUS1"
+        << "Die zweite Karte ist ein Bonus.  Spieler macht weiter."
+        << "Zweite Karte: Bonus.  Gleicher Spieler. Neue 1. Karte." << false << Places{4}
+        << Places{2} << Places{-1, 0, -1};
+    QTest::newRow("5 pair") << 1 << 0 << 7 << 12 << 5 << second + QStringList{"Maus_WeiterKlick"}
+                            << "APPLAUS2"
+                            << "Die Karten sind gleich."
+                            << "Die Karten waren gleich." << false << Places{1, 0} << Places{}
+                            << Places{-2, 0, 0};
+    QTest::newRow("5 pair, saturates")
+        << 1 << 0 << 32767 << 32767 << 5 << second + QStringList{"Maus_WeiterKlick"} << "APPLAUS2"
+        << "Die Karten sind gleich."
+        << "Die Karten waren gleich." << false << Places{1, 0} << Places{} << Places{-2, 0, 0};
+    QTest::newRow("6 unequal") << 5 << 0 << 7 << 7 << 6 << second + QStringList{"Maus_WeiterKlick"}
+                               << "Ungleich"
+                               << "Ungleiche Karten."
+                               << "Die Karten waren ungleich." << true << Places{} << Places{5, 0}
+                               << Places{0, 0, 0};
+}
+
+// Points, name, message, sound and pointers at the judging click; board, player and counters
+// only at the continuing click.
+void TestTurn::outcome() {
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(int, scoreBefore);
+    QFETCH(int, scoreAfter);
+    QFETCH(int, outcome);
+    QFETCH(QStringList, pointers);
+    QFETCH(QString, sound);
+    QFETCH(QString, judged);
+    QFETCH(QString, carriedOut);
+    QFETCH(bool, turnPasses);
+    QFETCH(Places, taken);
+    QFETCH(Places, backs);
+    QFETCH(Places, leftDelta);
+
+    Table t;
+    t.state.playerScores[1] = static_cast<qint16>(scoreBefore);
+    t.state.playerScores[2] = 20;
+    const QVector<QString> tags = t.port.tags;
+
+    t.engine.cardClicked(first);
+    if (second >= 0)
+        t.engine.cardClicked(second);
+
+    QCOMPARE(t.state.playerScores[1], scoreAfter);
+    QCOMPARE(t.port.nameDisplay, QStringLiteral("Anna (%1)").arg(scoreAfter));
+    QCOMPARE(t.port.message, judged);
+    QCOMPARE(t.port.linesStartingWith("playSound"), QStringList{"playSound " + sound});
+    QCOMPARE(t.port.linesStartingWith("Maus_"), pointers);
+    QCOMPARE(int(t.engine.pendingOutcome), outcome);
+    QCOMPARE(t.engine.waitingForClick, -1);
+    QCOMPARE(t.engine.turnPhase, 0);
+    QCOMPARE(t.state.currentPlayer, 1);
+    QCOMPARE(t.port.tags, tags);
+    QCOMPARE(t.state.cardsLeft, 6);
+    QCOMPARE(t.state.jokersLeft, 1);
+    QCOMPARE(t.state.bonusLeft, 1);
+    QVERIFY(t.port.linesStartingWith("hideCard").isEmpty());
+    QVERIFY(t.port.linesStartingWith("LegeRücken").isEmpty());
+
+    // cards do not react while the step waits
+    const QStringList judgedLog = t.port.log;
+    t.engine.cardClicked(2);
+    t.engine.cardClicked(first);
+    QCOMPARE(t.port.log, judgedLog);
+
+    t.port.log.clear();
+    t.engine.schalte_um();
+    QCOMPARE(t.port.log.first(), QStringLiteral("Maus_Spielbereit 1"));
+    QCOMPARE(t.port.log.last(), QStringLiteral("ZeigeAnsichtsFeld"));
+    QCOMPARE(t.port.message, carriedOut);
+    QCOMPARE(t.state.currentPlayer, turnPasses ? 2 : 1);
+    if (turnPasses)
+        QCOMPARE(t.port.nameDisplay, QStringLiteral("Ben (20)"));
+    QCOMPARE(t.state.playerScores[1], scoreAfter);
+    for (int p = 0; p < 6; ++p) {
+        QCOMPARE(t.port.hidden[p], taken.contains(p));
+        QCOMPARE(t.port.tags[p], taken.contains(p) ? QStringLiteral("genommen") : tags[p]);
+        if (taken.contains(p))
+            QCOMPARE(t.engine.dieKarte(p), 0); // a taken card never reads as its picture
+    }
+    QStringList expectedBacks;
+    for (int p : backs)
+        expectedBacks << QStringLiteral("LegeRücken %1").arg(p);
+    QCOMPARE(t.port.linesStartingWith("LegeRücken"), expectedBacks);
+    QCOMPARE(t.state.cardsLeft, 6 + leftDelta[0]);
+    QCOMPARE(t.state.jokersLeft, 1 + leftDelta[1]);
+    QCOMPARE(t.state.bonusLeft, 1 + leftDelta[2]);
+    QCOMPARE(t.engine.waitingForClick, 0);
+    QCOMPARE(t.engine.pendingOutcome, 0);
+    QCOMPARE(t.engine.turnPhase, 0);
+    QCOMPARE(t.state.gameRunning, -1);
+    QVERIFY(t.port.linesStartingWith("showScoreList").isEmpty());
+
+    // a second continuing click has nothing left to do
+    t.port.log.clear();
+    t.engine.schalte_um();
+    QVERIFY(t.port.log.isEmpty());
+}
+
+void TestTurn::ignoredClicks() {
+    Table t;
+    t.state.gameRunning = 0;
+    t.engine.cardClicked(0);
+    t.engine.schalte_um();
+    QVERIFY(t.port.log.isEmpty());
+    QCOMPARE(t.engine.turnPhase, 0);
+
+    t.state.gameRunning = -1;
+    t.engine.schalte_um(); // nothing waits
+    t.engine.cardClicked(-1);
+    t.engine.cardClicked(Card::Places);
+    QVERIFY(t.port.log.isEmpty());
+    QCOMPARE(t.engine.turnPhase, 0);
+}
+
+void TestTurn::openCardAgain() {
+    Table t;
+    t.engine.cardClicked(2);
+    QCOMPARE(t.port.message, QStringLiteral("2. Karte wählen."));
+    QCOMPARE(t.port.log, QStringList({"DoZeigeEinzelKarte 5 2", "setMessage 2. Karte wählen.",
+                                      "Maus_Spielbereit 2"}));
+    t.engine.cardClicked(2);
+    t.engine.cardClicked(2);
+    QCOMPARE(t.port.log.size(), 3);
+    QCOMPARE(t.engine.turnPhase, 1);
+    QCOMPARE(t.engine.openSlot, 2);
+    t.engine.cardClicked(5);
+    QCOMPARE(t.engine.pendingOutcome, 5);
+    QCOMPARE(t.state.firstCardSlot, 2);
+    QCOMPARE(t.state.secondCardSlot, 5);
+}
+
+void TestTurn::dieKarte_data() {
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<int>("code");
+    QTest::newRow("picture") << "17" << 17;
+    QTest::newRow("joker") << "10000" << 10000;
+    QTest::newRow("bonus") << "20000" << 20000;
+    QTest::newRow("empty place") << "30000" << 30000;
+    QTest::newRow("taken") << "genommen" << 0;
+    QTest::newRow("no tag") << QString() << 0;
+    QTest::newRow("blank") << " " << 0;
+    QTest::newRow("trailing text") << "17a" << 0;
+    QTest::newRow("half rounds to even") << "2.5" << 2;
+    QTest::newRow("other half") << "3.5" << 4;
+    QTest::newRow("nearest") << "6.7" << 7;
+    QTest::newRow("negative") << "-4" << -4;
+    QTest::newRow("exponent") << "1e3" << 1000;
+    QTest::newRow("above 16 bits") << "40000" << 32767;
+    QTest::newRow("below 16 bits") << "-99999" << -32768;
+    QTest::newRow("not a number") << "nan" << 0;
+    QTest::newRow("infinite") << "inf" << 0;
+}
+
+void TestTurn::dieKarte() {
+    QFETCH(QString, tag);
+    QFETCH(int, code);
+    Table t;
+    t.port.tags[7] = tag;
+    t.state.clickedCardCode = 99;
+    QCOMPARE(t.engine.dieKarte(7), code);
+    QCOMPARE(t.state.clickedCardCode, code);
+}
+
+void TestTurn::texts_data() {
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    using T = TurnText;
+    QTest::newRow("de second") << int(T::ChooseSecond) << "D"
+                               << "2. Karte wählen.";
+    QTest::newRow("nl second") << int(T::ChooseSecond) << "NL"
+                               << "Selecteer de kaart 2.";
+    QTest::newRow("fr second") << int(T::ChooseSecond) << "F"
+                               << "Sélectionnez la deuxième carte.";
+    QTest::newRow("es joker") << int(T::JokerFirst) << "S"
+                              << "Es un Joker.  Otro jugador.";
+    QTest::newRow("en joker") << int(T::JokerFirst) << "E"
+                              << "It is a Joker. Next player's turn.";
+    QTest::newRow("es bonus 2") << int(T::BonusSecond) << "S"
+                                << "Es un Bonus. Jugador continua";
+    QTest::newRow("nl unequal") << int(T::Unequal) << "NL"
+                                << "Ongeëvenaarde kaarten.";
+    QTest::newRow("de joker 2 done") << int(T::ContinueJokerSecond) << "D"
+                                     << "Zweite Karte: Joker.   Neuer Spieler.";
+    QTest::newRow("fr bonus done") << int(T::ContinueBonusFirst) << "F"
+                                   << "Première carte: Bonus Le même joueur. Nouvelle 1ère carte !";
+    QTest::newRow("en bonus 2 done") << int(T::ContinueBonusSecond) << "E"
+                                     << " Second card Bonus. Player continues. New 1st card.";
+    QTest::newRow("es bonus 2 done") << int(T::ContinueBonusSecond) << "S"
+                                     << " Naipe segundo: Bonus. Jugador continua. Con naipe uno.";
+    QTest::newRow("es unequal done") << int(T::ContinueUnequal) << "S"
+                                     << "Naipes igual!";
+    QTest::newRow("de end") << int(T::GameOver) << "D"
+                            << "Ende des Spiels.";
+    QTest::newRow("en end") << int(T::GameOver) << "E"
+                            << "Game Over";
+    QTest::newRow("es end") << int(T::GameOver) << "S"
+                            << "Fin del partido";
+    QTest::newRow("fr end") << int(T::GameOver) << "F"
+                            << "Fin du jeu.";
+    QTest::newRow("nl end") << int(T::GameOver) << "NL"
+                            << "Einde van het spel.";
+    QTest::newRow("lower case") << int(T::GameOver) << "d" << QString();
+    QTest::newRow("empty") << int(T::Pair) << "" << QString();
+}
+
+void TestTurn::texts() {
+    QFETCH(int, which);
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    const QString actual = turnText(static_cast<TurnText>(which), language);
+    QCOMPARE(actual, text);
+    QCOMPARE(actual.isNull(), text.isNull());
+}
+
+void TestTurn::languageOfTheMessages() {
+    Table t;
+    t.state.language = QStringLiteral("NL");
+    t.engine.cardClicked(0);
+    QCOMPARE(t.port.message, QStringLiteral("Selecteer de kaart 2."));
+    t.engine.cardClicked(1);
+    QCOMPARE(t.port.message, QStringLiteral("De kaarten zijn hetzelfde."));
+    t.engine.schalte_um();
+    QCOMPARE(t.port.message, QStringLiteral("De kaarten waren hetzelfde!"));
+}
+
+void TestTurn::unknownLanguageKeepsTheMessage() {
+    Table t({"10000", "4", "4"});
+    t.state.language = QStringLiteral("X");
+    t.port.message = QStringLiteral("before");
+    t.engine.cardClicked(0);
+    t.engine.schalte_um();
+    t.engine.cardClicked(1);
+    t.engine.cardClicked(2);
+    t.engine.schalte_um(); // the last card: the game ends
+    QCOMPARE(t.state.gameRunning, 0);
+    QVERIFY(t.port.linesStartingWith("setMessage").isEmpty());
+    QCOMPARE(t.port.message, QStringLiteral("before"));
+}
+
+void TestTurn::endSequence_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("no new game") << 0;
+    QTest::newRow("new game") << 1;
+}
+
+// The last card is a joker: the game goes on until it is turned and taken off, then ends in
+// this order.
+void TestTurn::endSequence() {
+    QFETCH(int, answer);
+    Table t({"4", "10000", "4"});
+    t.port.scoreListAnswer = static_cast<qint16>(answer);
+    QStringList running;
+    t.port.onCall = [&](const QString& line) {
+        running << line.section(' ', 0, 0) + QStringLiteral(" %1").arg(t.state.gameRunning);
+    };
+    t.engine.cardClicked(0);
+    t.engine.cardClicked(2);
+    t.engine.schalte_um();
+    QCOMPARE(t.state.cardsLeft, 1);
+    QCOMPARE(t.state.gameRunning, -1);
+    QVERIFY(t.port.linesStartingWith("Zeige_alle_am_Ende").isEmpty());
+
+    t.engine.cardClicked(1);
+    QCOMPARE(t.state.gameRunning, -1);
+    running.clear();
+    t.engine.schalte_um();
+    QStringList expected{"Maus_Spielbereit -1",
+                         "setMessage -1",
+                         "setNameDisplay -1",
+                         "hideCard -1",
+                         "setCardTag -1",
+                         "setMessage -1",
+                         "showButtonBarIfHidden -1",
+                         "Zeige_alle_am_Ende -1",
+                         "Maus_Endeclick 0",
+                         "showScoreList 0",
+                         "showNormalPointer 0"};
+    if (answer == 1)
+        expected << "startNewGame 0";
+    expected << "ZeigeAnsichtsFeld 0";
+    QCOMPARE(running, expected);
+    QCOMPARE(t.port.message, QStringLiteral("Ende des Spiels."));
+    QCOMPARE(t.state.cardsLeft, 0);
+    QCOMPARE(t.state.jokersLeft, 0);
+    QCOMPARE(t.engine.waitingForClick, 0);
+
+    // after the end, cards and the window area do nothing
+    t.port.log.clear();
+    t.engine.cardClicked(0);
+    t.engine.schalte_um();
+    QVERIFY(t.port.log.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestTurn)
+#include "test_engine_turn.moc"
