@@ -20,17 +20,32 @@ enum class SoundMoment {
 };
 
 struct InfoDescription {
-    int number;
-    int widthLu, heightLu;
-    const ControlSpec* controls; // besides the header and the exit picture every window has
-    int controlCount;
-    const WindowText* texts;
-    int textCount;
-    int exitLeftLu;              // the exit picture `Verlassen` at (exitLeftLu, 120)
-    const char* designedExitTip; // shown only with an unknown language; may be null
-    LangText exitTip;
-    const char* sound;
-    SoundMoment soundMoment;
+    int number = 0;
+    int widthLu = 0;
+    int heightLu = 0;
+    // Besides the header and the exit picture every window has: a layout that several windows
+    // share, and the window's own controls.
+    const ControlSpec* layout = nullptr;
+    int layoutCount = 0;
+    const ControlSpec* own = nullptr;
+    int ownCount = 0;
+    const WindowText* texts = nullptr;
+    int textCount = 0;
+    int exitLeftLu = 9480;                 // the exit picture `Verlassen` at (exitLeftLu, 120)
+    const char* designedExitTip = nullptr; // shown only with an unknown language
+    LangText exitTip = {};
+    const char* sound = "Hallo";
+    SoundMoment soundMoment = SoundMoment::AfterTexts;
+};
+
+// A heading beside the header picture, two paragraphs under accent lines.
+const ControlSpec twoParagraphs[] = {
+    {"Line1_0", ControlKind::Line, 0, 1080, 10275, 30, nullptr, nullptr, nullptr, 0, 0, Accent},
+    {"TextFeld_0", ControlKind::Label, 360, 1320, 9555, 2055, "Text", nullptr, nullptr, 11.25,
+     TextFlags},
+    {"Line1_1", ControlKind::Line, 360, 3540, 9555, 30, nullptr, nullptr, nullptr, 0, 0, Accent},
+    {"TextFeld_1", ControlKind::Label, 360, 3780, 9555, 1800, "Text", nullptr, nullptr, 11.25,
+     TextFlags},
 };
 
 // ---- Info07: no player is marked ----
@@ -38,12 +53,6 @@ struct InfoDescription {
 const ControlSpec info07Controls[] = {
     {"Label1", ControlKind::Label, 4320, 600, 4920, 375, "Keine Spieler bestimmt", nullptr, nullptr,
      14.25, ControlFlag::Transparent, Red},
-    {"Line1_0", ControlKind::Line, 0, 1080, 10275, 30, nullptr, nullptr, nullptr, 0, 0, Accent},
-    {"TextFeld_0", ControlKind::Label, 360, 1320, 9555, 2055, "Text", nullptr, nullptr, 11.25,
-     TextFlags},
-    {"Line1_1", ControlKind::Line, 360, 3540, 9555, 30, nullptr, nullptr, nullptr, 0, 0, Accent},
-    {"TextFeld_1", ControlKind::Label, 360, 3780, 9555, 1800, "Text", nullptr, nullptr, 11.25,
-     TextFlags},
 };
 
 const WindowText info07Texts[] = {
@@ -83,12 +92,6 @@ const WindowText info07Texts[] = {
 const ControlSpec info08Controls[] = {
     {"Label1", ControlKind::Label, 4320, 600, 4920, 375, "Nur 1 Spieler wurde markiert.", nullptr,
      nullptr, 12, ControlFlag::Bold | ControlFlag::Transparent, Red},
-    {"Line1_0", ControlKind::Line, 0, 1080, 10275, 30, nullptr, nullptr, nullptr, 0, 0, Accent},
-    {"TextFeld_0", ControlKind::Label, 360, 1320, 9555, 2055, "Text", nullptr, nullptr, 11.25,
-     TextFlags},
-    {"Line1_1", ControlKind::Line, 360, 3540, 9555, 30, nullptr, nullptr, nullptr, 0, 0, Accent},
-    {"TextFeld_1", ControlKind::Label, 360, 3780, 9555, 1800, "Text", nullptr, nullptr, 11.25,
-     TextFlags},
 };
 
 const WindowText info08Texts[] = {
@@ -126,41 +129,46 @@ const WindowText info08Texts[] = {
       "naambordje om die speler te markeren."}},
 };
 
-#define INFO_CONTROLS(table) table, int(std::size(table))
-
 const InfoDescription infoWindows[] = {
-    {7,
-     10275,
-     6330,
-     INFO_CONTROLS(info07Controls),
-     INFO_CONTROLS(info07Texts),
-     9360,
-     "Klick OK",
-     {" Verlassen ", " Exit ", " Abandonar ", " Quitter ", " Exit "},
-     "Hallo",
-     SoundMoment::BeforeTexts},
-    {8,
-     10275,
-     6330,
-     INFO_CONTROLS(info08Controls),
-     INFO_CONTROLS(info08Texts),
-     9360,
-     "Klick OK",
-     {" Verlassen ", " Exit", " Abandonar ", " Quitter ", " Exit "},
-     "Hallo",
-     SoundMoment::BeforeTexts},
+    {.number = 7,
+     .widthLu = 10275,
+     .heightLu = 6330,
+     .layout = twoParagraphs,
+     .layoutCount = int(std::size(twoParagraphs)),
+     .own = info07Controls,
+     .ownCount = int(std::size(info07Controls)),
+     .texts = info07Texts,
+     .textCount = int(std::size(info07Texts)),
+     .exitLeftLu = 9360,
+     .designedExitTip = "Klick OK",
+     .exitTip = {" Verlassen ", " Exit ", " Abandonar ", " Quitter ", " Exit "},
+     .sound = "Hallo",
+     .soundMoment = SoundMoment::BeforeTexts},
+    {.number = 8,
+     .widthLu = 10275,
+     .heightLu = 6330,
+     .layout = twoParagraphs,
+     .layoutCount = int(std::size(twoParagraphs)),
+     .own = info08Controls,
+     .ownCount = int(std::size(info08Controls)),
+     .texts = info08Texts,
+     .textCount = int(std::size(info08Texts)),
+     .exitLeftLu = 9360,
+     .designedExitTip = "Klick OK",
+     .exitTip = {" Verlassen ", " Exit", " Abandonar ", " Quitter ", " Exit "},
+     .sound = "Hallo",
+     .soundMoment = SoundMoment::BeforeTexts},
 };
-
-#undef INFO_CONTROLS
 
 // A window whose texts are not written yet: header and exit picture only.
 const InfoDescription plainInfo = {
-    0,       10275,
-    6465,    nullptr,
-    0,       nullptr,
-    0,       9480,
-    nullptr, {" Verlassen ", " Exit ", " Abandonar ", " Quitter ", " Exit "},
-    "Hallo", SoundMoment::AfterTexts};
+    .number = 0,
+    .widthLu = 10275,
+    .heightLu = 6465,
+    .exitLeftLu = 9480,
+    .exitTip = {" Verlassen ", " Exit ", " Abandonar ", " Quitter ", " Exit "},
+    .sound = "Hallo",
+    .soundMoment = SoundMoment::AfterTexts};
 
 const InfoDescription& describe(int number) {
     for (const InfoDescription& info : infoWindows) {
@@ -185,7 +193,8 @@ InfoWindow::InfoWindow(GameState& state, SoundPlayer& sound, int number, QWidget
          "EXIT_G.jpg", "EXIT_N.jpg", 0, ControlFlag::Stretch, 0, 0, info.designedExitTip},
     };
     QHash<QString, QWidget*> built = buildControls(this, state, frame);
-    built.insert(buildControls(this, state, info.controls, info.controlCount));
+    built.insert(buildControls(this, state, info.layout, info.layoutCount));
+    built.insert(buildControls(this, state, info.own, info.ownCount));
     connect(static_cast<PictureButton*>(built.value(QStringLiteral("Verlassen"))),
             &PictureButton::clicked, this, &InfoWindow::leave);
 

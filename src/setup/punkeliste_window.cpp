@@ -195,8 +195,10 @@ void B4_Punkeliste::showScores() {
 void B4_Punkeliste::fitLegend() {
     auto* label = static_cast<QLabel*>(m_controls.value(QStringLiteral("Text1")));
     const QFontMetrics metrics(label->font());
-    const int lines = int(label->text().count(QLatin1Char('\n'))) + 1;
-    const int needed = lines * metrics.lineSpacing() + metrics.descent();
+    const int needed = metrics
+                           .boundingRect(QRect(0, 0, label->width(), 0x7fff),
+                                         Qt::AlignLeft | Qt::AlignTop, label->text())
+                           .height();
     if (needed <= label->height())
         return;
     const int grow = needed - label->height();
