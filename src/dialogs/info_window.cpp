@@ -5,6 +5,8 @@
 #include "ui/common/cursors.h"
 #include "ui/common/picturebutton.h"
 
+#include <QLabel>
+
 #include <iterator>
 
 namespace {
@@ -41,10 +43,10 @@ struct InfoDescription {
 // A heading beside the header picture, two paragraphs under accent lines.
 const ControlSpec twoParagraphs[] = {
     {"Line1_0", ControlKind::Line, 0, 1080, 10275, 30, nullptr, nullptr, nullptr, 0, 0, Accent},
-    {"TextFeld_0", ControlKind::Label, 360, 1320, 9555, 2055, "Text", nullptr, nullptr, 11.25,
+    {"TextFeld_0", ControlKind::Label, 360, 1440, 9555, 1680, "Text", nullptr, nullptr, 11.25,
      TextFlags},
-    {"Line1_1", ControlKind::Line, 360, 3540, 9555, 30, nullptr, nullptr, nullptr, 0, 0, Accent},
-    {"TextFeld_1", ControlKind::Label, 360, 3780, 9555, 1800, "Text", nullptr, nullptr, 11.25,
+    {"Line1_1", ControlKind::Line, 360, 3300, 9555, 30, nullptr, nullptr, nullptr, 0, 0, Accent},
+    {"TextFeld_1", ControlKind::Label, 360, 3540, 9555, 1935, "Text", nullptr, nullptr, 11.25,
      TextFlags},
 };
 
@@ -195,6 +197,11 @@ InfoWindow::InfoWindow(GameState& state, SoundPlayer& sound, int number, QWidget
     QHash<QString, QWidget*> built = buildControls(this, state, frame);
     built.insert(buildControls(this, state, info.layout, info.layoutCount));
     built.insert(buildControls(this, state, info.own, info.ownCount));
+    // Paragraphs read from the top, whatever their length.
+    for (QWidget* control : std::as_const(built)) {
+        if (control->objectName().startsWith(QLatin1String("TextFeld")))
+            static_cast<QLabel*>(control)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
     connect(static_cast<PictureButton*>(built.value(QStringLiteral("Verlassen"))),
             &PictureButton::clicked, this, &InfoWindow::leave);
 
