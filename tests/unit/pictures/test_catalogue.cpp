@@ -1,0 +1,471 @@
+#include "filesupport.h"
+#include "pictures/catalogue.h"
+#include "setup/namelist.h"
+#include "setup/settings.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString kCatalogue = QStringLiteral("KXX/KX_KDaten.dat");
+
+class RecordingFailure : public CatalogueFailure {
+public:
+    int calls = 0;
+    void picturesMissing() override { ++calls; }
+};
+
+// A catalogue with `groups` groups: folder "G<g>", g jokers, 10 * g pictures, style g % 4.
+QStringList catalogueLines(int groups) {
+    QStringList lines{"T:Katalog"};
+    for (int g = 1; g <= groups; ++g) {
+        lines << QStringLiteral("T:Gruppe %1").arg(g) << QStringLiteral("T:G%1").arg(g)
+              << QStringLiteral("N:%1").arg(g) << QStringLiteral("N:%1").arg(10 * g)
+              << QStringLiteral("N:%1").arg(g % 4);
+    }
+    return lines;
+}
+
+QStringList textLines(int groups, const QString& language) {
+    QStringList lines{"T:Texte"};
+    for (int g = 1; g <= groups; ++g) {
+        lines << QStringLiteral("T:%1").arg(g)
+              << QStringLiteral("T:%1 Titel %2").arg(language).arg(g)
+              << QStringLiteral("T:%1 Text, lang %2").arg(language).arg(g);
+    }
+    return lines;
+}
+
+QStringList privateLines(int count, int groups) {
+    QStringList lines{"T:Privat", "T:x", QStringLiteral("N:%1").arg(count)};
+    for (int g = 1; g <= groups; ++g) {
+        lines << QStringLiteral("T:P%1").arg(g) << QStringLiteral("T:Meine%1").arg(g)
+              << QStringLiteral("N:%1").arg(g + 1) << QStringLiteral("N:%1").arg(20 + g);
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestCatalogue : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pictureFileNames();
+    void pictureFileNamesFromASet();
+    void pictureFilesAreFoundWhateverTheCase();
+    void backFileNames_data();
+    void backFileNames();
+    void backStyles_data();
+    void backStyles();
+    void catalogue();
+    void catalogueFailures_data();
+    void catalogueFailures();
+    void catalogueWithHugeGroupCount();
+    void groupTextFiles_data();
+    void groupTextFiles();
+    void groupTexts();
+    void groupTextsDamaged_data();
+    void groupTextsDamaged();
+    void privatePictures();
+    void privatePicturesNotThere_data();
+    void privatePicturesNotThere();
+    void pictureSet();
+    void pictureSetDamaged_data();
+    void pictureSetDamaged();
+};
+
+void TestCatalogue::pictureFileNames() {
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    QStringList lines{"T:Katalog", "T:Tiere", "T:Tiere", "N:3", "N:40", "N:0"};
+    program.write(kCatalogue, recordLines(lines));
+    RecordingFailure failure;
+    QVERIFY(readCatalogue(state, failure));
+
+    const QString folder = state.programDir + "KXP/Tiere/";
+    QCOMPARE(groupPictureFile(state, 1, state.groupCardPrefix[1], 7), folder + "K0007.jpg");
+    QCOMPARE(groupPictureFile(state, 1, state.groupCardPrefix[1], 0), folder + "K0000.jpg");
+    QCOMPARE(groupPictureFile(state, 1, state.groupJokerPrefix[1], 2), folder + "J02.jpg");
+    QCOMPARE(groupPictureFile(state, 1, state.groupCardPrefix[1], 120), folder + "K0120.jpg");
+    QCOMPARE(chooserPictureFile(state, 1, QStringLiteral("K0000"), 1), folder + "K0001.jpg");
+    // A group outside the tables has no folder of its own.
+    QCOMPARE(groupPictureFile(state, 9, QStringLiteral("K0000"), 1),
+             state.programDir + "K0001.jpg");
+}
+
+void TestCatalogue::pictureFileNamesFromASet() {
+    GameState state;
+    state.catalogueSource = 2;
+    state.setFolderPath = QStringLiteral("/media/Sets/");
+    state.setFolder = QStringLiteral("Tiere/");
+    state.catalogueDir = QStringLiteral("/elsewhere/");
+    QCOMPARE(groupPictureFile(state, 1, QStringLiteral("K0000"), 1),
+             QStringLiteral("/media/Sets/Tiere/K0001.jpg"));
+    QCOMPARE(groupPictureFile(state, 1, QStringLiteral("J00"), 12),
+             QStringLiteral("/media/Sets/Tiere/J12.jpg"));
+}
+
+void TestCatalogue::pictureFilesAreFoundWhateverTheCase() {
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    program.write(QStringLiteral("kxp/TIERE/k0007.JPG"), "x");
+    program.write(QStringLiteral("KXX/xrR2/r0012.jpg"), "x");
+    state.catalogueDir = state.programDir;
+    state.groupFolder = {QString(), QStringLiteral("KXP/Tiere/")};
+    QCOMPARE(groupPictureFile(state, 1, QStringLiteral("K0000"), 7),
+             program.path(QStringLiteral("kxp/TIERE/k0007.JPG")));
+    applyBackStyle(state, 2);
+    QCOMPARE(backPictureFile(state, 12), program.path(QStringLiteral("KXX/xrR2/r0012.jpg")));
+}
+
+void TestCatalogue::backFileNames_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("back");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("style 2, back 12") << 2 << 12 << "KXX/XRr2/R0012.jpg";
+    QTest::newRow("style 0, back 12") << 0 << 12 << "KXX/XRn/R0012.jpg";
+    QTest::newRow("style 1, back 1") << 1 << 1 << "KXX/XRr/R0001.jpg";
+    QTest::newRow("style 3, back 9999") << 3 << 9999 << "KXX/XRr3/R9999.jpg";
+    QTest::newRow("style 7 keeps the folder") << 7 << 5 << "KXX/XRn/R0005.jpg";
+}
+
+void TestCatalogue::backFileNames() {
+    QFETCH(int, style);
+    QFETCH(int, back);
+    QFETCH(QString, file);
+    GameState state;
+    state.startDir = QStringLiteral("/games/klappix");
+    deriveFolders(state);
+    applyBackStyle(state, qint16(style));
+    QCOMPARE(backPictureFile(state, qint16(back)), "/games/klappix/" + file);
+}
+
+void TestCatalogue::backStyles_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("border");
+    QTest::newRow("0") << 0 << "XRn" << int(CardBorder::On);
+    QTest::newRow("1") << 1 << "XRr" << int(CardBorder::Off);
+    QTest::newRow("2") << 2 << "XRr2" << int(CardBorder::Off);
+    QTest::newRow("3") << 3 << "XRr3" << int(CardBorder::Off);
+    QTest::newRow("4") << 4 << "XRr3" << int(CardBorder::Unchanged);
+    QTest::newRow("-1") << -1 << "XRr3" << int(CardBorder::Unchanged);
+}
+
+void TestCatalogue::backStyles() {
+    QFETCH(int, style);
+    QFETCH(QString, folder);
+    QFETCH(int, border);
+    GameState state;
+    state.startDir = QStringLiteral("/p/");
+    deriveFolders(state);
+    applyBackStyle(state, 3); // a style other than the default is in force before
+    state.catalogueType = 2;
+    QCOMPARE(int(applyBackStyle(state, qint16(style))), border);
+    QCOMPARE(state.backsDir, "/p/KXX/" + folder + "/");
+    QCOMPARE(state.catalogueType, qint16(2));
+}
+
+void TestCatalogue::catalogue() {
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    program.write(kCatalogue, recordLines(catalogueLines(5)));
+    state.groupCount = 4;
+    state.groupTitle = {QString(), QStringLiteral("kept")};
+    RecordingFailure failure;
+    QVERIFY(readCatalogue(state, failure));
+    QCOMPARE(failure.calls, 0);
+    QCOMPARE(state.groupFolder.size(), 5); // groups 1 .. 4; the fifth is not read
+    for (int g = 1; g <= 4; ++g) {
+        QCOMPARE(state.groupFolder[g], QStringLiteral("KXP/G%1/").arg(g));
+        QCOMPARE(state.groupCardPrefix[g], QStringLiteral("K0000"));
+        QCOMPARE(state.groupJokerPrefix[g], QStringLiteral("J00"));
+        QCOMPARE(state.groupJokerCount[g], qint16(g));
+        QCOMPARE(state.groupPictureCount[g], qint16(10 * g));
+        QCOMPARE(state.groupBackStyle[g], qint16(g % 4));
+    }
+    QCOMPARE(state.totalPictures, qint16(100));
+    QCOMPARE(state.catalogueDir, state.programDir);
+    QCOMPARE(state.groupTitle[1], QStringLiteral("kept"));
+    QVERIFY(state.groupTitle.size() >= 5);
+}
+
+void TestCatalogue::catalogueFailures_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("groupCount");
+    QTest::newRow("missing") << QByteArray() << 4;
+    QTest::newRow("three groups where four are expected") << recordLines(catalogueLines(3)) << 4;
+    for (const auto& [name, bytes] : garbageFiles())
+        QTest::newRow(qPrintable(name)) << bytes << 4;
+    const QStringList good = catalogueLines(2);
+    for (int keep = 1; keep < good.size(); ++keep)
+        QTest::addRow("cut after line %d", keep) << recordLines(good.mid(0, keep)) << 2;
+    QStringList lines = good;
+    lines[3] = QStringLiteral("N:many");
+    QTest::newRow("joker count without a number") << recordLines(lines) << 2;
+    lines = good;
+    lines[9] = QStringLiteral("N:");
+    QTest::newRow("empty picture count") << recordLines(lines) << 2;
+    lines = good;
+    lines[4] = QStringLiteral("N:32768");
+    QTest::newRow("count out of range") << recordLines(lines) << 2;
+    lines = good;
+    lines[4] = QStringLiteral("N:30000");
+    lines[9] = QStringLiteral("N:2768");
+    QTest::newRow("picture sum beyond 32767") << recordLines(lines) << 2;
+    QTest::newRow("a directory") << QByteArray() << 1;
+}
+
+void TestCatalogue::catalogueFailures() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, groupCount);
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    if (!bytes.isEmpty())
+        program.write(kCatalogue, bytes);
+    if (QByteArray(QTest::currentDataTag()) == "a directory")
+        program.makeDir(kCatalogue);
+    state.groupCount = qint16(groupCount);
+    RecordingFailure failure;
+    QVERIFY(!readCatalogue(state, failure));
+    QCOMPARE(failure.calls, 1);
+    // The tables still reach group 1 for whoever looks before the program ends.
+    QVERIFY(state.groupFolder.size() >= 2);
+    QVERIFY(state.groupPictureCount.size() >= 2);
+}
+
+void TestCatalogue::catalogueWithHugeGroupCount() {
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    program.write(kCatalogue, recordLines(catalogueLines(3)));
+    state.groupCount = 32767;
+    RecordingFailure failure;
+    QVERIFY(!readCatalogue(state, failure));
+    QCOMPARE(failure.calls, 1);
+
+    // 32767 groups that are all there are read (the sum stays in range).
+    QStringList lines{"T:Katalog"};
+    for (int g = 1; g <= 32767; ++g)
+        lines << "T:"
+              << "T:F"
+              << "N:1"
+              << "N:1"
+              << "N:0";
+    program.write(kCatalogue, recordLines(lines));
+    QVERIFY(readCatalogue(state, failure));
+    QCOMPARE(state.totalPictures, qint16(32767));
+}
+
+void TestCatalogue::groupTextFiles_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("D") << "D"
+                       << "Sprache_de.dat";
+    QTest::newRow("E") << "E"
+                       << "Sprache_en.dat";
+    QTest::newRow("S") << "S"
+                       << "Sprache_es.dat";
+    QTest::newRow("F") << "F"
+                       << "Sprache_fr.dat";
+    QTest::newRow("NL") << "NL"
+                        << "Sprache_nl.dat";
+    QTest::newRow("X") << "X"
+                       << "Sprache_en.dat";
+    QTest::newRow("nl") << "nl"
+                        << "Sprache_en.dat";
+    QTest::newRow("empty") << ""
+                           << "Sprache_en.dat";
+}
+
+void TestCatalogue::groupTextFiles() {
+    QFETCH(QString, language);
+    QFETCH(QString, file);
+    QCOMPARE(groupTextFileName(language), file);
+}
+
+void TestCatalogue::groupTexts() {
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    program.write(QStringLiteral("KXX/Sprache_nl.dat"), recordLines(textLines(3, "nl")));
+    program.write(QStringLiteral("KXX/Sprache_en.dat"), recordLines(textLines(3, "en")));
+    state.groupCount = 3;
+    state.language = QStringLiteral("NL");
+    QVERIFY(readGroupTexts(state));
+    QCOMPARE(state.groupTitle[3], QStringLiteral("nl Titel 3"));
+    QCOMPARE(state.groupText[2], QStringLiteral("nl Text, lang 2"));
+    state.language = QStringLiteral("X");
+    QVERIFY(readGroupTexts(state));
+    QCOMPARE(state.groupTitle[1], QStringLiteral("en Titel 1"));
+}
+
+void TestCatalogue::groupTextsDamaged_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("whole"); // groups that keep their texts
+    QTest::newRow("missing") << QByteArray() << 0;
+    for (const auto& [name, bytes] : garbageFiles())
+        QTest::newRow(qPrintable(name)) << bytes << -1;
+    const QStringList good = textLines(3, "de");
+    for (int keep = 1; keep < good.size(); ++keep)
+        QTest::addRow("cut after line %d", keep)
+            << recordLines(good.mid(0, keep)) << (keep - 1) / 3;
+}
+
+void TestCatalogue::groupTextsDamaged() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, whole);
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    if (!bytes.isEmpty())
+        program.write(QStringLiteral("KXX/Sprache_de.dat"), bytes);
+    state.groupCount = 3;
+    state.groupTitle = QVector<QString>(4, QStringLiteral("old"));
+    state.groupText = QVector<QString>(4, QStringLiteral("old"));
+    const bool read = readGroupTexts(state);
+    QCOMPARE(state.groupTitle.size(), 4);
+    QCOMPARE(state.groupText.size(), 4);
+    if (whole < 0)
+        return; // garbage may even hold enough fields: no crash and tables in shape is what counts
+    QVERIFY(!read);
+    for (int g = 1; g <= 3; ++g) {
+        QCOMPARE(state.groupTitle[g].isEmpty(), g > whole);
+        QCOMPARE(state.groupText[g].isEmpty(), g > whole);
+    }
+}
+
+void TestCatalogue::privatePictures() {
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    program.write(QStringLiteral("Private.dat"), recordLines(privateLines(2, 3)));
+    state.groupCount = 10;
+    state.groupBackStyle = QVector<qint16>(11, 3);
+    QVERIFY(readPrivatePictures(state));
+    QCOMPARE(state.privateGroupCount, qint16(2));
+    QCOMPARE(state.groupCount, qint16(2));
+    QCOMPARE(state.groupFolder[2], QStringLiteral("PRI/Meine2/"));
+    QCOMPARE(state.groupJokerCount[2], qint16(3));
+    QCOMPARE(state.groupPictureCount[1], qint16(21));
+    QCOMPARE(state.totalPictures, qint16(43));
+    QCOMPARE(state.groupBackStyle.size(), 11); // not touched
+    QCOMPARE(groupPictureFile(state, 2, state.groupJokerPrefix[2], 1),
+             state.programDir + "PRI/Meine2/J01.jpg");
+}
+
+void TestCatalogue::privatePicturesNotThere_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("count 0") << recordLines(privateLines(0, 2));
+    QTest::newRow("negative count") << recordLines(privateLines(-2, 2));
+    QTest::newRow("fewer groups than counted") << recordLines(privateLines(3, 2));
+    QTest::newRow("huge count") << recordLines(privateLines(32767, 2));
+    QTest::newRow("count out of range") << recordLines(privateLines(99999, 2));
+    for (const auto& [name, bytes] : garbageFiles())
+        QTest::newRow(qPrintable(name)) << bytes;
+    const QStringList good = privateLines(2, 2);
+    for (int keep = 1; keep < good.size(); ++keep)
+        QTest::addRow("cut after line %d", keep) << recordLines(good.mid(0, keep));
+    QStringList sum = good;
+    sum[6] = QStringLiteral("N:32000");
+    sum[10] = QStringLiteral("N:1000");
+    QTest::newRow("picture sum beyond 32767") << recordLines(sum);
+}
+
+void TestCatalogue::privatePicturesNotThere() {
+    QFETCH(QByteArray, bytes);
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    if (!bytes.isEmpty())
+        program.write(QStringLiteral("Private.dat"), bytes);
+    program.write(kCatalogue, recordLines(catalogueLines(3)));
+    state.groupCount = 3;
+    RecordingFailure failure;
+    QVERIFY(readCatalogue(state, failure));
+    const GameState before = state;
+    state.privateGroupCount = 5;
+
+    if (QByteArray(QTest::currentDataTag()) == "binary garbage") {
+        readPrivatePictures(state); // may read something; must not crash
+        return;
+    }
+    QVERIFY(!readPrivatePictures(state));
+    QCOMPARE(state.privateGroupCount, qint16(0));
+    QCOMPARE(state.groupCount, before.groupCount);
+    QCOMPARE(state.groupFolder, before.groupFolder);
+    QCOMPARE(state.groupPictureCount, before.groupPictureCount);
+    QCOMPARE(state.totalPictures, before.totalPictures);
+}
+
+void TestCatalogue::pictureSet() {
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    program.write(QStringLiteral("Sets/tiere.kxd"),
+                  recordLines({"T:Bilder", "T:Tiere", "N:4", "N:60", "N:3"}));
+    state.setFilePath = program.path(QStringLiteral("Sets/tiere.kxd"));
+    state.setFolderPath = program.path(QStringLiteral("Sets/"));
+    state.catalogueSource = 2;
+    state.groupCount = 12;
+    state.totalPictures = 500;
+    QVERIFY(readPictureSet(state));
+    QCOMPARE(state.groupCount, qint16(1));
+    QCOMPARE(state.setFolder, QStringLiteral("Tiere/"));
+    QCOMPARE(state.groupFolder[1], QStringLiteral("DLO/Tiere/"));
+    QCOMPARE(state.groupJokerCount[1], qint16(4));
+    QCOMPARE(state.groupPictureCount[1], qint16(60));
+    QCOMPARE(state.catalogueType, qint16(3));
+    QCOMPARE(state.totalPictures, qint16(500));
+    QCOMPARE(groupPictureFile(state, 1, state.groupCardPrefix[1], 1),
+             program.path(QStringLiteral("Sets/Tiere/K0001.jpg")));
+    QCOMPARE(applyBackStyle(state, state.catalogueType), CardBorder::Off);
+    QCOMPARE(state.backsDir, state.backsDirR3);
+
+    // A folder written with a Windows separator at its end.
+    program.write(QStringLiteral("Sets/b.kxd"),
+                  recordLines({"T:x", "T:Tiere\\", "N:1", "N:2", "N:0"}));
+    state.setFilePath = program.path(QStringLiteral("Sets/B.KXD"));
+    QVERIFY(readPictureSet(state));
+    QCOMPARE(state.setFolder, QStringLiteral("Tiere/"));
+    QCOMPARE(state.groupFolder[1], QStringLiteral("DLO/Tiere//"));
+}
+
+void TestCatalogue::pictureSetDamaged_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("missing") << QByteArray();
+    for (const auto& [name, bytes] : garbageFiles())
+        QTest::newRow(qPrintable(name)) << bytes;
+    const QStringList good{"T:Bilder", "T:Tiere", "N:4", "N:60", "N:3"};
+    for (int keep = 1; keep < good.size(); ++keep)
+        QTest::addRow("cut after line %d", keep) << recordLines(good.mid(0, keep));
+    QStringList range = good;
+    range[3] = QStringLiteral("N:100000");
+    QTest::newRow("count out of range") << recordLines(range);
+}
+
+void TestCatalogue::pictureSetDamaged() {
+    QFETCH(QByteArray, bytes);
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    if (!bytes.isEmpty())
+        program.write(QStringLiteral("x.kxd"), bytes);
+    state.setFilePath = program.path(QStringLiteral("x.kxd"));
+    if (QByteArray(QTest::currentDataTag()) == "binary garbage") {
+        readPictureSet(state);
+    } else {
+        QVERIFY(!readPictureSet(state));
+    }
+    QCOMPARE(state.groupCount, qint16(1));
+    QCOMPARE(state.groupFolder.size(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestCatalogue)
+#include "test_catalogue.moc"
