@@ -1,0 +1,11 @@
+#pragma once
+
+#include "common.h"
+
+// Writes the whole tree: catalogue, groups, backs, window pictures, sounds and documents.
+bool writeContent(gen::Tree& tree, QString& error);
+
+// Parts written by their own files.
+void writeGraphics(gen::Tree& tree);
+void writeSounds(gen::Tree& tree);
+void writeRules(gen::Tree& tree);
