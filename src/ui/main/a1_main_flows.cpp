@@ -118,6 +118,11 @@ void A1_Main::startFlow() {
 
 void A1_Main::newGameClicked() {
     m_startFrame->hide();
+    // A deal the group cannot fill is refused before the running game is given up.
+    if (!m_engine.canDeal()) {
+        showTooFewPictures();
+        return;
+    }
     if (!asksFirst())
         return;
     newGameFlow(true);
@@ -447,12 +452,13 @@ void A1_Main::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    // The window manager's close request is the exit picture: it may ask first.
-    event->ignore();
+    // The window manager's close request is the exit picture: it may ask first. The window
+    // closes with this very event when the exit goes through (a nested close() would not).
     if (startFrameShown())
         exitAtOnceClicked();
     else
         exitClicked();
+    event->setAccepted(m_ending);
 }
 
 void A1_Main::mouseReleaseEvent(QMouseEvent* event) {
