@@ -14,50 +14,61 @@ namespace {
 // Turn messages (rows in the order of TurnText) and the end text of a game.
 // Used exactly as they stand, doubled and leading blanks included.
 const LangText turnTexts[] = {
+    // choose the second card
     {"2. Karte wählen.", "Choose second card.", "Elega segundo naipe.",
-     "Sélectionnez la deuxième carte.", "Selecteer de kaart 2."}, // choose the second card
+     "Sélectionnez la deuxième carte.", "Selecteer de kaart 2."},
+    // joker as first card
     {"Diese Karte ist ein Joker.  Neuer Spieler.", "It is a Joker. Next player's turn.",
      "Es un Joker.  Otro jugador.", "Il est un Joker. Un autre joueur.",
-     "Deze kaart is een joker. Nieuwe speler."}, // joker as first card
+     "Deze kaart is een joker. Nieuwe speler."},
+    // bonus as first card
     {"Die erste Karte ist ein Bonus.  Spieler macht weiter.",
      "First card is a Bonus. Player continues.", "Es un Bonus. Jugador continua.",
      "La première carte est un bonus. Le joueur continue.",
-     "De eerste kaart is een bonus. Speler gaat door."}, // bonus as first card
+     "De eerste kaart is een bonus. Speler gaat door."},
+    // joker as second card
     {"Die zweite Karte ist ein Joker.  Neuer Spieler.", "The second is a Joker. New player!",
      "Es un Joker. Otro jugador!", "La deuxième carte est un joker. Nouveau joueur !",
-     "De tweede kaart is een joker. Nieuwe speler."}, // joker as second card
+     "De tweede kaart is een joker. Nieuwe speler."},
+    // bonus as second card
     {"Die zweite Karte ist ein Bonus.  Spieler macht weiter.",
      "Second card a Bonus. Player continues.", "Es un Bonus. Jugador continua",
      "La deuxième carte est un Bonus. Le joueur continue.",
-     "De tweede kaart is een bonus. Speler gaat door."}, // bonus as second card
+     "De tweede kaart is een bonus. Speler gaat door."},
+    // pair
     {"Die Karten sind gleich.", "Pairs.", "Igual. Pareja.", "Les cartes sont les mêmes.",
-     "De kaarten zijn hetzelfde."}, // pair
+     "De kaarten zijn hetzelfde."},
+    // unequal
     {"Ungleiche Karten.", "Different cards.", "Dispar!", "Cartes inégalées.",
-     "Ongeëvenaarde kaarten."}, // unequal
+     "Ongeëvenaarde kaarten."},
+    // continue after joker as first card
     {"Erste Karte: Joker.  Neuer Spieler!", "First card is a Joker: Next player!",
      "Primero naipe: Joker: Otro jugador!", "Première carte: Joker. Nouveau joueur !",
-     "Eerste kaart: Joker. Nieuwe speler!"}, // continue after joker as first card
+     "Eerste kaart: Joker. Nieuwe speler!"},
+    // continue after bonus as first card
     {"Erste Karte: Bonus.  Gleicher Spieler. Neue 1. Karte.",
      "First card is Bonus: Player continues with new 1st card.",
      "Primero naipe: Bonus: Jugador continua, con nueva naipe primero.",
      "Première carte: Bonus Le même joueur. Nouvelle 1ère carte !",
-     "Eerste kaart: bonus. Dezelfde speler. Nieuwe 1e kaart!"}, // continue after bonus as first
-                                                                // card
+     "Eerste kaart: bonus. Dezelfde speler. Nieuwe 1e kaart!"},
+    // continue after joker as second card
     {"Zweite Karte: Joker.   Neuer Spieler.", "Second card is a Joker: Next player!",
      "Segunda naipe: Joker. Otro jugador!", "Deuxième carte: Joker. Nouveau joueur !",
-     "Tweede kaart: Joker, nieuwe speler!"}, // continue after joker as second card
+     "Tweede kaart: Joker, nieuwe speler!"},
+    // continue after bonus as second card
     {"Zweite Karte: Bonus.  Gleicher Spieler. Neue 1. Karte.",
      " Second card Bonus. Player continues. New 1st card.",
      " Naipe segundo: Bonus. Jugador continua. Con naipe uno.",
      "Deuxième carte: bonus. Le même joueur. Nouvelle 1ère carte !",
-     "Tweede kaart: bonus. Dezelfde speler. Nieuwe 1e kaart."}, // continue after bonus as second
-                                                                // card
+     "Tweede kaart: bonus. Dezelfde speler. Nieuwe 1e kaart."},
+    // continue after pair
     {"Die Karten waren gleich.", "Got a Pair.", "Pareja!", "Les cartes étaient les mêmes !",
-     "De kaarten waren hetzelfde!"}, // continue after pair
+     "De kaarten waren hetzelfde!"},
+    // continue after unequal
     {"Die Karten waren ungleich.", "Cards are different!", "Naipes igual!",
-     "Les cartes étaient inégales !", "De kaarten waren ongelijk!"}, // continue after unequal
-    {"Ende des Spiels.", "Game Over", "Fin del partido", "Fin du jeu.",
-     "Einde van het spel."}, // game over
+     "Les cartes étaient inégales !", "De kaarten waren ongelijk!"},
+    // game over
+    {"Ende des Spiels.", "Game Over", "Fin del partido", "Fin du jeu.", "Einde van het spel."},
 };
 
 const QString taken = QStringLiteral("genommen");
@@ -280,7 +291,8 @@ void Engine::judged(qint16 points, TurnText message, const QString& sound, quint
 }
 
 void Engine::schalte_um() {
-    if (waitingForClick != 0)
+    // A game left while a step waited (a settings button) must not carry the step out later.
+    if (waitingForClick != 0 && m_state.gameRunning != 0)
         auf_Weiterklick_warten();
 }
 

@@ -43,7 +43,8 @@ public:
     // The whole deal. Refuses (returns false, touching nothing) when the current group has
     // fewer pictures than the row needs pairs.
     bool Karten_auslegen();
-    bool canDeal() const; // enough pictures in the current group for pairCount
+    // Enough pictures in the current group for pairCount, and counts that fit the board.
+    bool canDeal() const;
     void DoSetzeKarten();
     void DoMischeKarten();
     void DoSchreibeInTag();

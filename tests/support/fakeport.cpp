@@ -181,9 +181,16 @@ int playWholeGame(Engine& engine, FakePort& port, bool mistakes) {
         return code(place) != QString::number(Card::Joker) &&
                code(place) != QString::number(Card::Bonus);
     };
+    // The first open place after `first` that fits, or -1.
+    auto find = [&](int first, auto fits) {
+        for (int p = first + 1; p < places; ++p)
+            if (open(p) && fits(p))
+                return p;
+        return -1;
+    };
 
     int clicks = 0;
-    bool blunder = mistakes;
+    int pictureTurns = 0;
     while (state.gameRunning == -1) {
         if (clicks > 4 * Card::Places)
             return -1;
@@ -194,17 +201,14 @@ int playWholeGame(Engine& engine, FakePort& port, bool mistakes) {
             return -1; // nothing left to click, yet the game goes on
         int second = -1;
         if (isPicture(first)) {
-            for (int p = first + 1; p < places && second < 0; ++p) {
-                const bool partner = code(p) == code(first);
-                if (open(p) && isPicture(p) && (blunder ? !partner : partner))
-                    second = p;
-            }
-            if (second < 0) // no other picture to blunder with
-                for (int p = first + 1; p < places && second < 0; ++p)
-                    if (open(p) && code(p) == code(first))
-                        second = p;
-            if (mistakes)
-                blunder = !blunder;
+            // with mistakes: a different picture, the pair, a joker or bonus card, the pair
+            const int kind = mistakes ? pictureTurns++ % 4 : 1;
+            if (kind == 0)
+                second = find(first, [&](int p) { return isPicture(p) && code(p) != code(first); });
+            else if (kind == 2)
+                second = find(first, [&](int p) { return !isPicture(p); });
+            if (second < 0)
+                second = find(first, [&](int p) { return code(p) == code(first); });
         }
         engine.cardClicked(first);
         ++clicks;

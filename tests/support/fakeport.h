@@ -89,8 +89,8 @@ void giveGroups(GameState& state, int groups, int pictures, int jokerPictures);
 // The main window's new-game flow without its windows: deal, players, game on, Ready.
 bool startTestGame(Engine& engine);
 
-// A player with perfect memory (it reads the tags): turns every joker and bonus card it finds
-// and then the pair of the first picture left; with `mistakes`, every other picture turn begins
-// with two different pictures. Continues every step. Returns the number of card clicks, or -1
-// when the game has not ended after far more clicks than any game needs.
+// A player with perfect memory (it reads the tags): turns the first card left and then its
+// pair; with `mistakes`, picture turns go round a different picture, the pair, a joker or
+// bonus card as the second card, the pair. Continues every step. Returns the number of card
+// clicks, or -1 when the game has not ended after far more clicks than any game needs.
 int playWholeGame(Engine& engine, FakePort& port, bool mistakes);

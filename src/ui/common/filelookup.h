@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/pathresolver.h"
+
 #include <QString>
 
-// Case-insensitive lookup of a file the windows load (pictures, pointers).
-// TODO(files): forward to platform/pathresolver.h resolvePath once that branch is merged.
-QString lookupFile(const QString& path);
+// Every picture and pointer file the windows load is looked up without regard to case.
+inline QString lookupFile(const QString& path) {
+    return path.isEmpty() ? path : resolvePath(path);
+}

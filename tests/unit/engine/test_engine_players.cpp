@@ -208,6 +208,8 @@ void TestPlayers::wholeGame() {
         QCOMPARE(sounds.value("APPLAUS1"), state.bonusCount);
         QCOMPARE(sounds.value("Karte"), clicks);
         QCOMPARE(sounds.value("Ungleich") > 0, mistakes && state.pairCount > 1);
+        if (mistakes && state.jokerCount + state.bonusCount >= 10) // jokers and bonus cards
+            QVERIFY(!port.linesStartingWith("setMessage Zweite Karte").isEmpty()); // as second
         for (int p = 0; p <= Card::MaxPlayers; ++p)
             QCOMPARE(int(state.playerScores[p]), tally[p]);
         QCOMPARE(port.linesStartingWith("Zeige_alle_am_Ende").size(), 1);

@@ -206,6 +206,15 @@ void TestTurn::ignoredClicks() {
     t.engine.cardClicked(Card::Places);
     QVERIFY(t.port.log.isEmpty());
     QCOMPARE(t.engine.turnPhase, 0);
+
+    // a game left while a pair waits: the step is never carried out
+    t.engine.cardClicked(0);
+    t.engine.cardClicked(1);
+    t.state.gameRunning = 0;
+    t.port.log.clear();
+    t.engine.schalte_um();
+    QVERIFY(t.port.log.isEmpty());
+    QCOMPARE(t.state.cardsLeft, 6);
 }
 
 void TestTurn::openCardAgain() {

@@ -1,0 +1,161 @@
+#include "filesupport.h"
+#include "platform/sound.h"
+
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+QByteArray chunk(const char* id, const QByteArray& body) {
+    QByteArray out(id, 4);
+    char size[4];
+    qToLittleEndian<quint32>(quint32(body.size()), size);
+    out.append(size, 4).append(body);
+    if (body.size() % 2)
+        out.append('\0');
+    return out;
+}
+
+QByteArray format(quint16 tag, quint16 channels, quint32 rate, quint16 bits) {
+    QByteArray f(16, '\0');
+    qToLittleEndian<quint16>(tag, f.data());
+    qToLittleEndian<quint16>(channels, f.data() + 2);
+    qToLittleEndian<quint32>(rate, f.data() + 4);
+    qToLittleEndian<quint32>(rate * channels * bits / 8, f.data() + 8);
+    qToLittleEndian<quint16>(quint16(channels * bits / 8), f.data() + 12);
+    qToLittleEndian<quint16>(bits, f.data() + 14);
+    return f;
+}
+
+QByteArray riff(const QByteArray& chunks) {
+    return chunk("RIFF", QByteArray("WAVE") + chunks);
+}
+
+// A tenth of a second of quiet 16-bit mono sound.
+QByteArray goodWave() {
+    return riff(chunk("fmt ", format(1, 1, 22050, 16)) + chunk("data", QByteArray(4410, '\0')));
+}
+
+// Records what would be heard instead of playing it.
+class ListeningPlayer : public SoundPlayer {
+public:
+    using SoundPlayer::SoundPlayer;
+    QStringList heard;
+
+protected:
+    void stopPlaying() override { heard << QStringLiteral("stop"); }
+    void startPlaying(const QString& file) override { heard << QFileInfo(file).fileName(); }
+};
+
+QtMessageHandler previousHandler = nullptr;
+
+// Without an audio server Qt Multimedia complains on every start; that noise is expected here.
+void quietAudioWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.contains(QLatin1String("PulseAudio")) || text.contains(QLatin1String("audio device")))
+        return;
+    previousHandler(type, context, text);
+}
+
+} // namespace
+
+class TestSound : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { previousHandler = qInstallMessageHandler(quietAudioWarnings); }
+    void playsTheFileOfTheName();
+    void silentWhileSoundIsOff();
+    void completeWaves_data();
+    void completeWaves();
+    void realBackendNeverHangs();
+};
+
+void TestSound::playsTheFileOfTheName() {
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    program.write(QStringLiteral("KXX/Ton/Karte3.wst"), goodWave());
+    program.write(QStringLiteral("KXX/Ton/Applaus1.wst"), goodWave());
+    program.write(QStringLiteral("KXX/Ton/Joker.wst"), goodWave().left(60)); // cut short
+    ListeningPlayer player(state);
+
+    player.play(QStringLiteral("Karte3"));
+    player.play(QStringLiteral("APPLAUS1")); // a new sound stops the one playing
+    player.play(QStringLiteral("Titel"));    // missing: the last one stops, nothing starts
+    player.play(QStringLiteral("Joker"));    // broken: the same
+    QCOMPARE(player.heard,
+             (QStringList{"stop", "Karte3.wst", "stop", "Applaus1.wst", "stop", "stop"}));
+    QCOMPARE(player.soundFile(QStringLiteral("karte3")),
+             program.path(QStringLiteral("KXX/Ton/Karte3.wst")));
+}
+
+void TestSound::silentWhileSoundIsOff() {
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    program.write(QStringLiteral("KXX/Ton/OFF.wst"), goodWave());
+    ListeningPlayer player(state);
+    state.soundOff = -1;
+    player.play(QStringLiteral("OFF"));
+    QVERIFY(player.heard.isEmpty());
+    state.soundOff = 0; // read at every call, not kept from construction
+    player.play(QStringLiteral("OFF"));
+    QCOMPARE(player.heard, (QStringList{"stop", "OFF.wst"}));
+}
+
+void TestSound::completeWaves_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("complete");
+    const QByteArray fmt = chunk("fmt ", format(1, 1, 22050, 16));
+    const QByteArray data = chunk("data", QByteArray(100, '\0'));
+    QTest::newRow("good") << goodWave() << true;
+    QTest::newRow("stereo 8 bit") << riff(chunk("fmt ", format(1, 2, 8000, 8)) + data) << true;
+    QTest::newRow("extra chunk first") << riff(fmt + chunk("LIST", "abc") + data) << true;
+    QTest::newRow("no samples") << riff(fmt + chunk("data", QByteArray())) << true;
+    QTest::newRow("float: Qt refuses it without waiting")
+        << riff(chunk("fmt ", format(3, 1, 22050, 32)) + data) << true;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("text") << QByteArray("just some text, no sound at all") << false;
+    QTest::newRow("cut in the header") << goodWave().left(20) << false;
+    QTest::newRow("cut in the samples") << goodWave().left(200) << false;
+    QTest::newRow("no data chunk") << riff(fmt) << false;
+    QTest::newRow("data before format") << riff(data + fmt) << false;
+    QTest::newRow("short format") << riff(chunk("fmt ", QByteArray(10, '\1')) + data) << false;
+    QTest::newRow("no channels") << riff(chunk("fmt ", format(1, 0, 22050, 16)) + data) << false;
+    QTest::newRow("RIFF but not WAVE") << chunk("RIFF", QByteArray("AVI ") + fmt + data) << false;
+    QByteArray huge = riff(fmt + data);
+    qToLittleEndian<quint32>(0xFFFFFFF0u, huge.data() + 40);
+    QTest::newRow("data size beyond the file") << huge << false;
+}
+
+void TestSound::completeWaves() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, complete);
+    TempProgram program;
+    program.write(QStringLiteral("x.wst"), bytes);
+    QCOMPARE(isCompleteWave(program.path(QStringLiteral("x.wst"))), complete);
+}
+
+// Without an audio device the real player stays silent; destroying it must not wait for ever
+// (Qt's loader never finishes a cut-short file, which is why such files never reach it).
+void TestSound::realBackendNeverHangs() {
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    program.write(QStringLiteral("KXX/Ton/Ding.wst"), goodWave());
+    program.write(QStringLiteral("KXX/Ton/Hallo.wst"), goodWave().left(100));
+    program.write(QStringLiteral("KXX/Ton/Mmh.wst"), QByteArray());
+    {
+        SoundPlayer player(state);
+        player.play(QStringLiteral("Ding"));
+        player.play(QStringLiteral("Hallo"));
+        player.play(QStringLiteral("Mmh"));
+        player.play(QStringLiteral("Ding"));
+        player.play(QStringLiteral("Missing"));
+        QTest::qWait(300);
+    }
+    QVERIFY(true);
+}
+
+QTEST_GUILESS_MAIN(TestSound)
+#include "test_sound.moc"

@@ -1,0 +1,209 @@
+#include "filesupport.h"
+#include "setup/namelist.h"
+#include "setup/settings.h"
+#include "setup/startup.h"
+
+#include <QtTest>
+
+namespace {
+
+class RecordingFailure : public CatalogueFailure {
+public:
+    int calls = 0;
+    void picturesMissing() override { ++calls; }
+};
+
+// Records the steps, and whether the settings file was there when the windows were closed.
+class RecordingEnd : public ProgramEndSteps {
+public:
+    explicit RecordingEnd(const TempProgram& program) : m_program(program) {}
+    QStringList steps;
+    void playSound(const QString& name) override { steps << "sound " + name; }
+    void unloadAllWindows() override {
+        steps << QStringLiteral("unload");
+        if (m_program.exists(QStringLiteral("KXX/KX_Start.ini")))
+            steps << QStringLiteral("(settings written)");
+    }
+    void endProcess() override { steps << QStringLiteral("end"); }
+
+private:
+    const TempProgram& m_program;
+};
+
+// A small data tree: 3 standard groups, German texts, a name list.
+void writeTree(const TempProgram& program) {
+    program.write(QStringLiteral("KXX/KX_Max.ini"),
+                  recordLines({"T:" + fileHeader(), "T:a", "N:3", "T:b", "N:4"}));
+    QStringList catalogue{"T:Katalog"};
+    QStringList texts{"T:Texte"};
+    for (int g = 1; g <= 3; ++g) {
+        catalogue << "T:x" << QStringLiteral("T:S%1").arg(g) << "N:2"
+                  << "N:20"
+                  << "N:1";
+        texts << "T:x" << QStringLiteral("T:Titel %1").arg(g) << "T:Text";
+    }
+    program.write(QStringLiteral("KXX/KX_KDaten.dat"), recordLines(catalogue));
+    program.write(QStringLiteral("KXX/Sprache_de.dat"), recordLines(texts));
+    QStringList names{"T:h"};
+    for (int i = 1; i <= Card::MaxPlayers; ++i)
+        names << QStringLiteral("T:N%1").arg(i) << "N:0";
+    program.write(QStringLiteral("KXX/skx_names1.dat"), recordLines(names));
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startValuesAndFolders();
+    void fallbacks();
+    void loadFirstStart();
+    void loadWithoutCatalogue();
+    void restoreDefaultsReadsPrivateGroupsFirst();
+    void endByExitButton();
+    void endOnMissingPictures();
+    void endWhenSettingsCannotBeWritten();
+};
+
+void TestStartup::startValuesAndFolders() {
+    TempProgram program;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(program.path()));
+    GameState state;
+    state.soundOff = -1;
+    state.board[5] = 7;
+    state.board.resize(20);
+    state.backNumber = 4;
+    state.countChoice = 80;
+    state.currentGroup = 3;
+    state.pointsPair = 1;
+    state.pointsUnequal = 1;
+    state.pointsJoker = 1;
+    state.pointsBonus = 1;
+    prepareStart(state);
+    QDir::setCurrent(before);
+
+    QCOMPARE(state.soundOff, qint16(0));
+    QCOMPARE(state.board, QVector<CardCode>(Card::BoardSize, 0));
+    QCOMPARE(state.backNumber, qint16(0));
+    QCOMPARE(state.countChoice, qint16(34));
+    QCOMPARE(state.currentGroup, qint16(1));
+    QCOMPARE(state.backName, QStringLiteral("R0000"));
+    QCOMPARE(state.pictureExt, QStringLiteral(".jpg"));
+    QCOMPARE(state.pointsPair, qint16(5));
+    QCOMPARE(state.pointsUnequal, qint16(0));
+    QCOMPARE(state.pointsJoker, qint16(-10));
+    QCOMPARE(state.pointsBonus, qint16(10));
+    QCOMPARE(QFileInfo(state.dataDir).canonicalFilePath(),
+             QFileInfo(program.path(QStringLiteral("KXX"))).canonicalFilePath());
+}
+
+void TestStartup::fallbacks() {
+    GameState state;
+    state.nameListFile.clear();
+    state.language.clear();
+    applyStartFallbacks(state);
+    QCOMPARE(state.nameListFile, QStringLiteral("skx_names1.dat"));
+    QCOMPARE(state.language, QStringLiteral("D"));
+    state.language = QStringLiteral("X");
+    applyStartFallbacks(state);
+    QCOMPARE(state.language, QStringLiteral("X"));
+}
+
+void TestStartup::loadFirstStart() {
+    TempProgram program;
+    writeTree(program);
+    GameState state;
+    program.prepare(state);
+    state.catalogueSource = 2;
+    state.catalogueType = 3;
+    state.currentGroup = 2;
+    RecordingFailure failure;
+    QVERIFY(loadStartData(state, failure));
+    QCOMPARE(failure.calls, 0);
+    QCOMPARE(state.catalogueSource, qint16(1));
+    QCOMPARE(state.catalogueType, qint16(0));
+    QCOMPARE(state.currentGroup, qint16(1));
+    QCOMPARE(state.language, QStringLiteral("D")); // no settings file yet
+    QCOMPARE(state.groupCount, qint16(3));
+    QCOMPARE(state.backMax, qint16(4));
+    QCOMPARE(state.groupFolder[3], QStringLiteral("KXP/S3/"));
+    QCOMPARE(state.groupTitle[2], QStringLiteral("Titel 2"));
+    QCOMPARE(state.nameSlots[18], QStringLiteral("N18"));
+    QVERIFY(!program.exists(QStringLiteral("KXX/KX_Start.ini"))); // loading writes nothing
+}
+
+void TestStartup::loadWithoutCatalogue() {
+    TempProgram program;
+    writeTree(program);
+    program.remove(QStringLiteral("KXX/KX_KDaten.dat"));
+    GameState state;
+    program.prepare(state);
+    RecordingFailure failure;
+    QVERIFY(!loadStartData(state, failure));
+    QCOMPARE(failure.calls, 1);
+    QVERIFY(!restoreDefaults(state, failure));
+    QCOMPARE(failure.calls, 2);
+}
+
+void TestStartup::restoreDefaultsReadsPrivateGroupsFirst() {
+    TempProgram program;
+    writeTree(program);
+    program.write(
+        QStringLiteral("Private.dat"),
+        recordLines({"T:p", "T:p", "N:2", "T:a", "T:A", "N:1", "N:9", "T:b", "T:B", "N:1", "N:9"}));
+    GameState state;
+    program.prepare(state);
+    state.pointsPair = 50;
+    state.pointsJoker = 0;
+    state.currentGroup = 3;
+    RecordingFailure failure;
+    QVERIFY(restoreDefaults(state, failure));
+    QCOMPARE(state.pointsPair, qint16(5));
+    QCOMPARE(state.pointsJoker, qint16(-10));
+    QCOMPARE(state.currentGroup, qint16(1));
+    // Two private groups listed: two standard groups are read after them.
+    QCOMPARE(state.groupCount, qint16(2));
+    QCOMPARE(state.groupFolder.size(), 3);
+    QCOMPARE(state.groupFolder[2], QStringLiteral("KXP/S2/"));
+    QCOMPARE(state.totalPictures, qint16(40));
+}
+
+void TestStartup::endByExitButton() {
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    state.language = QStringLiteral("E");
+    RecordingEnd end(program);
+    endProgram(state, end);
+    QCOMPARE(end.steps, (QStringList{"sound OFF", "unload", "(settings written)", "end"}));
+    GameState back;
+    program.prepare(back);
+    QVERIFY(readStartSettings(back));
+    QCOMPARE(back.language, QStringLiteral("E"));
+}
+
+void TestStartup::endOnMissingPictures() {
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    RecordingEnd end(program);
+    ::endOnMissingPictures(state, end);
+    QCOMPARE(end.steps, (QStringList{"unload", "(settings written)", "end"}));
+}
+
+void TestStartup::endWhenSettingsCannotBeWritten() {
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    program.makeDir(QStringLiteral("KXX/KX_Start.ini"));
+    RecordingEnd end(program);
+    endProgram(state, end);
+    QCOMPARE(end.steps.first(), QStringLiteral("sound OFF"));
+    QCOMPARE(end.steps.last(), QStringLiteral("end"));
+    QVERIFY(QFileInfo(program.path(QStringLiteral("KXX/KX_Start.ini"))).isDir());
+}
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "test_startup.moc"
