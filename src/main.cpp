@@ -1,12 +1,65 @@
 #include "engine/gamestate.h"
+#include "engine/random.h"
+#include "platform/sound.h"
+#include "ui/main/a1_main.h"
 
-#include <QCoreApplication>
-#include <cstdio>
+#include <QApplication>
+#include <QFont>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// Ctrl+C and a logout's SIGTERM arrive outside the event loop: the handler only writes a byte,
+// and the window ends the program from the loop, settings written.
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
+}
+
+void catchEndSignals() {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+
     GameState state;
-    Q_UNUSED(state);
-    std::puts("Super Klappix: the game engine is built; there is no game window yet.");
-    return 0;
+    ClockRandom random;
+    SoundPlayer sound(state);
+    A1_Main window(state, sound, random);
+
+    catchEndSignals();
+    QSocketNotifier* notifier = nullptr;
+    if (signalPipe[1] >= 0) {
+        notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &app);
+        QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+            char byte;
+            [[maybe_unused]] const ssize_t got = ::read(signalPipe[1], &byte, 1);
+            window.endWithoutQuestion();
+        });
+    }
+
+    window.startSequence();
+    if (window.ended())
+        return 0;
+    window.show();
+    return app.exec();
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/gamestate.h"
+
+#include <QCursor>
+#include <QString>
+
+// A pointer from an icon file (looked up without regard to case); the fallback when the file is
+// missing or unreadable. The hot spot is the picture's centre.
+QCursor cursorFromIco(const QString& path, const QCursor& fallback = Qt::ArrowCursor);
+
+// The picture buttons' hands from graphicsDir: "X_Greifhand_re2.ico" (open, hover and after the
+// release) and "X_Greifhand_re3.ico" (grabbing, while pressed).
+QCursor openHandCursor(const GameState& state);
+QCursor grabHandCursor(const GameState& state);
+
+// The hourglass over the whole program and back to the normal pointer. Not nested: any number
+// of showBusyPointer() calls are undone by one showNormalPointer().
+void showBusyPointer();
+void showNormalPointer();
+bool busyPointerShown();

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/pathresolver.h"
+
+#include <QString>
+
+// Every picture and pointer file the windows load is looked up without regard to case.
+inline QString lookupFile(const QString& path) {
+    return path.isEmpty() ? path : resolvePath(path);
+}

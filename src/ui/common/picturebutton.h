@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/gamestate.h"
+#include "picturebox.h"
+
+// A picture that acts as a button: the pressed picture and the grabbing hand while the mouse
+// button is down, the normal picture and the open hand on hover and after the release. The
+// action (clicked()) runs after the release, with the normal picture already back.
+class PictureButton : public PictureBox {
+    Q_OBJECT
+
+public:
+    // File names are relative to graphicsDir.
+    PictureButton(const GameState& state, const QString& pressedFile, const QString& normalFile,
+                  QWidget* parent = nullptr);
+
+    QString pressedFile() const { return m_pressedFile; }
+    QString normalFile() const { return m_normalFile; }
+    // Another normal picture (the bar toggle switches between two), shown at once.
+    void setNormalFile(const QString& normalFile);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    const GameState& m_state;
+    QString m_pressedFile;
+    QString m_normalFile;
+};

@@ -1,0 +1,171 @@
+#include "main_texts.h"
+
+namespace MainText {
+
+const ControlText barTexts[] = {
+    {"KartenHinweis",
+     false,
+     {"- SPIEL BEGINNEN -", "- START GAME -", "- Comienzar el partido -", "- Démarrer le jeu -",
+      "- Start het spel -"}},
+    {"Nachricht",
+     false,
+     {"Willkommen beim Spiel: SUPER KLAPPIX", "Welcome to the game: SUPER KLAPPIX",
+      "Bienvenido al juego: SUPER KLAPPIX", "Bienvenue dans le jeu: SUPER KLAPPIX !",
+      "Welkom bij het spel: SUPER KLAPPIX"}},
+    {"SpielBeginn",
+     true,
+     {" Neues Spiel ", " New game ", " Partido nuevo ", " Nouveau jeu ", " Nieuw spel "}},
+    {"BilderZahl",
+     true,
+     {" Anzahl der Karten ", " Amount of cards ", " Cantidad de naipes ", " Nombre de cartes ",
+      " Aantal kaarten "}},
+    {"NamenWahl",
+     true,
+     {" Namen der Spieler ", " Players, Names ", " Nobres de jugadores ", " Noms des joueurs ",
+      " Namen van de spelers "}},
+    {"RückenTaste",
+     true,
+     {" Rückseite ", " Backside of cards ", " Vuelta del naipe ", " Arrière des cartes ",
+      " Verander de achterkant "}},
+    {"BilderGruppenTaste",
+     true,
+     {" Thema der Bilder ", " Subject ", " Grupo de imagines ", " Sujet des images ",
+      " Thema van de beelden "}},
+    {"Einstellungen_Taste",
+     true,
+     {" Einstellungen ", " Settings ", " Opciones ", " Paramètres ", " Taal en instellingen "}},
+    {"Punkte1",
+     true,
+     {" Punkteliste ", " Score list ", " Los puntos ", " liste des points ", " Lijst met punten "}},
+    {"Umschalter",
+     true,
+     {" Tasten ein/aus ", " Buttons on/off ", " Botones sí o no ", " Boutons on / off ",
+      " Knoppen aan / uit "}},
+    {"Home",
+     true,
+     {" Webseiten / Freeware ", " My sites / Freeware ", " Sitios ", " Sites Web / Freeware ",
+      " Websites / Freeware "}},
+    {"H1",
+     true,
+     {" Hilfe zu den Tasten ", " Help ", " Ayuda ", " Aide aux boutons ",
+      " Help voor de knoppen "}},
+    {"Verlassen", true, {" ENDE ", " EXIT ", " FIN ", " FIN ", " EINDE "}},
+    {"PrivatButton",
+     true,
+     {" Private Bilder ", " Private pictures ", " Imágenes privadas ", " Photos privées ",
+      " Eigen foto's "}},
+    {"OpenButton",
+     true,
+     {" Bilddatei öffnen ", " Open image file ", " Abrir archivo de imagen ",
+      " Ouvrir le fichier image ", " Open afbeelding "}},
+};
+const int barTextCount = sizeof(barTexts) / sizeof(barTexts[0]);
+
+const ControlText startFrameTexts[] = {
+    {"OKTaste", true, {" Programm starten ", " Start program ", " SALIDA ", " Début ", " Begin "}},
+    {"Optionen_normal",
+     true,
+     {" Sprache / Language ", " Language / Sprache / Idioma", " Idioma / Language / Sprache",
+      " Langue / Sprache / Idioma / Language", " Taal / Sprache / Language / Idioma"}},
+    {"Command1", false, {"Die Spielregeln", "The rules", "Las reglas", "Les règles", "De regels"}},
+    {"Label5",
+     false,
+     {"Mit geeigneter Bildergruppe ab vier Jahre spielbar. Super Klappix ist ein Spaß für die "
+      "ganze Familie.",
+      "This game can successfulle be used already by children aged 4. Super Klappix is great "
+      "fun and brain training.",
+      "Se puede jugar con un grupo adecuado de imágenes desde la edad de cuatro años. Super "
+      "Klappix es divertido para toda la familia.",
+      "Jouable avec un groupe d'images approprié dès l'âge de quatre ans. Super Klappix est "
+      "amusant pour toute la famille.",
+      "Speelbaar met een geschikte groep foto's of beelden vanaf de leeftijd van vier. Super "
+      "Klappix is leuk voor het hele gezin."}},
+    {"MiboBild",
+     true,
+     {"Tamsi sagt: \" Ich mag das Spiel 'Super Klappix. \"", " Tamsi says: \"I love this game!\" ",
+      "Tamsi dice: \" Me gusta el juego Super Klappix. \"",
+      "Tamsi dit: \" J'aime le jeu Super Klappix. \"",
+      "Tamsi zegt \" Ik hou van het spel 'Super Klappix'. \""}},
+    {"VersionsAnzeige",
+     false,
+     {"Version 26.51", "Version 26.51", "Versión 26.51", "Version 26.51", "Versie 26.51"}},
+    {"Label7",
+     false,
+     {"Super Klappix ist nicht kommerziell und darf nicht verkauft werden.",
+      "Super Klappix is non-profit software and may not be sold.",
+      "Super Klappix no tiene fines de lucro y no se puede vender.",
+      "Super Klappix est un logiciel sans but lucratif et ne peut pas être vendu.",
+      "Super Klappix is geen commerciële software en mag niet verkocht worden."}},
+    {"LizenzText",
+     false,
+     {"Super Klappix ist ein Memory-Spiel für Kinder ab vier Jahren, ihre Eltern und "
+      "Großeltern. Es entstand in den Abendstunden für die eigene Familie und ihre Freunde.\n\n"
+      "Das Spiel ist Freeware: Es darf nur unverändert und kostenlos weitergegeben werden.",
+      "Super Klappix is a memory game for children from four, their parents and grandparents. "
+      "It was made in spare evenings for our own family and friends.\n\n"
+      "The game is freeware: pass it on only unchanged and free of charge.",
+      "Super Klappix es un juego de memoria para niños a partir de cuatro años, sus padres y "
+      "abuelos. Se hizo en las tardes libres para la propia familia y los amigos.\n\n"
+      "El juego es freeware: solo se puede pasar sin cambios y gratis.",
+      "Super Klappix est un jeu de mémoire pour les enfants dès quatre ans, leurs parents et "
+      "grands-parents. Il a été fait pendant les soirées libres pour la famille et les amis.\n\n"
+      "Le jeu est un freeware : ne le transmettre que sans modification et gratuitement.",
+      "Super Klappix is een geheugenspel voor kinderen vanaf vier jaar, hun ouders en "
+      "grootouders. Het is in vrije avonden gemaakt voor de eigen familie en vrienden.\n\n"
+      "Het spel is freeware: geef het alleen ongewijzigd en gratis door."}},
+    {"Label6_0",
+     false,
+     {"Gemacht mit Freude von der Klappix-Werkstatt für Familien überall.",
+      "Made with joy by the Klappix workshop for families everywhere.",
+      "Hecho con alegría por el taller Klappix para las familias de todas partes.",
+      "Fait avec joie par l'atelier Klappix pour les familles du monde entier.",
+      "Met plezier gemaakt door de Klappix-werkplaats voor gezinnen overal."}},
+};
+const int startFrameTextCount = sizeof(startFrameTexts) / sizeof(startFrameTexts[0]);
+
+const LangText newGame = {"Neues Spiel.", "New Game", "Partido nuevo", "Nouveau jeu.",
+                          "Nieuw spel."};
+const LangText leaving = {"Beenden", "End", "Fin", "Fin", "Einde"};
+const LangText screenTooSmall = {"Bildschirm ist zu klein.", "Screen size too small.",
+                                 "La pantalla es muy pequeña.", "L'écran est trop petit.",
+                                 "Scherm is te klein."};
+const LangText tooFewPictures = {
+    "Diese Bildergruppe hat zu wenige Bilder für die gewählte Anzahl der Karten.\n"
+    "Bitte weniger Karten oder ein anderes Thema wählen.",
+    "This picture group has too few pictures for the chosen number of cards.\n"
+    "Please choose fewer cards or another subject.",
+    "Este grupo de imágenes tiene muy pocas imágenes para la cantidad de naipes elegida.\n"
+    "Elija menos naipes u otro grupo de imágenes.",
+    "Ce groupe d'images n'a pas assez d'images pour le nombre de cartes choisi.\n"
+    "Choisissez moins de cartes ou un autre sujet.",
+    "Deze groep heeft te weinig beelden voor het gekozen aantal kaarten.\n"
+    "Kies minder kaarten of een ander thema."};
+const LangText noPrivateTitle = {"Keine eigenen Bilder vorhanden", "No own pictures available",
+                                 "No hay fotos propias disponibles",
+                                 "Pas de photos privées disponibles",
+                                 "Geen eigen foto's beschikbaar"};
+const LangText noPrivateText = {
+    "Es sind keine privaten Bilder vorhanden. Oder es wurden falsche Eintragungen "
+    "unterneommen. ",
+    "There are no private pictures or wrong entries have been made.",
+    "No hay imágenes privadas o se han realizado entradas incorrectas.",
+    "Il n'y a pas d'images privées ou des entrées incorrectes ont été faites.",
+    "Er zijn geen privéafbeeldingen of onjuiste gegevens ingevoerd."};
+
+} // namespace MainText
+
+QString statusPrefix(const QString& language) {
+    static const LangText prefix = {" K: ", " C: ", " N: ", " C: ", " K: "};
+    return pickText(prefix, language);
+}
+
+QString statusLine(const QString& language, int cards, int jokers, int bonus) {
+    const QString prefix = statusPrefix(language);
+    if (prefix.isNull())
+        return QString();
+    auto number = [](int x) {
+        return x >= 0 ? QLatin1Char(' ') + QString::number(x) : QString::number(x);
+    };
+    return prefix + number(cards) + QStringLiteral("  J: ") + number(jokers) +
+           QStringLiteral("  B: ") + number(bonus);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/language.h"
+
+// The main window's texts in the five languages.
+namespace MainText {
+
+// Texte_setzen: caption or tooltip per control.
+struct ControlText {
+    const char* control; // objectName
+    bool tooltip;        // false: caption
+    LangText text;
+};
+extern const ControlText barTexts[];
+extern const int barTextCount;
+extern const ControlText startFrameTexts[];
+extern const int startFrameTextCount;
+
+extern const LangText newGame;
+extern const LangText leaving;
+extern const LangText screenTooSmall;
+extern const LangText tooFewPictures;
+extern const LangText noPrivateTitle;
+extern const LangText noPrivateText;
+
+} // namespace MainText
+
+// " K: ", " C: " or " N: " by language; null for an unknown code.
+QString statusPrefix(const QString& language);
+// The status line: prefix + N(cards) + "  J: " + N(jokers) + "  B: " + N(bonus), where N puts
+// one blank before a number of 0 and above. Null for an unknown language.
+QString statusLine(const QString& language, int cards, int jokers, int bonus);

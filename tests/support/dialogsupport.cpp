@@ -1,0 +1,172 @@
+#include "dialogsupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
+#include <QTest>
+#include <QTimer>
+#include <QtEndian>
+
+namespace {
+
+// Every picture the score list, the exit questions and the info windows load.
+const char* const pictures[] = {"Y_Punkte_de.jpg",
+                                "Y_Punkte_en.jpg",
+                                "Y_Punkte_es.jpg",
+                                "Y_Punkte_fr.jpg",
+                                "Y_Punkte_nl.jpg",
+                                "Y_Programmende_de.jpg",
+                                "Y_Programmende_en.jpg",
+                                "Y_Programmende_es.jpg",
+                                "Y_Programmende_fr.jpg",
+                                "Y_Programmende_nl.jpg",
+                                "Y_Spielende_de.jpg",
+                                "Y_Spielende_en.jpg",
+                                "Y_Spielende_es.jpg",
+                                "Y_Spielende_fr.jpg",
+                                "Y_Spielende_nl.jpg",
+                                "Y_Infos_de.jpg",
+                                "Y_Infos_en.jpg",
+                                "Y_Infos_es.jpg",
+                                "Y_Infos_fr.jpg",
+                                "Y_Infos_nl.jpg",
+                                "Gesicht0.jpg",
+                                "Gesicht1.jpg",
+                                "Gesicht2.jpg",
+                                "Gesicht3.jpg",
+                                "Gesicht5.jpg",
+                                "Gesichtrahmen.jpg",
+                                "Punkte_Deko.jpg",
+                                "Button01g.jpg",
+                                "Button01n.jpg",
+                                "Button09g.jpg",
+                                "Button09n.jpg",
+                                "EXIT_G.jpg",
+                                "EXIT_N.jpg",
+                                "jaG.jpg",
+                                "jaN.jpg",
+                                "neinG.jpg",
+                                "neinN.jpg",
+                                "Mädchen.jpg",
+                                "NamenEin.jpg",
+                                "NamenAus.jpg"};
+
+const char* const sounds[] = {"SpielEnde", "Mmh", "Ding", "Hallo", "Gitarre"};
+
+// A short silent RIFF WAVE: 8 kHz, mono, 8 bit.
+QByteArray silentWave() {
+    const QByteArray samples(80, char(128));
+    QByteArray wave("RIFF");
+    auto put32 = [&wave](quint32 v) {
+        char bytes[4];
+        qToLittleEndian(v, bytes);
+        wave.append(bytes, 4);
+    };
+    auto put16 = [&wave](quint16 v) {
+        char bytes[2];
+        qToLittleEndian(v, bytes);
+        wave.append(bytes, 2);
+    };
+    put32(36 + samples.size());
+    wave.append("WAVEfmt ");
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(8000);
+    put32(8000);
+    put16(1);
+    put16(8);
+    wave.append("data");
+    put32(samples.size());
+    wave.append(samples);
+    return wave;
+}
+
+QPixmap handPicture(const QColor& color) {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(color);
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
+void RecordingSound::startPlaying(const QString& file) {
+    played << QFileInfo(file).completeBaseName();
+}
+
+DialogFolder::DialogFolder() : m_graphics(m_dir.path() + QStringLiteral("/Gra/")) {
+    QDir().mkpath(m_graphics);
+    QDir().mkpath(m_dir.path() + QStringLiteral("/Ton"));
+    int hue = 0;
+    for (const char* name : pictures) {
+        writePicture(QString::fromUtf8(name), QColor::fromHsv(hue, 200, 220));
+        hue = (hue + 37) % 360;
+    }
+    handPicture(Qt::green).save(m_graphics + QStringLiteral("X_Greifhand_re2.ico"), "ICO");
+    handPicture(Qt::red).save(m_graphics + QStringLiteral("X_Greifhand_re3.ico"), "ICO");
+    for (const char* name : sounds) {
+        QFile file(m_dir.path() + QStringLiteral("/Ton/") + QString::fromUtf8(name) +
+                   QStringLiteral(".wst"));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(silentWave());
+    }
+}
+
+void DialogFolder::prepare(GameState& state) const {
+    state.graphicsDir = m_graphics;
+    state.soundDir = m_dir.path() + QStringLiteral("/Ton/");
+    state.soundOff = 0;
+}
+
+void DialogFolder::writePicture(const QString& name, const QColor& color) const {
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(color);
+    image.save(m_graphics + name, "JPG");
+}
+
+void DialogFolder::removePicture(const QString& name) const {
+    QFile::remove(m_graphics + name);
+}
+
+QCursor DialogFolder::openHand() const {
+    return QCursor(QPixmap(m_graphics + QStringLiteral("X_Greifhand_re2.ico")));
+}
+
+QCursor DialogFolder::grabHand() const {
+    return QCursor(QPixmap(m_graphics + QStringLiteral("X_Greifhand_re3.ico")));
+}
+
+bool sameCursor(const QCursor& a, const QCursor& b) {
+    if (a.shape() != b.shape())
+        return false;
+    if (a.shape() != Qt::BitmapCursor)
+        return true;
+    return a.pixmap().toImage().convertToFormat(QImage::Format_ARGB32) ==
+           b.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+void answerModal(QWidget* modal, const QString& how) {
+    if (how == QLatin1String("close")) {
+        modal->close();
+    } else if (how == QLatin1String("Escape")) {
+        QTest::keyClick(modal, Qt::Key_Escape);
+    } else if (QWidget* control = modal->findChild<QWidget*>(how)) {
+        QTest::mouseClick(control, Qt::LeftButton);
+    } else {
+        qWarning("no control %s", qPrintable(how));
+        modal->close();
+    }
+}
+
+void whenModalOpens(std::function<void(QWidget*)> answer, const QWidget* besides) {
+    QTimer::singleShot(0, [answer, besides] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != besides)
+            answer(modal);
+        else
+            whenModalOpens(answer, besides);
+    });
+}

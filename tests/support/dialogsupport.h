@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/gamestate.h"
+#include "platform/sound.h"
+
+#include <QColor>
+#include <QCursor>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+
+class QWidget;
+
+// Remembers the sounds the windows ask for ("Ding", "Mmh") instead of playing them.
+class RecordingSound : public SoundPlayer {
+public:
+    explicit RecordingSound(const GameState& state) : SoundPlayer(state) {}
+
+    QStringList played;
+
+protected:
+    void stopPlaying() override {}
+    void startPlaying(const QString& file) override;
+};
+
+// A throw-away Gra/ and Ton/ with the pictures, pointers and sounds of the small windows. Each
+// picture is one colour of its own, so a test can tell from pixels which file a control shows.
+class DialogFolder {
+public:
+    DialogFolder();
+
+    // Points graphicsDir and soundDir here.
+    void prepare(GameState& state) const;
+
+    // Adds a picture (one colour) or removes a file below Gra/.
+    void writePicture(const QString& name, const QColor& color) const;
+    void removePicture(const QString& name) const;
+
+    // The two hands of the picture buttons, as they load from this folder.
+    QCursor openHand() const;
+    QCursor grabHand() const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_graphics;
+};
+
+// Whether two pointers show the same picture.
+bool sameCursor(const QCursor& a, const QCursor& b);
+
+// Ends a modal window the way a user would: "close" is the window manager's close request,
+// "Escape" the key, anything else a click on the control of that name.
+void answerModal(QWidget* modal, const QString& how);
+
+// Runs `answer` with the modal window once it is on screen (for windows opened with exec());
+// with `besides`, waits for a modal window other than that one (a window opened from it).
+void whenModalOpens(std::function<void(QWidget*)> answer, const QWidget* besides = nullptr);

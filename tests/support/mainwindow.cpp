@@ -1,0 +1,58 @@
+#include "mainwindow.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+bool useOffscreenScreen(const char* screenFile) {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && platform != "offscreen")
+        return false;
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screenFile);
+    return true;
+}
+
+DataCopy::DataCopy(const QString& dataTree) : m_previous(QDir::currentPath()) {
+    if (!m_dir.isValid())
+        return;
+    // cp keeps the tree exactly as generated (names with umlauts, empty folders).
+    const int rc =
+        QProcess::execute(QStringLiteral("cp"),
+                          {QStringLiteral("-R"), dataTree + QStringLiteral("/."), m_dir.path()});
+    m_valid = rc == 0 && QDir::setCurrent(m_dir.path());
+}
+
+DataCopy::~DataCopy() {
+    QDir::setCurrent(m_previous);
+}
+
+void answerNextModal(std::function<void(QWidget*)> answer) {
+    QTimer::singleShot(10, qApp, [answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) {
+            answerNextModal(answer);
+            return;
+        }
+        answer(modal);
+    });
+}
+
+void clickWidget(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+bool clickChild(QWidget* parent, const QString& name) {
+    auto* child = parent->findChild<QWidget*>(name);
+    if (!child)
+        return false;
+    clickWidget(child);
+    return true;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "dialogsupport.h" // RecordingSound
+#include "engine/gamestate.h"
+
+#include <QDir>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+
+class QWidget;
+
+// The offscreen platform shows one 800 x 600 screen unless told otherwise. Call before the
+// QApplication exists (from a static initialiser), with a screen file such as
+// KLAPPIX_FIXTURES "/screens/1920x1080.json".
+bool useOffscreenScreen(const char* screenFile);
+
+// A copy of the generated data tree in a temporary folder, made the working directory for the
+// lifetime of the object (the game writes its settings there, never into the build tree).
+class DataCopy {
+public:
+    explicit DataCopy(const QString& dataTree); // KLAPPIX_DATA_DIR
+    ~DataCopy();
+    bool isValid() const { return m_valid; }
+    QString path() const { return m_dir.path(); }
+    QString file(const QString& relative) const { return m_dir.filePath(relative); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+    bool m_valid = false;
+};
+
+// Runs `answer` on the next modal window as soon as it shows (polling the event loop), so that
+// a test can click through a dialog that the code under test opens with exec().
+void answerNextModal(std::function<void(QWidget*)> answer);
+
+// A left click in the middle of the named child (searched through all descendants).
+bool clickChild(QWidget* parent, const QString& name);
+// A left click in the middle of a widget.
+void clickWidget(QWidget* widget);
+
+// The file's bytes, empty when it is missing.
+QByteArray fileBytes(const QString& path);

@@ -1,0 +1,177 @@
+#include "dialogs/info_window.h"
+#include "ui/common/picturebox.h"
+#include "ui/common/units.h"
+
+#include "dialogsupport.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTest>
+
+class TestInfoWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void texts_data();
+    void texts();
+    void paragraphsDifferPerLanguageAndFit_data();
+    void paragraphsDifferPerLanguageAndFit();
+    void closing_data();
+    void closing();
+
+private:
+    DialogFolder m_folder;
+    GameState m_state;
+};
+
+void TestInfoWindow::init() {
+    m_state = GameState();
+    m_folder.prepare(m_state);
+}
+
+void TestInfoWindow::texts_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("title"); // Label1
+    QTest::addColumn<QString>("exitTip");
+    QTest::newRow("04 D") << 4 << "D"
+                          << "Y_Infos_de.jpg"
+                          << "Wie die Punkte berechnet werden:"
+                          << " Verlassen ";
+    QTest::newRow("04 S") << 4 << "S"
+                          << "Y_Infos_es.jpg"
+                          << "Cómo calcular los puntos:"
+                          << " Abandonar ";
+    QTest::newRow("04 unknown") << 4 << "X"
+                                << ""
+                                << "Text"
+                                << "Klick OK";
+    const QString noPlayer = QStringLiteral("Keine Spieler bestimmt");
+    QTest::newRow("07 D") << 7 << "D"
+                          << "Y_Infos_de.jpg" << noPlayer << " Verlassen ";
+    QTest::newRow("07 E") << 7 << "E"
+                          << "Y_Infos_en.jpg" << noPlayer << " Exit ";
+    QTest::newRow("07 S") << 7 << "S"
+                          << "Y_Infos_es.jpg" << noPlayer << " Abandonar ";
+    QTest::newRow("07 F") << 7 << "F"
+                          << "Y_Infos_fr.jpg" << noPlayer << " Quitter ";
+    QTest::newRow("07 NL") << 7 << "NL"
+                           << "Y_Infos_nl.jpg" << noPlayer << " Exit ";
+    QTest::newRow("07 unknown") << 7 << ""
+                                << "" << noPlayer << "Klick OK";
+    QTest::newRow("08 D") << 8 << "D"
+                          << "Y_Infos_de.jpg"
+                          << "Nur 1 Spieler wurde markiert."
+                          << " Verlassen ";
+    QTest::newRow("08 E") << 8 << "E"
+                          << "Y_Infos_en.jpg"
+                          << "Just one player marked."
+                          << " Exit";
+    QTest::newRow("08 S") << 8 << "S"
+                          << "Y_Infos_es.jpg"
+                          << "Solo 1 jugador ha sido marcado."
+                          << " Abandonar ";
+    QTest::newRow("08 F") << 8 << "F"
+                          << "Y_Infos_fr.jpg"
+                          << "Un seul joueur a été marqué."
+                          << " Quitter ";
+    QTest::newRow("08 NL") << 8 << "NL"
+                           << "Y_Infos_nl.jpg"
+                           << "Er is slechts één speler getagd!"
+                           << " Exit ";
+    QTest::newRow("08 unknown") << 8 << "DE"
+                                << ""
+                                << "Nur 1 Spieler wurde markiert."
+                                << "Klick OK";
+}
+
+void TestInfoWindow::texts() {
+    QFETCH(int, number);
+    QFETCH(QString, language);
+    QFETCH(QString, heading);
+    QFETCH(QString, title);
+    QFETCH(QString, exitTip);
+    m_state.language = language;
+    RecordingSound sound(m_state);
+    InfoWindow info(m_state, sound, number);
+    QCOMPARE(info.objectName(), QStringLiteral("Info0%1").arg(number));
+    QCOMPARE(info.size(), QSize(lu(10275), lu(number == 4 ? 7155 : 6330)));
+    auto* kopf = info.findChild<PictureBox*>("Kopf");
+    QCOMPARE(kopf->hasPicture(), !heading.isEmpty());
+    if (!heading.isEmpty())
+        QVERIFY(kopf->pictureFile().endsWith(heading));
+    QCOMPARE(info.findChild<QLabel*>("Label1")->text(), title);
+    QCOMPARE(info.findChild<QWidget*>("Verlassen")->toolTip(), exitTip);
+    const bool known = !heading.isEmpty();
+    const QList<QLabel*> paragraphs =
+        info.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^TextFeld_\\d+$")));
+    QCOMPARE(paragraphs.size(), number == 4 ? 5 : 2);
+    for (QLabel* paragraph : paragraphs)
+        QCOMPARE(paragraph->text() == QLatin1String("Text"), !known);
+    // Info07 and Info08 play it before the language is looked at, Info04 after its texts or
+    // instead of them: once in every case.
+    QCOMPARE(sound.played, QStringList{QStringLiteral("Hallo")});
+}
+
+void TestInfoWindow::paragraphsDifferPerLanguageAndFit_data() {
+    QTest::addColumn<int>("number");
+    QTest::newRow("Info04") << 4;
+    QTest::newRow("Info07") << 7;
+    QTest::newRow("Info08") << 8;
+}
+
+// Every language has its own paragraphs, and none is cut off by its label or the window.
+void TestInfoWindow::paragraphsDifferPerLanguageAndFit() {
+    QFETCH(int, number);
+    QSet<QString> seen;
+    for (const char* language : {"D", "E", "S", "F", "NL"}) {
+        m_state.language = QString::fromLatin1(language);
+        RecordingSound sound(m_state);
+        InfoWindow info(m_state, sound, number);
+        for (QLabel* label : info.findChildren<QLabel*>()) {
+            const QString name = label->objectName();
+            const QString where = QStringLiteral("%1 %2").arg(language, name);
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height() ||
+                         (!label->wordWrap() && label->sizeHint().width() <= label->width()),
+                     qPrintable(where));
+            QVERIFY2(info.rect().contains(label->geometry()), qPrintable(where));
+            if (name.startsWith(QLatin1String("TextFeld"))) {
+                QVERIFY2(!seen.contains(label->text()), qPrintable(where));
+                seen.insert(label->text());
+            }
+        }
+    }
+}
+
+void TestInfoWindow::closing_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("04 exit picture") << 4 << "Verlassen";
+    QTest::newRow("07 exit picture") << 7 << "Verlassen";
+    QTest::newRow("08 exit picture") << 8 << "Verlassen";
+    QTest::newRow("08 window manager") << 8 << "close";
+}
+
+void TestInfoWindow::closing() {
+    QFETCH(int, number);
+    QFETCH(QString, how);
+    const GameState before = m_state;
+    RecordingSound sound(m_state);
+    InfoWindow info(m_state, sound, number);
+    whenModalOpens([&](QWidget* modal) {
+        QCOMPARE(modal, &info);
+        answerModal(modal, how);
+    });
+    info.openModal();
+    QVERIFY(!info.isVisible());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QCOMPARE(m_state.leaveConfirmed, before.leaveConfirmed);
+    QCOMPARE(m_state.newGameRequested, before.newGameRequested);
+}
+
+QTEST_MAIN(TestInfoWindow)
+#include "test_infowindow.moc"
