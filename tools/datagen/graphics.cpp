@@ -666,7 +666,7 @@ void writePictures(Tree& tree) {
         p.end();
         tree.saveJpeg(gra(QStringLiteral("Gesicht%1.jpg").arg(i)), finish(big, 32, 32));
     }
-    tree.saveJpeg(gra(QStringLiteral("Gesicht_Rahmen.jpg")), plate(55, 47, QColor(0xFFFFE082)));
+    tree.saveJpeg(gra(QStringLiteral("Gesichtrahmen.jpg")), plate(55, 47, QColor(0xFFFFE082)));
     {
         QImage big = canvas(38, 26, kGrey);
         QPainter p(&big);

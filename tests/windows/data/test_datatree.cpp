@@ -155,7 +155,7 @@ void TestDataTree::knownNamesExist_data() {
         // Pictures whose controls carry no file name of their own.
         "START_gedrückt.jpg", "START_normal.jpg", "Optionen_normal.jpg", "Namensleiste.jpg",
         "Pfeil_leer.jpg", "Button12n.jpg", "SpNLN.jpg", "Gesicht0.jpg", "Gesicht1.jpg",
-        "Gesicht2.jpg", "Gesicht3.jpg", "Gesicht5.jpg", "Gesicht_Rahmen.jpg", "Punkte_Deko.jpg",
+        "Gesicht2.jpg", "Gesicht3.jpg", "Gesicht5.jpg", "Gesichtrahmen.jpg", "Punkte_Deko.jpg",
         // Title pictures and the picture pairs of every window.
         "Titelbild.jpg", "Mibo.jpg", "Mädchen.jpg", "Button07bg.jpg", "Button10closed.jpg",
         "Lampe_an.jpg", "Lampe_aus.jpg", "Unterstrich0.jpg", "Unterstrich1.jpg"};
