@@ -289,7 +289,8 @@ void A1_Main::privateClicked() {
     readPrivatePictures(m_state);
     if (m_state.privateGroupCount <= 0) {
         // Nothing to choose from: the click ends, and a running game goes on untouched.
-        restoreSnapshot(before);
+        if (m_state.gameRunning == -1)
+            restoreSnapshot(before);
         return;
     }
     showBusyPointer();

@@ -117,6 +117,8 @@ private slots:
     void askFirstDeclinedKeepsTheGame_data();
     void askFirstDeclinedKeepsTheGame();
     void askFirstAcceptedDealsAgain();
+    void buttonsWithoutGame_data();
+    void buttonsWithoutGame();
     void barToggle();
     void texts_data();
     void texts();
@@ -396,6 +398,51 @@ void TestMainWindow::askFirstAcceptedDealsAgain() {
     for (int i = 1; i <= p->state.playerCount; ++i)
         QCOMPARE(p->state.playerScores[i], qint16(0));
     QCOMPARE(p->message(), QString("Neues Spiel."));
+}
+
+void TestMainWindow::buttonsWithoutGame_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("startsGame");
+    QTest::newRow("card count") << "BilderZahl"
+                                << "A3_Kartenzahl" << true;
+    QTest::newRow("names") << "NamenWahl"
+                           << "A2_Namen" << true;
+    QTest::newRow("groups") << "BilderGruppenTaste"
+                            << "BilderWahl1" << true;
+    QTest::newRow("open set") << "OpenButton"
+                              << "C1_OEffnen" << true;
+    QTest::newRow("private") << "PrivatButton"
+                             << "BilderWahl2" << true;
+    QTest::newRow("backs") << "RückenTaste"
+                           << "B2_RueckenKarte" << true;
+    QTest::newRow("help") << "H1"
+                          << "C2_Hilfe" << false;
+    QTest::newRow("web links") << "Home"
+                               << "B3_Webseiten" << false;
+    QTest::newRow("options") << "Einstellungen_Taste"
+                             << "B1_Optionen" << false;
+}
+
+void TestMainWindow::buttonsWithoutGame() {
+    QFETCH(QString, button);
+    QFETCH(QString, window);
+    QFETCH(bool, startsGame);
+    p->writeSettings("D", 1);
+    p->load();
+    p->start();
+    QCOMPARE(p->state.gameRunning, qint16(0));
+    const QStringList before = p->window->openedWindows();
+    QVERIFY(clickChild(p->window.get(), button));
+    QCOMPARE(p->window->openedWindows(), before + QStringList(window));
+    QCOMPARE(p->state.gameRunning, qint16(startsGame ? -1 : 0));
+    QCOMPARE(p->visiblePlaces().size(), startsGame ? 15 : 0);
+    if (startsGame) {
+        QVERIFY(!p->window->barShown());
+        QCOMPARE(p->label("Directory_Text")->text(),
+                 p->state.catalogueDir + p->state.groupFolder[p->state.currentGroup]);
+    }
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
 
 void TestMainWindow::barToggle() {
