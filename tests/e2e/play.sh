@@ -78,6 +78,9 @@ wait_end() {
     [ "$rc" -eq 0 ] || fail "the game ended with $rc"
 }
 
+# The build's data tree itself must stay as it is (a game started there may have written it).
+before=$(md5sum "$data/KXX/KX_Start.ini" 2>/dev/null)
+
 expected="$work/expected.ini"
 printf '"Super Klappix Datei V1"\r\n"[Sprache]"\r\n"D"\r\n"[R\xfccken]"\r\n1\r\n"[Namenliste]"\r\n"skx_names1.dat"\r\n"[Starte m Fragefenster]"\r\n0\r\n' > "$expected"
 
@@ -132,6 +135,5 @@ click $(( $(lu -20) + $(lu 2880) + $(lu 1680) + 25 )) $(( $(lu 1200) + $(lu 480)
 wait_end
 [ -e "$work/tree/KXX/KX_Start.ini" ] && fail "EXIT in the start frame wrote the settings"
 
-# The build's data tree itself is never written.
-[ -e "$data/KXX/KX_Start.ini" ] && fail "the data tree in the build was written"
+[ "$(md5sum "$data/KXX/KX_Start.ini" 2>/dev/null)" = "$before" ] || fail "the build's data tree was written"
 echo "PASS: three runs; screenshots in $artifacts"
