@@ -128,6 +128,7 @@ private slots:
     void exitDuringGameAsksFirst();
     void closeRequestIsTheExitButton();
     void signalEndWritesSettings();
+    void signalWhileAQuestionIsOpen();
 
 private:
     std::unique_ptr<Program> p;
@@ -615,6 +616,23 @@ void TestMainWindow::signalEndWritesSettings() {
     QCOMPARE(p->ends, 1);
     QVERIFY(QFileInfo::exists(settings));
     QVERIFY(!p->window->isVisible());
+}
+
+void TestMainWindow::signalWhileAQuestionIsOpen() {
+    const QString settings = p->data.file("KXX/KX_Start.ini");
+    QFile::remove(settings);
+    p->load();
+    p->start();
+    p->window->UmSchalten();
+    const QVector<CardCode> board = p->state.board;
+    // Ctrl+C arrives while the question of SpielBeginn is open: no new game afterwards.
+    answerNextModal([this](QWidget*) { p->window->endWithoutQuestion(); });
+    clickChild(p->window.get(), "SpielBeginn");
+    QCOMPARE(p->ends, 1);
+    QVERIFY(QFileInfo::exists(settings));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(!p->window->isVisible());
+    QCOMPARE(p->state.board, board);
 }
 
 QTEST_MAIN(TestMainWindow)
