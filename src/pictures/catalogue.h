@@ -22,8 +22,8 @@ QString picturesMissingText();
 
 // Reads dataDir + "KX_KDaten.dat": groupCount groups (from "KX_Max.ini"), extra groups ignored.
 // Missing file, too few groups, a count field without a number, a picture sum beyond 32767:
-// failure.picturesMissing() and false.
-// groupTitle and groupText are not touched.
+// failure.picturesMissing() and false. groupTitle and groupText keep their content (they only
+// grow when there are more groups than before).
 bool readCatalogue(GameState& state, CatalogueFailure& failure);
 
 // "Sprache_de.dat" ... "Sprache_nl.dat" by language; any other code reads the English file.

@@ -20,7 +20,7 @@ void startDefaults(GameState& state) {
 } // namespace
 
 QString fileHeader() {
-    return QStringLiteral("Super Klappix Datei V1");
+    return QStringLiteral("Super Klappix Datei");
 }
 
 void recordDirectories(GameState& state) {

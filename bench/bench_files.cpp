@@ -1,0 +1,97 @@
+// In-process figures for the file layer: the whole loading sequence on a catalogue of 45 groups,
+// and the case-insensitive lookup on its fast path (exact name) and slow path (other case).
+// Prints the median of several rounds; run by scripts/bench.sh, never as a test.
+#include "platform/pathresolver.h"
+#include "setup/records.h"
+#include "setup/settings.h"
+#include "setup/startup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+class IgnoreFailure : public CatalogueFailure {
+public:
+    void picturesMissing() override {}
+};
+
+void writeRecords(const QString& path, const std::function<void(RecordWriter&)>& fill) {
+    RecordWriter out;
+    fill(out);
+    out.commit(path);
+}
+
+double medianMicros(int rounds, int perRound, const std::function<void()>& work) {
+    std::vector<double> times;
+    for (int r = 0; r < rounds; ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < perRound; ++i)
+            work();
+        times.push_back(double(timer.nsecsElapsed()) / 1000.0 / perRound);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    GameState state;
+    state.startDir = dir.path();
+    deriveFolders(state);
+    QDir().mkpath(state.dataDir);
+    QDir().mkpath(state.programDir + "KXP/Tiere");
+    QFile(state.programDir + "KXP/Tiere/K0007.jpg").open(QIODevice::WriteOnly);
+
+    const int groups = 45;
+    writeRecords(state.dataDir + "KX_Max.ini", [&](RecordWriter& out) {
+        out.text(fileHeader());
+        out.text("[Gruppen]");
+        out.number(groups);
+        out.text("[Rücken]");
+        out.number(20);
+    });
+    writeRecords(state.dataDir + "KX_KDaten.dat", [&](RecordWriter& out) {
+        out.text("Katalog");
+        for (int g = 1; g <= groups; ++g) {
+            out.text(QString("Gruppe %1").arg(g));
+            out.text("Tiere");
+            out.number(4);
+            out.number(60);
+            out.number(g % 4);
+        }
+    });
+    writeRecords(state.dataDir + "Sprache_de.dat", [&](RecordWriter& out) {
+        out.text("Texte");
+        for (int g = 1; g <= groups; ++g) {
+            out.text(QString::number(g));
+            out.text(QString("Titel %1").arg(g));
+            out.text(QString(300, QChar(u'ä')));
+        }
+    });
+    writeStartSettings(state);
+
+    IgnoreFailure failure;
+    const double load = medianMicros(9, 50, [&] { loadStartData(state, failure); });
+    const double write = medianMicros(9, 50, [&] { writeStartSettings(state); });
+    const QString exact = state.programDir + "KXP/Tiere/K0007.jpg";
+    const QString other = state.programDir + "kxp/TIERE/k0007.JPG";
+    const double fast = medianMicros(9, 2000, [&] { resolvePath(exact); });
+    const double slow = medianMicros(9, 2000, [&] { resolvePath(other); });
+
+    std::printf("loadStartData (45 groups, name list missing): %8.1f us\n", load);
+    std::printf("writeStartSettings (atomic replace):          %8.1f us\n", write);
+    std::printf("resolvePath, exact name:                      %8.2f us\n", fast);
+    std::printf("resolvePath, every component in other case:   %8.2f us\n", slow);
+    return 0;
+}
