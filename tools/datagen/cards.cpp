@@ -226,8 +226,9 @@ QImage backPicture(int style, int n) {
     big.fill(style == 0 ? QColor(Qt::white) : QColor(kWindowGrey));
     QPainter p(&big);
     p.setRenderHint(QPainter::Antialiasing);
-    const Palette pal = kPalettes[(n * 5 + (n - 1) / 12 * 4 + style * 7) % kPaletteCount];
-    const int kind = (n + style * 3) % 12;
+    // Every style and number gets its own pattern and colour pair.
+    const Palette pal = kPalettes[(n * 5 + (n - 1) / 12 * 4 + style * 2) % kPaletteCount];
+    const int kind = (n + style * 5) % 12;
     if (style == 0) {
         // Classic card back: white margin, thin coloured line, pattern inside.
         const QRectF inner(7 * S, 7 * S, w - 14 * S, h - 14 * S);
@@ -391,7 +392,8 @@ QImage drawnFace(const GroupDef& group, int index) {
             if (!letter && number <= 10) {
                 q.setPen(Qt::NoPen);
                 q.setBrush(col.darker(120));
-                const int perRow = 5;
+                // One row up to five, then two rows like on a domino.
+                const int perRow = number <= 5 ? number : (number + 1) / 2;
                 const int rows = (number + perRow - 1) / perRow;
                 for (int k = 0; k < number; ++k) {
                     const int row = k / perRow, col2 = k % perRow;

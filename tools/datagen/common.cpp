@@ -123,6 +123,12 @@ QString Tree::path(const QString& relative) const {
     return m_root + QLatin1Char('/') + relative;
 }
 
+void Tree::removeFolder(const QString& relative) {
+    QDir dir(path(relative));
+    if (dir.exists() && !dir.removeRecursively())
+        fail(QStringLiteral("cannot clear %1").arg(dir.path()));
+}
+
 void Tree::fail(const QString& message) {
     if (m_ok)
         m_error = message;

@@ -42,6 +42,8 @@ class Tree {
 public:
     explicit Tree(const QString& root);
     QString path(const QString& relative) const;
+    // Removes folders an earlier run wrote, so that no stale picture outlives a smaller group.
+    void removeFolder(const QString& relative);
     void saveJpeg(const QString& relative, const QImage& image);
     void saveIcon(const QString& relative, const QImage& image);
     void saveBytes(const QString& relative, const QByteArray& bytes);

@@ -2,7 +2,10 @@
 
 #include "cards.h"
 #include "groups.h"
-#include "records.h"
+#include "setup/records.h"
+#include "setup/settings.h"
+
+#include <QFile>
 
 namespace {
 
@@ -15,17 +18,52 @@ const LangPair& inLanguage(const GroupDef& g, int lang) {
 }
 
 bool encodable(const QString& text, QString& error) {
-    bool ok = true;
-    toCp1252(text, &ok);
-    if (!ok)
-        error = QStringLiteral("text not in Windows-1252: %1").arg(text);
-    return ok;
+    for (QChar c : text) {
+        if (!Cp1252::canEncode(c)) {
+            error = QStringLiteral("text not in Windows-1252: %1").arg(text);
+            return false;
+        }
+    }
+    return true;
 }
+
+// The game's record writer, with chained calls.
+class Records {
+public:
+    Records& text(const QString& value) {
+        m_writer.text(value);
+        return *this;
+    }
+    Records& number(int value) {
+        m_writer.number(value);
+        return *this;
+    }
+    const QByteArray& bytes() const { return m_writer.bytes(); }
+
+private:
+    RecordWriter m_writer;
+};
 
 } // namespace
 
 bool writeContent(gen::Tree& tree, QString& error) {
     const QList<GroupDef>& groups = standardGroups();
+    // These folders are ours and rewritten whole, so no stale picture outlives a smaller group.
+    // The settings and name lists the game writes into KXX, and the user's own folders in PRI
+    // and DLO, stay untouched.
+    QStringList owned = {"DOCs",
+                         "KXX/Gra",
+                         "KXX/Ton",
+                         "KXX/XRn",
+                         "KXX/XRr",
+                         "KXX/XRr2",
+                         "KXX/XRr3",
+                         QStringLiteral("DLO/") + QLatin1String(sampleSet().folder),
+                         QStringLiteral("PRI/") + QLatin1String(privateGroup().folder)};
+    for (const GroupDef& g : groups)
+        owned << QStringLiteral("KXP/") + QLatin1String(g.folder);
+    for (const QString& folder : owned)
+        tree.removeFolder(folder);
 
     // Picture groups and the catalogue.
     Records catalogue;
@@ -59,7 +97,7 @@ bool writeContent(gen::Tree& tree, QString& error) {
     }
 
     Records limits;
-    limits.text(dataFileHeader())
+    limits.text(fileHeader())
         .text(QStringLiteral("[Bildergruppen]"))
         .number(int(groups.size()))
         .text(QStringLiteral("[Rückseiten]"))
@@ -96,7 +134,11 @@ bool writeContent(gen::Tree& tree, QString& error) {
         .text(QLatin1String(own.folder))
         .number(kJokers)
         .number(ownFaces);
-    tree.saveBytes(QStringLiteral("Private.dat"), priv.bytes());
+    // A Private.dat the user has made their own (another first line) is kept.
+    const QByteArray firstLine = priv.bytes().left(priv.bytes().indexOf('\n') + 1);
+    QFile existing(tree.path(QStringLiteral("Private.dat")));
+    if (!existing.open(QIODevice::ReadOnly) || existing.readLine() == firstLine)
+        tree.saveBytes(QStringLiteral("Private.dat"), priv.bytes());
 
     writeGraphics(tree);
     writeSounds(tree);

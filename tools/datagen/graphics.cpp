@@ -616,7 +616,7 @@ QImage girlPicture(int w, int h) {
     p.setPen(Qt::NoPen);
     p.setBrush(bg);
     p.drawRoundedRect(QRectF(2 * S, 2 * S, W - 4 * S, H - 4 * S), 14 * S, 14 * S);
-    drawEmoji(p, QRectF(W * 0.04, H * 0.24, H * 0.66, H * 0.66), QStringLiteral("👧"));
+    drawEmoji(p, QRectF(W * 0.05, H * 0.14, H * 0.64, H * 0.64), QStringLiteral("👧"));
     // Speech bubble with a question mark.
     const QRectF bubble(W * 0.55, H * 0.06, W * 0.4, H * 0.36);
     QPainterPath path;
@@ -666,7 +666,7 @@ void writePictures(Tree& tree) {
         p.end();
         tree.saveJpeg(gra(QStringLiteral("Gesicht%1.jpg").arg(i)), finish(big, 32, 32));
     }
-    tree.saveJpeg(gra(QStringLiteral("Gesichtrahmen.jpg")), plate(55, 47, QColor(0xFFFFE082)));
+    tree.saveJpeg(gra(QStringLiteral("Gesicht_Rahmen.jpg")), plate(55, 47, QColor(0xFFFFE082)));
     {
         QImage big = canvas(38, 26, kGrey);
         QPainter p(&big);
@@ -747,7 +747,7 @@ void writePointers(Tree& tree) {
     tree.saveIcon(gra(QStringLiteral("Hand_normal.ico")),
                   pointer(QStringLiteral("☝"), tilt, {}, {}));
     tree.saveIcon(gra(QStringLiteral("EndeMaus.ico")),
-                  pointer(point, tilt, QStringLiteral("✓"), QColor(0xFFFB8C00)));
+                  pointer(point, tilt, QStringLiteral("•"), QColor(0xFFFB8C00)));
     tree.saveIcon(gra(QStringLiteral("Joker_Ikon.ico")),
                   pointer(point, tilt, QStringLiteral("-"), QColor(0xFFD50000)));
     tree.saveIcon(gra(QStringLiteral("Bonus_Ikon.ico")),

@@ -10,22 +10,22 @@ const QList<GroupDef>& standardGroups() {
          "Tiere",
          FaceKind::Emoji,
          "🐶 🐱 🐭 🐹 🐰 🦊 🐻 🐼 🐨 🐯 🦁 🐮 🐷 🐵 🦍 🦧 🐺 🦝 🐴 🦄 🦓 🦌 🦬 🐂 "
-         "🐃 🐄 🐖 🐗 🐏 🐑 🐐 🐪 🐫 🦙 🦒 🐘 🦣 🦏 🦛 🐁 🐀 🐇 🐿 🦫 🦔 🦇 🦥 🦦 "
-         "🦨 🦘 🦡 🐕 🐩 🐈 🐅 🐆 🐎 🫏 🫎 🐾 🐒 🦮",
+         "🐄 🐖 🐗 🐏 🐑 🐐 🐪 🐫 🦙 🦒 🐘 🦣 🦏 🦛 🐁 🐇 🐿 🦫 🦔 🦇 🦥 🦦 🦨 🦘 "
+         "🦡 🐕 🐩 🐈 🐅 🐎 🫏 🫎 🐾 🐒 🦭 🐬",
          0xFFF3E4C8,
          0xFF9C6B30,
          0,
          {"Tiere",
-          "Hund, Katze, Maus und Elefant: über sechzig Tiere vom Bauernhof, aus dem Wald und "
+          "Hund, Katze, Maus und Elefant: sechzig Tiere vom Bauernhof, aus dem Wald und "
           "aus fernen Ländern. Wer findet den Löwen und das Zebra zweimal?"},
-         {"Animals", "Dog, cat, mouse and elephant: more than sixty animals from the farm, the "
+         {"Animals", "Dog, cat, mouse and elephant: sixty animals from the farm, the "
                      "forest and faraway lands. Who can find the lion and the zebra twice?"},
-         {"Animales", "Perro, gato, ratón y elefante: más de sesenta animales de la granja, del "
+         {"Animales", "Perro, gato, ratón y elefante: sesenta animales de la granja, del "
                       "bosque y de países lejanos. ¿Quién encuentra dos veces el león y la cebra?"},
          {"Les animaux",
-          "Chien, chat, souris et éléphant : plus de soixante animaux de la ferme, de "
+          "Chien, chat, souris et éléphant : soixante animaux de la ferme, de "
           "la forêt et des pays lointains. Qui trouvera deux fois le lion et le zèbre ?"},
-         {"Dieren", "Hond, kat, muis en olifant: meer dan zestig dieren van de boerderij, uit het "
+         {"Dieren", "Hond, kat, muis en olifant: zestig dieren van de boerderij, uit het "
                     "bos en uit verre landen. Wie vindt de leeuw en de zebra twee keer?"}},
         {"Kleintiere",
          "Voegel Fische Krabbeltiere",
@@ -57,8 +57,8 @@ const QList<GroupDef>& standardGroups() {
          "Obst Gemuese Blumen",
          FaceKind::Emoji,
          "🍎 🍐 🍊 🍋 🍌 🍉 🍇 🍓 🫐 🍈 🍒 🍑 🥭 🍍 🥥 🥝 🍅 🍆 🥑 🫒 🥦 🥬 🥒 🌶 "
-         "🫑 🌽 🥕 🧄 🧅 🥔 🍄 🥜 🫘 🌰 🫚 🫛 🌵 🎄 🌲 🌳 🌴 🌱 🌿 ☘ 🍀 🍁 🍂 🍃 "
-         "🌾 🌷 🌹 🥀 🌺 🌸 🌼 🌻 💐 🪴 🪷 🪻 🍏 🪵",
+         "🫑 🌽 🥕 🧄 🧅 🥔 🍄 🥜 🫘 🌰 🫚 🫛 🌵 🌲 🌳 🌴 🌱 🌿 ☘ 🍀 🍁 🍂 🍃 🌾 "
+         "🌷 🌹 🌺 🌸 🌼 🌻 💐 🪴 🪷 🪻 🍏 🪵 🧺 🍠",
          0xFFE6F4D7,
          0xFF4E8A2B,
          2,
@@ -96,8 +96,8 @@ const QList<GroupDef>& standardGroups() {
          "Fahrzeuge",
          FaceKind::Emoji,
          "🚗 🚕 🚙 🚌 🚎 🏎 🚓 🚑 🚒 🚐 🛻 🚚 🚛 🚜 🏍 🛵 🚲 🛴 🛹 🛼 🚨 🚂 🚃 🚄 "
-         "🚅 🚆 🚇 🚈 🚊 🚝 🚞 🚋 🚍 🚔 🚖 🚘 🦽 🦼 🛺 🚏 ⛽ 🚦 🛑 🚧 ⚓ 🛟 ⛵ 🛶 "
-         "🚤 🛳 ⛴ 🛥 🚢 ✈ 🛩 🛫 🛬 🪂 🚁 🚟 🚠 🚡 🛰 🚀 🛸",
+         "🚆 🚇 🚈 🚊 🚝 🚞 🚋 🦽 🦼 🛺 🚏 ⛽ 🚦 🛑 🚧 ⚓ 🛟 ⛵ 🛶 🚤 🛳 🛥 🚢 ✈ "
+         "🛩 🛫 🪂 🚁 🚟 🚠 🚡 🛰 🚀 🛸 🚉 🛤 🛞 🏁",
          0xFFE3EAF8,
          0xFF3556A8,
          0,
@@ -115,9 +115,9 @@ const QList<GroupDef>& standardGroups() {
         {"Sport",
          "Sport und Spiel",
          FaceKind::Emoji,
-         "⚽ ⚾ 🥎 🏀 🏐 🏈 🏉 🎾 🥏 🎳 🏏 🏑 🏒 🥍 🏓 🏸 🥊 🥋 🥅 ⛳ ⛸ 🎣 🤿 🎽 "
-         "🎿 🛷 🥌 🎯 🪀 🪁 🎱 🎮 🕹 🎲 🧩 ♟ 🀄 🏆 🥇 🥈 🥉 🏅 🏹 🪃 🧗 🏊 🏄 🚴 "
-         "🤸 ⛹ 🏋 🤾 🤽 🏇 ⛷ 🏂 🤺 🚣 🛝 🪂 🎟",
+         "⚽ ⚾ 🏀 🏐 🏈 🏉 🎾 🥏 🎳 🏏 🏑 🏒 🥍 🏓 🏸 🥊 🥋 🥅 ⛳ ⛸ 🎣 🤿 🎽 🎿 "
+         "🛷 🥌 🎯 🪀 🪁 🎱 🎮 🕹 🎲 🧩 ♟ 🏆 🥇 🥈 🥉 🏅 🏹 🪃 🧗 🏊 🏄 🚴 🤸 ⛹ "
+         "🏋 🤾 🤽 🏇 ⛷ 🏂 🤺 🚣 🛝 🪂 🛹 🛼 🏌 🧘 🤼",
          0xFFFFF4CC,
          0xFFB8860B,
          1,
@@ -135,9 +135,9 @@ const QList<GroupDef>& standardGroups() {
         {"Musik",
          "Musik und Feste",
          FaceKind::Emoji,
-         "🎈 🎉 🎊 🎁 🎀 🎂 🎃 🎄 🎆 🧨 🎏 🎐 🎑 🎋 🪅 🪆 🎎 🪩 🧸 🎠 🎡 🎢 🎪 🎭 "
-         "🎨 🖼 🎬 🎤 🎧 🎼 🎹 🥁 🪘 🎷 🎺 🪗 🎸 🪕 🎻 🪈 🎵 📯 🔔 🪇 🎙 📻 🧶 🪄 "
-         "🔮 👑 💎 🕯 🏮 🪁 🎇 🎶 🧵 💍 🎖 🪔",
+         "🎈 🎉 🎊 🎁 🎀 🎂 🎃 🎄 🎆 🧨 🎏 🎐 🎑 🎋 🪅 🪆 🎎 🪩 🧸 🎠 🎡 🎢 🎪 🎨 "
+         "🖼 🎬 🎤 🎧 🎼 🎹 🥁 🪘 🎷 🎺 🪗 🎸 🪕 🎻 🪈 🎵 📯 🔔 🪇 🎙 📻 🧶 🪄 🔮 "
+         "👑 💎 🕯 🏮 🪁 🎇 🎶 🧵 💍 🎖 🪔 📣 🎞 🪭",
          0xFFF3E5F8,
          0xFF7B3FA0,
          2,
@@ -154,9 +154,9 @@ const QList<GroupDef>& standardGroups() {
         {"Wetter",
          "Natur und Wetter",
          FaceKind::Emoji,
-         "☀ 🌤 ⛅ 🌥 ☁ 🌦 🌧 ⛈ 🌩 🌨 ❄ ⛄ 🌬 💨 🌪 🌫 🌈 ☔ ☂ ⚡ 🔥 💧 🌊 🌙 "
-         "🌝 🌚 🌕 🌗 🌑 ⭐ 🌟 ✨ 💫 ☄ 🪐 🌍 🌋 ⛰ 🏔 🗻 🏕 🏖 🏜 🏝 🏞 🌅 🌄 🌠 "
-         "🌌 🌉 🌁 🧊 🌡 🍂 🌱 🌵 🪨 🌛 🌘 🫧 🌀 🌏",
+         "☀ 🌤 ⛅ ☁ 🌦 🌧 ⛈ 🌨 ❄ ⛄ 🌬 💨 🌪 🌫 🌈 ☔ ☂ ⚡ 🔥 💧 🌊 🌙 🌝 🌚 "
+         "🌕 🌗 🌑 ⭐ 🌟 ✨ 💫 ☄ 🪐 🌍 🌋 ⛰ 🏔 🏕 🏖 🏜 🏝 🏞 🌅 🌄 🌠 🌌 🌉 🌁 "
+         "🧊 🌡 🍂 🌱 🌵 🪨 🫧 🌀 🌳 🍁 🐚 🌿 🍄 🌲",
          0xFFDCEBFA,
          0xFF2D6CB5,
          3,
@@ -173,9 +173,9 @@ const QList<GroupDef>& standardGroups() {
         {"Gesichter",
          "Gesichter und Gefuehle",
          FaceKind::Emoji,
-         "😀 😂 🙂 🙃 😉 😊 😇 🥰 😍 🤩 😘 😋 😛 😜 🤪 🤑 🤗 🤭 🤫 🤔 🤐 🤨 😐 😶 "
-         "😏 🙄 😬 😌 😴 😷 🤒 🤕 🤢 🤮 🤧 🥵 🥶 🥴 😵 🤯 🤠 🥳 😎 🤓 🧐 😟 😮 😳 "
-         "🥺 😨 😭 😱 😩 🥱 😤 😡 😈 💀 💩 👹 👻 👽 👾 🤖 😺 😹 😻 🙀 🙈 🙉 🙊",
+         "😀 😂 🙂 🙃 😉 😊 😇 🥰 😍 🤩 😘 😋 😛 🤪 🤑 🤗 🤭 🤫 🤔 🤐 🤨 😐 😏 🙄 "
+         "😬 😴 😷 🤒 🤕 🤢 🤮 🤧 🥵 🥶 🥴 😵 🤯 🤠 🥳 😎 🤓 🧐 😮 😳 🥺 😨 😭 😱 "
+         "🥱 😤 😡 😈 💀 💩 👹 👻 👽 👾 🤖 😺 😹 😻 🙀 🙈 🙉 🙊",
          0xFFFFF0D9,
          0xFFD9822B,
          0,
@@ -196,7 +196,7 @@ const QList<GroupDef>& standardGroups() {
          FaceKind::Emoji,
          "🇩🇪 🇦🇹 🇨🇭 🇫🇷 🇮🇹 🇪🇸 🇵🇹 🇬🇧 🇳🇱 🇧🇪 🇩🇰 🇳🇴 🇸🇪 🇫🇮 🇮🇸 🇵🇱 🇨🇿 🇬🇷 🇹🇷 🇺🇦 🇭🇷 🇺🇸 🇨🇦 🇧🇷 "
          "🇦🇷 🇨🇱 🇨🇴 🇯🇲 🇨🇺 🇯🇵 🇨🇳 🇰🇷 🇮🇳 🇹🇭 🇻🇳 🇵🇭 🇦🇺 🇳🇿 🇿🇦 🇪🇬 🇲🇦 🇰🇪 🇳🇬 🇬🇭 🇪🇹 🇮🇱 🇸🇦 🇦🇪 "
-         "🇷🇺 🇭🇺 🇸🇰 🇸🇮 🇪🇪 🇧🇬 🇲🇽 🇸🇨 🇳🇵 🇱🇰 🇧🇹 🇰🇭 🇧🇸 🇹🇹 🇵🇦 🇺🇾 🇰🇿 🇶🇦 🇨🇾 🇱🇧 🇨🇷 🇪🇺 🇺🇳 🏁",
+         "🇷🇺 🇭🇺 🇸🇰 🇪🇪 🇲🇽 🇸🇨 🇳🇵 🇱🇰 🇧🇹 🇰🇭 🇧🇸 🇹🇹 🇵🇦 🇺🇾 🇰🇿 🇶🇦 🇨🇾 🇱🇧 🇨🇷 🇪🇺 🇺🇳 🏁",
          0xFFEDEFF3,
          0xFF4A5A78,
          1,
@@ -299,7 +299,7 @@ const GroupDef& privateGroup() {
         FaceKind::Emoji,
         "👶 🧒 👦 👧 🧑 👱 👨 🧔 👩 🧓 👴 👵 🙋 🙆 🙅 💁 🙇 🤷 👮 🕵 💂 🥷 👷 🤴 "
         "👸 👳 👲 🧕 🤵 👰 🤰 🤱 👼 🎅 🤶 🦸 🦹 🧙 🧚 🧛 🧜 🧝 🧞 🧟 💆 💇 🚶 🧍 "
-        "🧎 🏃 💃 🕺 👯 🧖 🤹 🧘 🛀 🛌 👭 👫 👬 👪 🫅 🧌",
+        "🧎 🏃 💃 🕺 👯 🧖 🧘 🛀 🛌 👭 👫 👬 👪 🫅 🧌",
         0xFFFAF0F5,
         0xFFB04A7A,
         0,

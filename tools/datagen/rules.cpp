@@ -1,7 +1,7 @@
 // The rules of the game as RTF documents, one per language, in DOCs/.
 
 #include "content.h"
-#include "records.h"
+#include "setup/records.h"
 
 using namespace gen;
 
@@ -81,9 +81,8 @@ QByteArray rtfText(const char* utf8) {
         } else if (u < 0x80) {
             out += char(u);
         } else {
-            bool ok = false;
-            const QByteArray b = toCp1252(QString(c), &ok);
-            if (ok)
+            const QByteArray b = Cp1252::encode(QString(c));
+            if (Cp1252::canEncode(c))
                 out += QByteArray("\\'") +
                        QByteArray::number(quint8(b.at(0)), 16).rightJustified(2, '0');
             else

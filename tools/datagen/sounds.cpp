@@ -72,7 +72,8 @@ Wave glide(double f0, double f1, double length, double vibrato,
 struct Vowel {
     double f1, f2, f3;
 };
-Wave voice(double pitch0, double pitch1, double length, Vowel a, Vowel b, double nasal = 0.0) {
+Wave voice(double pitch0, double pitch1, double length, Vowel a, Vowel b, double nasal = 0.0,
+           bool syllables = false) {
     Wave w(size_t(length * kRate));
     double phase = 0;
     // Two-pole resonators per formant.
@@ -99,7 +100,9 @@ Wave voice(double pitch0, double pitch1, double length, Vowel a, Vowel b, double
             y1[k] = y;
             out += y * gains[k];
         }
-        w[i] = out * envelope(t, length, 0.04, 0.12);
+        // Two syllables: the voice dips where "l" joins the vowels.
+        const double dip = syllables ? 1.0 - 0.65 * qExp(-qPow((x - 0.42) / 0.07, 2)) : 1.0;
+        w[i] = out * dip * envelope(t, length, 0.04, 0.12);
     }
     return w;
 }
@@ -248,11 +251,11 @@ void writeSounds(Tree& tree) {
     }
     // Bonus: applause with a rising chime. Pair: short applause.
     {
-        Wave w = applause(rng, 1.6, 140);
+        Wave w = applause(rng, 1.6, 320);
         for (int i = 0; i < 4; ++i)
             mixIn(w, bell(79 + i * 4, 0.5), i * 0.09, 0.25);
         save("APPLAUS1", w);
-        save("APPLAUS2", applause(rng, 1.0, 70));
+        save("APPLAUS2", applause(rng, 1.0, 200));
     }
     // Unequal: two soft low notes going down.
     {
@@ -278,8 +281,16 @@ void writeSounds(Tree& tree) {
     // Off: a falling whistle.
     save("OFF", glide(midi(84), midi(60), 0.6, 0.0, {1.0, 0.15}));
     // "Halloo" (long) and "Hallo" (short): a friendly voice from "a" to "o".
-    save("Halloo", voice(220, 170, 0.9, {750, 1250, 2600}, {450, 800, 2500}));
-    save("Hallo", voice(240, 200, 0.5, {750, 1250, 2600}, {450, 800, 2500}));
+    // A breath of "h" before the voice.
+    auto hallo = [&rng](double p0, double p1, double length) {
+        Wave w = noiseBurst(rng, 0.09, 25, 0.5);
+        for (double& v : w)
+            v *= 0.25;
+        mixIn(w, voice(p0, p1, length, {750, 1250, 2600}, {450, 800, 2500}, 0.0, true), 0.05);
+        return w;
+    };
+    save("Halloo", hallo(210, 290, 0.9));
+    save("Hallo", hallo(230, 270, 0.5));
     // Guitar: a plucked chord.
     {
         Wave w = silence(1.6);
