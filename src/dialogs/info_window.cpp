@@ -5,6 +5,8 @@
 #include "ui/common/cursors.h"
 #include "ui/common/picturebutton.h"
 
+#include <QLabel>
+
 #include <iterator>
 
 namespace {
@@ -41,10 +43,10 @@ struct InfoDescription {
 // A heading beside the header picture, two paragraphs under accent lines.
 const ControlSpec twoParagraphs[] = {
     {"Line1_0", ControlKind::Line, 0, 1080, 10275, 30, nullptr, nullptr, nullptr, 0, 0, Accent},
-    {"TextFeld_0", ControlKind::Label, 360, 1320, 9555, 2055, "Text", nullptr, nullptr, 11.25,
+    {"TextFeld_0", ControlKind::Label, 360, 1440, 9555, 1680, "Text", nullptr, nullptr, 11.25,
      TextFlags},
-    {"Line1_1", ControlKind::Line, 360, 3540, 9555, 30, nullptr, nullptr, nullptr, 0, 0, Accent},
-    {"TextFeld_1", ControlKind::Label, 360, 3780, 9555, 1800, "Text", nullptr, nullptr, 11.25,
+    {"Line1_1", ControlKind::Line, 360, 3300, 9555, 30, nullptr, nullptr, nullptr, 0, 0, Accent},
+    {"TextFeld_1", ControlKind::Label, 360, 3540, 9555, 1935, "Text", nullptr, nullptr, 11.25,
      TextFlags},
 };
 
@@ -129,7 +131,85 @@ const WindowText info08Texts[] = {
       "naambordje om die speler te markeren."}},
 };
 
+// ---- Info04: the score list and how points are counted ----
+
+const ControlSpec info04Controls[] = {
+    {"Line1_0", ControlKind::Line, 0, 1080, 10275, 30, nullptr, nullptr, nullptr, 0, 0, Accent},
+    {"TextFeld_3", ControlKind::Label, 600, 1320, 9075, 1440, "Text", nullptr, nullptr, 11.25,
+     TextFlags},
+    {"Line1_1", ControlKind::Line, 600, 2880, 9075, 30, nullptr, nullptr, nullptr, 0, 0, Accent},
+    {"Label1", ControlKind::Label, 600, 2940, 9075, 375, "Text", nullptr, nullptr, 12,
+     ControlFlag::Bold | ControlFlag::Transparent, Red},
+    {"TextFeld_4", ControlKind::Label, 1440, 3360, 8235, 375, "Text", nullptr, nullptr, 11.25,
+     TextFlags},
+    {"TextFeld_5", ControlKind::Label, 1440, 3960, 8235, 375, "Text", nullptr, nullptr, 11.25,
+     TextFlags},
+    {"TextFeld_6", ControlKind::Label, 1440, 4560, 8235, 375, "Text", nullptr, nullptr, 11.25,
+     TextFlags},
+    {"TextFeld_0", ControlKind::Label, 1440, 5160, 8235, 375, "Text", nullptr, nullptr, 11.25,
+     TextFlags},
+    {"Line1_2", ControlKind::Line, 600, 5880, 9075, 30, nullptr, nullptr, nullptr, 0, 0, Accent},
+};
+
+// The point values here are plain text: they match the game's scoring but are not computed.
+const WindowText info04Texts[] = {
+    {"TextFeld_3",
+     TextSlot::Caption,
+     {"In der Punkteliste stehen die Namen in der Reihenfolge, die zu Beginn des Spiels "
+      "ausgelost wurde. Deshalb kann man sie hier nicht sortieren. Mit „Neues Spiel“ beginnt "
+      "sofort die nächste Runde mit denselben Spielern, mit „Ansehen“ schließt man die Liste "
+      "und schaut sich das Spielfeld noch einmal an.",
+      "The score list shows the names in the order drawn at the start of the game, so they "
+      "cannot be sorted here. \"New game\" starts the next round at once with the same players; "
+      "\"See\" closes the list so that you can look at the board again.",
+      "En la lista de puntos los nombres aparecen en el orden sorteado al comienzo del juego; "
+      "por eso aquí no se pueden ordenar. «Juego nuevo» empieza enseguida otra partida con los "
+      "mismos jugadores, y «Ver imágenes» cierra la lista para volver a mirar el tablero.",
+      "Dans la liste des points, les noms apparaissent dans l'ordre tiré au sort au début du "
+      "jeu ; on ne peut donc pas les trier ici. « Nouveau jeu » lance aussitôt une nouvelle "
+      "partie avec les mêmes joueurs, et « Regarder » ferme la liste pour revoir le plateau.",
+      "In de puntenlijst staan de namen in de volgorde die aan het begin van het spel is "
+      "geloot; daarom kun je ze hier niet sorteren. Met \"Start spel\" begint meteen een nieuw "
+      "spel met dezelfde spelers, en met \"Kijken\" sluit je de lijst en bekijk je het "
+      "speelveld nog eens."}},
+    {"Label1",
+     TextSlot::Caption,
+     {"Wie die Punkte berechnet werden:", "How are the scores counted?",
+      "Cómo calcular los puntos:", "Comment calculer les points:",
+      "Hoe de punten (scores) worden berekend:"}},
+    {"TextFeld_4",
+     TextSlot::Caption,
+     {"2 gleiche Karten gefunden = 5 Punkte", "2 pairs: +5",
+      "2 naipes iguales encontradas = 5 puntos", "2 mêmes cartes trouvées = 5 points",
+      "2 dezelfde kaarten gevonden = 5 punten"}},
+    {"TextFeld_5",
+     TextSlot::Caption,
+     {"Karten sind nicht gleich = 0 Punkte", "Different cards: 0",
+      "Los naipes no son iguales = 0 puntos", "Les cartes ne sont pas égales = 0 point",
+      "Kaarten zijn niet gelijk = 0 punten"}},
+    {"TextFeld_6",
+     TextSlot::Caption,
+     {"Joker erwischt = minus 10 Punkte", "Each joker: -10", "Joker = menos 10 puntos",
+      "Joker attrapé = moins 10 points", "Joker gevangen = minus 10 punten"}},
+    {"TextFeld_0",
+     TextSlot::Caption,
+     {"Bonuskarte gefunden = 10", "Each bonus card: +10", "Tarjeta extra encontrada = 10",
+      "Carte Bonus trouvée = 10", "Bonuskaart gevonden = 10"}},
+};
+
 const InfoDescription infoWindows[] = {
+    {.number = 4,
+     .widthLu = 10275,
+     .heightLu = 7155,
+     .own = info04Controls,
+     .ownCount = int(std::size(info04Controls)),
+     .texts = info04Texts,
+     .textCount = int(std::size(info04Texts)),
+     .exitLeftLu = 9480,
+     .designedExitTip = "Klick OK",
+     .exitTip = {" Verlassen ", " Exit ", " Abandonar ", " Quitter ", " Exit "},
+     .sound = "Hallo",
+     .soundMoment = SoundMoment::AfterTexts},
     {.number = 7,
      .widthLu = 10275,
      .heightLu = 6330,
@@ -195,6 +275,11 @@ InfoWindow::InfoWindow(GameState& state, SoundPlayer& sound, int number, QWidget
     QHash<QString, QWidget*> built = buildControls(this, state, frame);
     built.insert(buildControls(this, state, info.layout, info.layoutCount));
     built.insert(buildControls(this, state, info.own, info.ownCount));
+    // Paragraphs read from the top, whatever their length.
+    for (QWidget* control : std::as_const(built)) {
+        if (control->objectName().startsWith(QLatin1String("TextFeld")))
+            static_cast<QLabel*>(control)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
     connect(static_cast<PictureButton*>(built.value(QStringLiteral("Verlassen"))),
             &PictureButton::clicked, this, &InfoWindow::leave);
 

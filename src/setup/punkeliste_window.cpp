@@ -27,7 +27,7 @@ constexpr QRgb DarkRed = qRgb(128, 0, 0);
 const ControlSpec fixedControls[] = {
     {"Kopf", ControlKind::Picture, 0, 0, 4575, 1215, nullptr, nullptr, nullptr, 0,
      ControlFlag::Stretch},
-    {"Image1", ControlKind::Picture, 5055, 120, 825, 705, nullptr, "Gesicht_Rahmen.jpg", nullptr, 0,
+    {"Image1", ControlKind::Picture, 5055, 120, 825, 705, nullptr, "Gesichtrahmen.jpg", nullptr, 0,
      ControlFlag::Stretch},
     {"face_0", ControlKind::Picture, 5220, 345, 480, 480, nullptr, "Gesicht0.jpg", nullptr, 0,
      ControlFlag::Stretch},

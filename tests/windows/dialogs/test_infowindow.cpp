@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 
 class TestInfoWindow : public QObject {
@@ -37,6 +38,18 @@ void TestInfoWindow::texts_data() {
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("title"); // Label1
     QTest::addColumn<QString>("exitTip");
+    QTest::newRow("04 D") << 4 << "D"
+                          << "Y_Infos_de.jpg"
+                          << "Wie die Punkte berechnet werden:"
+                          << " Verlassen ";
+    QTest::newRow("04 S") << 4 << "S"
+                          << "Y_Infos_es.jpg"
+                          << "Cómo calcular los puntos:"
+                          << " Abandonar ";
+    QTest::newRow("04 unknown") << 4 << "X"
+                                << ""
+                                << "Text"
+                                << "Klick OK";
     const QString noPlayer = QStringLiteral("Keine Spieler bestimmt");
     QTest::newRow("07 D") << 7 << "D"
                           << "Y_Infos_de.jpg" << noPlayer << " Verlassen ";
@@ -86,7 +99,7 @@ void TestInfoWindow::texts() {
     RecordingSound sound(m_state);
     InfoWindow info(m_state, sound, number);
     QCOMPARE(info.objectName(), QStringLiteral("Info0%1").arg(number));
-    QCOMPARE(info.size(), QSize(lu(10275), lu(6330)));
+    QCOMPARE(info.size(), QSize(lu(10275), lu(number == 4 ? 7155 : 6330)));
     auto* kopf = info.findChild<PictureBox*>("Kopf");
     QCOMPARE(kopf->hasPicture(), !heading.isEmpty());
     if (!heading.isEmpty())
@@ -94,14 +107,19 @@ void TestInfoWindow::texts() {
     QCOMPARE(info.findChild<QLabel*>("Label1")->text(), title);
     QCOMPARE(info.findChild<QWidget*>("Verlassen")->toolTip(), exitTip);
     const bool known = !heading.isEmpty();
-    for (const char* name : {"TextFeld_0", "TextFeld_1"})
-        QCOMPARE(info.findChild<QLabel*>(name)->text() == QLatin1String("Text"), !known);
-    // Played before the language is looked at, whatever it is.
+    const QList<QLabel*> paragraphs =
+        info.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^TextFeld_\\d+$")));
+    QCOMPARE(paragraphs.size(), number == 4 ? 5 : 2);
+    for (QLabel* paragraph : paragraphs)
+        QCOMPARE(paragraph->text() == QLatin1String("Text"), !known);
+    // Info07 and Info08 play it before the language is looked at, Info04 after its texts or
+    // instead of them: once in every case.
     QCOMPARE(sound.played, QStringList{QStringLiteral("Hallo")});
 }
 
 void TestInfoWindow::paragraphsDifferPerLanguageAndFit_data() {
     QTest::addColumn<int>("number");
+    QTest::newRow("Info04") << 4;
     QTest::newRow("Info07") << 7;
     QTest::newRow("Info08") << 8;
 }
@@ -114,14 +132,14 @@ void TestInfoWindow::paragraphsDifferPerLanguageAndFit() {
         m_state.language = QString::fromLatin1(language);
         RecordingSound sound(m_state);
         InfoWindow info(m_state, sound, number);
-        for (const char* name : {"Label1", "TextFeld_0", "TextFeld_1"}) {
-            auto* label = info.findChild<QLabel*>(name);
+        for (QLabel* label : info.findChildren<QLabel*>()) {
+            const QString name = label->objectName();
             const QString where = QStringLiteral("%1 %2").arg(language, name);
             QVERIFY2(label->heightForWidth(label->width()) <= label->height() ||
                          (!label->wordWrap() && label->sizeHint().width() <= label->width()),
                      qPrintable(where));
             QVERIFY2(info.rect().contains(label->geometry()), qPrintable(where));
-            if (QLatin1String(name) != QLatin1String("Label1")) {
+            if (name.startsWith(QLatin1String("TextFeld"))) {
                 QVERIFY2(!seen.contains(label->text()), qPrintable(where));
                 seen.insert(label->text());
             }
@@ -132,6 +150,7 @@ void TestInfoWindow::paragraphsDifferPerLanguageAndFit() {
 void TestInfoWindow::closing_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("how");
+    QTest::newRow("04 exit picture") << 4 << "Verlassen";
     QTest::newRow("07 exit picture") << 7 << "Verlassen";
     QTest::newRow("08 exit picture") << 8 << "Verlassen";
     QTest::newRow("08 window manager") << 8 << "close";
