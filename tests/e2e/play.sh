@@ -82,7 +82,7 @@ wait_end() {
 before=$(md5sum "$data/KXX/KX_Start.ini" 2>/dev/null)
 
 expected="$work/expected.ini"
-printf '"Super Klappix Datei V1"\r\n"[Sprache]"\r\n"D"\r\n"[R\xfccken]"\r\n1\r\n"[Namenliste]"\r\n"skx_names1.dat"\r\n"[Starte m Fragefenster]"\r\n0\r\n' > "$expected"
+printf '"Super Klappix Datei"\r\n"[Sprache]"\r\n"D"\r\n"[R\xfccken]"\r\n1\r\n"[Namenliste]"\r\n"skx_names1.dat"\r\n"[Starte m Fragefenster]"\r\n0\r\n' > "$expected"
 
 # ---- Run 1: a few turns, then Verlassen and "yes" to the question ----
 fresh_tree
