@@ -108,6 +108,7 @@ private slots:
     void cleanup();
 
     void startFrameAtLoad();
+    void missingCatalogueEndsAfterItsMessage();
     void startWithoutQuestions();
     void startWithQuestions();
     void wholeGameUpToTheScoreList();
@@ -161,6 +162,21 @@ void TestMainWindow::startFrameAtLoad() {
     // Clicks on the start frame are no continuing clicks and change nothing.
     clickChild(p->window.get(), "LizenzText");
     QCOMPARE(p->state.gameRunning, qint16(0));
+}
+
+void TestMainWindow::missingCatalogueEndsAfterItsMessage() {
+    QVERIFY(QFile::remove(p->data.file("KXX/KX_KDaten.dat")));
+    const QString settings = p->data.file("KXX/KX_Start.ini");
+    QString message;
+    answerWith(QString(), &message);
+    p->window = std::make_unique<A1_Main>(p->state, p->sound, p->random);
+    p->window->setProcessEnder([this] { ++p->ends; });
+    p->window->startSequence();
+    QCOMPARE(message, picturesMissingText());
+    QVERIFY(p->window->ended());
+    QCOMPARE(p->ends, 1);
+    QVERIFY(QFileInfo::exists(settings)); // written on this way out
+    QVERIFY(!p->window->isVisible());
 }
 
 void TestMainWindow::startWithoutQuestions() {
