@@ -120,6 +120,8 @@ private slots:
     void askFirstAcceptedDealsAgain();
     void buttonsWithoutGame_data();
     void buttonsWithoutGame();
+    void backStyleOfAGroup_data();
+    void backStyleOfAGroup();
     void barToggle();
     void texts_data();
     void texts();
@@ -460,6 +462,31 @@ void TestMainWindow::buttonsWithoutGame() {
                  p->state.catalogueDir + p->state.groupFolder[p->state.currentGroup]);
     }
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+}
+
+void TestMainWindow::backStyleOfAGroup_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("border");
+    QTest::newRow("0") << 0 << "KXX/XRn/" << true;
+    QTest::newRow("1") << 1 << "KXX/XRr/" << false;
+    QTest::newRow("2") << 2 << "KXX/XRr2/" << false;
+    QTest::newRow("3") << 3 << "KXX/XRr3/" << false;
+    QTest::newRow("other") << 7 << "KXX/XRn/" << true;
+}
+
+void TestMainWindow::backStyleOfAGroup() {
+    QFETCH(int, style);
+    QFETCH(QString, folder);
+    QFETCH(bool, border);
+    p->load();
+    p->start();
+    p->state.gameRunning = 0;
+    p->window->applyGroupBackStyle(qint16(style));
+    p->window->startNewGame();
+    QVERIFY2(p->backFile().contains(folder), qPrintable(p->backFile()));
+    QCOMPARE(p->window->card(0)->border(), border);
+    QCOMPARE(p->window->card(104)->border(), border);
 }
 
 void TestMainWindow::barToggle() {
