@@ -111,6 +111,7 @@ private slots:
     void missingCatalogueEndsAfterItsMessage();
     void startWithoutQuestions();
     void startWithQuestions();
+    void wholeGameUpToTheScoreList_data();
     void wholeGameUpToTheScoreList();
     void unequalPicturesTurnBackAndPassTheTurn();
     void jokerAndBonusPointers();
@@ -216,16 +217,23 @@ void TestMainWindow::startWithQuestions() {
     QCOMPARE(p->visiblePlaces().size(), 15);
 }
 
+void TestMainWindow::wholeGameUpToTheScoreList_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("leave the list") << "Verlassen";
+    QTest::newRow("new game from the list") << "SpielBeginn";
+}
+
 void TestMainWindow::wholeGameUpToTheScoreList() {
+    QFETCH(QString, answer);
     p->load();
     p->start();
     QString scoreList;
     bool armed = false;
     int clicks = 0;
     bool mistake = true;
-    while (p->state.gameRunning == -1 && clicks < 400) {
+    while (p->state.gameRunning == -1 && scoreList.isEmpty() && clicks < 400) {
         if (p->state.cardsLeft <= 2 && !armed) {
-            answerWith("Verlassen", &scoreList);
+            answerWith(answer, &scoreList);
             armed = true;
         }
         int first = p->placeWithTag("10000");
@@ -253,8 +261,17 @@ void TestMainWindow::wholeGameUpToTheScoreList() {
         }
         p->continueClick();
     }
-    QCOMPARE(p->state.gameRunning, qint16(0));
     QCOMPARE(scoreList, QString("B4_Punkeliste"));
+    if (answer == "SpielBeginn") {
+        // The next game is dealt at once, with fresh scores.
+        QCOMPARE(p->state.gameRunning, qint16(-1));
+        QCOMPARE(p->message(), QString("Neues Spiel."));
+        QCOMPARE(p->placeWithTag("genommen"), -1);
+        QCOMPARE(p->visiblePlaces().size(), 15);
+        QVERIFY(!p->window->barShown());
+        return;
+    }
+    QCOMPARE(p->state.gameRunning, qint16(0));
     QCOMPARE(p->message(), QString("Ende des Spiels."));
     QVERIFY(p->window->barShown());
     // The whole deal lies face up at the end, taken cards included.
