@@ -111,6 +111,7 @@ private slots:
     void missingCatalogueEndsAfterItsMessage();
     void startWithoutQuestions();
     void startWithQuestions();
+    void startRetriesAfterRestoringDefaults();
     void wholeGameUpToTheScoreList_data();
     void wholeGameUpToTheScoreList();
     void unequalPicturesTurnBackAndPassTheTurn();
@@ -200,6 +201,18 @@ void TestMainWindow::startWithoutQuestions() {
     QCOMPARE(cursorImage(p->window->card(3)), iconImage(p->state, "Hand1"));
     QCOMPARE(cursorImage(p->window.get()), iconImage(p->state, "Hand5"));
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+}
+
+void TestMainWindow::startRetriesAfterRestoringDefaults() {
+    p->load();
+    // A catalogue in memory that cannot fill the deal: START reads everything again and deals.
+    p->state.groupPictureCount[1] = 2;
+    p->state.pointsJoker = -50;
+    p->start();
+    QCOMPARE(p->state.gameRunning, qint16(-1));
+    QCOMPARE(p->visiblePlaces().size(), 15);
+    QVERIFY(p->state.groupPictureCount[1] >= 6);
+    QCOMPARE(p->state.pointsJoker, qint16(-10));
 }
 
 void TestMainWindow::startWithQuestions() {
