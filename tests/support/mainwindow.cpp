@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
@@ -22,6 +23,9 @@ DataCopy::DataCopy(const QString& dataTree) : m_previous(QDir::currentPath()) {
     const int rc =
         QProcess::execute(QStringLiteral("cp"),
                           {QStringLiteral("-R"), dataTree + QStringLiteral("/."), m_dir.path()});
+    // A game started in the build's tree may have left its settings: every test starts as the
+    // first start of the program does.
+    QFile::remove(m_dir.filePath(QStringLiteral("KXX/KX_Start.ini")));
     m_valid = rc == 0 && QDir::setCurrent(m_dir.path());
 }
 

@@ -18,6 +18,7 @@ bool useOffscreenScreen(const char* screenFile);
 
 // A copy of the generated data tree in a temporary folder, made the working directory for the
 // lifetime of the object (the game writes its settings there, never into the build tree).
+// Without KX_Start.ini, as at the first start.
 class DataCopy {
 public:
     explicit DataCopy(const QString& dataTree); // KLAPPIX_DATA_DIR

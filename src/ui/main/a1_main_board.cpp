@@ -10,11 +10,6 @@
 #include <QLabel>
 #include <QMessageBox>
 
-namespace {
-constexpr int NormalWidth = 12795;
-constexpr int NormalHeight = 9120;
-} // namespace
-
 QString A1_Main::backFile() const {
     return backPictureFile(m_state, m_state.backNumber);
 }
@@ -37,8 +32,7 @@ void A1_Main::Rücken_auslegen() {
         card->hide();
     setMainSize(m_state.mainWidth, m_state.mainHeight);
     if (!screenHolds(m_state.mainWidth, m_state.mainHeight)) {
-        setMainSize(NormalWidth, NormalHeight);
-        placeWindow(this, 4);
+        Normalgröße();
         const QString text = pickText(MainText::screenTooSmall, m_state.language);
         if (!text.isNull()) {
             showNormalPointer();

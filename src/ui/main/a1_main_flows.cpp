@@ -12,6 +12,7 @@
 #include "setup/punkeliste_window.h"
 #include "setup/settings.h"
 #include "ui/common/cursors.h"
+#include "ui/common/filelookup.h"
 #include "ui/common/picturebutton.h"
 
 #include <QCloseEvent>
@@ -289,7 +290,8 @@ void A1_Main::privateClicked() {
     readPrivatePictures(m_state);
     if (m_state.privateGroupCount <= 0) {
         // Nothing to choose from: the click ends, and a running game goes on untouched.
-        restoreSnapshot(before);
+        if (m_state.gameRunning == -1)
+            restoreSnapshot(before);
         return;
     }
     showBusyPointer();
@@ -366,7 +368,7 @@ void A1_Main::rulesClicked() {
     const QString file = pickText(rules, m_state.language);
     if (file.isNull())
         return;
-    openDocument(m_state.programDir + file);
+    openDocument(lookupFile(m_state.programDir + file));
 }
 
 void A1_Main::webClicked() {

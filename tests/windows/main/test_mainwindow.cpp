@@ -108,8 +108,11 @@ private slots:
     void cleanup();
 
     void startFrameAtLoad();
+    void missingCatalogueEndsAfterItsMessage();
     void startWithoutQuestions();
     void startWithQuestions();
+    void startRetriesAfterRestoringDefaults();
+    void wholeGameUpToTheScoreList_data();
     void wholeGameUpToTheScoreList();
     void unequalPicturesTurnBackAndPassTheTurn();
     void jokerAndBonusPointers();
@@ -117,6 +120,10 @@ private slots:
     void askFirstDeclinedKeepsTheGame_data();
     void askFirstDeclinedKeepsTheGame();
     void askFirstAcceptedDealsAgain();
+    void buttonsWithoutGame_data();
+    void buttonsWithoutGame();
+    void backStyleOfAGroup_data();
+    void backStyleOfAGroup();
     void barToggle();
     void texts_data();
     void texts();
@@ -126,6 +133,7 @@ private slots:
     void exitDuringGameAsksFirst();
     void closeRequestIsTheExitButton();
     void signalEndWritesSettings();
+    void signalWhileAQuestionIsOpen();
 
 private:
     std::unique_ptr<Program> p;
@@ -160,6 +168,21 @@ void TestMainWindow::startFrameAtLoad() {
     QCOMPARE(p->state.gameRunning, qint16(0));
 }
 
+void TestMainWindow::missingCatalogueEndsAfterItsMessage() {
+    QVERIFY(QFile::remove(p->data.file("KXX/KX_KDaten.dat")));
+    const QString settings = p->data.file("KXX/KX_Start.ini");
+    QString message;
+    answerWith(QString(), &message);
+    p->window = std::make_unique<A1_Main>(p->state, p->sound, p->random);
+    p->window->setProcessEnder([this] { ++p->ends; });
+    p->window->startSequence();
+    QCOMPARE(message, picturesMissingText());
+    QVERIFY(p->window->ended());
+    QCOMPARE(p->ends, 1);
+    QVERIFY(QFileInfo::exists(settings)); // written on this way out
+    QVERIFY(!p->window->isVisible());
+}
+
 void TestMainWindow::startWithoutQuestions() {
     p->load();
     p->start();
@@ -180,6 +203,18 @@ void TestMainWindow::startWithoutQuestions() {
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
 
+void TestMainWindow::startRetriesAfterRestoringDefaults() {
+    p->load();
+    // A catalogue in memory that cannot fill the deal: START reads everything again and deals.
+    p->state.groupPictureCount[1] = 2;
+    p->state.pointsJoker = -50;
+    p->start();
+    QCOMPARE(p->state.gameRunning, qint16(-1));
+    QCOMPARE(p->visiblePlaces().size(), 15);
+    QVERIFY(p->state.groupPictureCount[1] >= 6);
+    QCOMPARE(p->state.pointsJoker, qint16(-10));
+}
+
 void TestMainWindow::startWithQuestions() {
     p->writeSettings("D", 1);
     p->load();
@@ -195,16 +230,23 @@ void TestMainWindow::startWithQuestions() {
     QCOMPARE(p->visiblePlaces().size(), 15);
 }
 
+void TestMainWindow::wholeGameUpToTheScoreList_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("leave the list") << "Verlassen";
+    QTest::newRow("new game from the list") << "SpielBeginn";
+}
+
 void TestMainWindow::wholeGameUpToTheScoreList() {
+    QFETCH(QString, answer);
     p->load();
     p->start();
     QString scoreList;
     bool armed = false;
     int clicks = 0;
     bool mistake = true;
-    while (p->state.gameRunning == -1 && clicks < 400) {
+    while (p->state.gameRunning == -1 && scoreList.isEmpty() && clicks < 400) {
         if (p->state.cardsLeft <= 2 && !armed) {
-            answerWith("Verlassen", &scoreList);
+            answerWith(answer, &scoreList);
             armed = true;
         }
         int first = p->placeWithTag("10000");
@@ -232,8 +274,17 @@ void TestMainWindow::wholeGameUpToTheScoreList() {
         }
         p->continueClick();
     }
-    QCOMPARE(p->state.gameRunning, qint16(0));
     QCOMPARE(scoreList, QString("B4_Punkeliste"));
+    if (answer == "SpielBeginn") {
+        // The next game is dealt at once, with fresh scores.
+        QCOMPARE(p->state.gameRunning, qint16(-1));
+        QCOMPARE(p->message(), QString("Neues Spiel."));
+        QCOMPARE(p->placeWithTag("genommen"), -1);
+        QCOMPARE(p->visiblePlaces().size(), 15);
+        QVERIFY(!p->window->barShown());
+        return;
+    }
+    QCOMPARE(p->state.gameRunning, qint16(0));
     QCOMPARE(p->message(), QString("Ende des Spiels."));
     QVERIFY(p->window->barShown());
     // The whole deal lies face up at the end, taken cards included.
@@ -396,6 +447,76 @@ void TestMainWindow::askFirstAcceptedDealsAgain() {
     for (int i = 1; i <= p->state.playerCount; ++i)
         QCOMPARE(p->state.playerScores[i], qint16(0));
     QCOMPARE(p->message(), QString("Neues Spiel."));
+}
+
+void TestMainWindow::buttonsWithoutGame_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("startsGame");
+    QTest::newRow("card count") << "BilderZahl"
+                                << "A3_Kartenzahl" << true;
+    QTest::newRow("names") << "NamenWahl"
+                           << "A2_Namen" << true;
+    QTest::newRow("groups") << "BilderGruppenTaste"
+                            << "BilderWahl1" << true;
+    QTest::newRow("open set") << "OpenButton"
+                              << "C1_OEffnen" << true;
+    QTest::newRow("private") << "PrivatButton"
+                             << "BilderWahl2" << true;
+    QTest::newRow("backs") << "RückenTaste"
+                           << "B2_RueckenKarte" << true;
+    QTest::newRow("help") << "H1"
+                          << "C2_Hilfe" << false;
+    QTest::newRow("web links") << "Home"
+                               << "B3_Webseiten" << false;
+    QTest::newRow("options") << "Einstellungen_Taste"
+                             << "B1_Optionen" << false;
+}
+
+void TestMainWindow::buttonsWithoutGame() {
+    QFETCH(QString, button);
+    QFETCH(QString, window);
+    QFETCH(bool, startsGame);
+    p->writeSettings("D", 1);
+    p->load();
+    p->start();
+    QCOMPARE(p->state.gameRunning, qint16(0));
+    const QStringList before = p->window->openedWindows();
+    QVERIFY(clickChild(p->window.get(), button));
+    QCOMPARE(p->window->openedWindows(), before + QStringList(window));
+    QCOMPARE(p->state.gameRunning, qint16(startsGame ? -1 : 0));
+    QCOMPARE(p->visiblePlaces().size(), startsGame ? 15 : 0);
+    if (startsGame) {
+        QVERIFY(!p->window->barShown());
+        QCOMPARE(p->label("Directory_Text")->text(),
+                 p->state.catalogueDir + p->state.groupFolder[p->state.currentGroup]);
+    }
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+}
+
+void TestMainWindow::backStyleOfAGroup_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("border");
+    QTest::newRow("0") << 0 << "KXX/XRn/" << true;
+    QTest::newRow("1") << 1 << "KXX/XRr/" << false;
+    QTest::newRow("2") << 2 << "KXX/XRr2/" << false;
+    QTest::newRow("3") << 3 << "KXX/XRr3/" << false;
+    QTest::newRow("other") << 7 << "KXX/XRn/" << true;
+}
+
+void TestMainWindow::backStyleOfAGroup() {
+    QFETCH(int, style);
+    QFETCH(QString, folder);
+    QFETCH(bool, border);
+    p->load();
+    p->start();
+    p->state.gameRunning = 0;
+    p->window->applyGroupBackStyle(qint16(style));
+    p->window->startNewGame();
+    QVERIFY2(p->backFile().contains(folder), qPrintable(p->backFile()));
+    QCOMPARE(p->window->card(0)->border(), border);
+    QCOMPARE(p->window->card(104)->border(), border);
 }
 
 void TestMainWindow::barToggle() {
@@ -568,6 +689,23 @@ void TestMainWindow::signalEndWritesSettings() {
     QCOMPARE(p->ends, 1);
     QVERIFY(QFileInfo::exists(settings));
     QVERIFY(!p->window->isVisible());
+}
+
+void TestMainWindow::signalWhileAQuestionIsOpen() {
+    const QString settings = p->data.file("KXX/KX_Start.ini");
+    QFile::remove(settings);
+    p->load();
+    p->start();
+    p->window->UmSchalten();
+    const QVector<CardCode> board = p->state.board;
+    // Ctrl+C arrives while the question of SpielBeginn is open: no new game afterwards.
+    answerNextModal([this](QWidget*) { p->window->endWithoutQuestion(); });
+    clickChild(p->window.get(), "SpielBeginn");
+    QCOMPARE(p->ends, 1);
+    QVERIFY(QFileInfo::exists(settings));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(!p->window->isVisible());
+    QCOMPARE(p->state.board, board);
 }
 
 QTEST_MAIN(TestMainWindow)

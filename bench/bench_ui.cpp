@@ -1,0 +1,215 @@
+// Cost of the windows: start frame on screen, a 105-card deal with every back drawn, a card
+// click with its face drawn, the whole deal uncovered at the end, and the memory after a whole
+// 105-card game. Runs in a copy of the data tree; the first argument is that tree (default
+// "data" beside the working directory). Prints medians of several runs.
+//
+//   bench_ui build/data              (offscreen)
+//   xvfb-run -s "-screen 0 1920x1080x24" bench_ui build/data -platform xcb
+
+#include "engine/cardcount.h"
+#include "engine/random.h"
+#include "pictures/picturefiles.h"
+#include "platform/sound.h"
+#include "ui/main/a1_main.h"
+#include "ui/main/cardplace.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+QElapsedTimer sinceMain;
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Seconds since the process started, from /proc (10 ms steps).
+double processAge() {
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    QFile uptime(QStringLiteral("/proc/uptime"));
+    if (!stat.open(QIODevice::ReadOnly) || !uptime.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    const double started = fields.value(19).toDouble() / double(sysconf(_SC_CLK_TCK));
+    return uptime.readAll().split(' ').value(0).toDouble() - started;
+}
+
+QByteArray statusValue(const char* key) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return QByteArray();
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed();
+    }
+    return QByteArray();
+}
+
+// The deal of a row, timed from Rücken_auslegen to the last back on screen.
+double timeDeal(A1_Main& window, GameState& state, qint16 row) {
+    Setze_Kartenzahl(state, row);
+    QElapsedTimer timer;
+    timer.start();
+    window.Rücken_auslegen();
+    window.repaint();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// The same number of backs loaded file by file, as a deal without the decoded back would.
+double timeDealFileByFile(A1_Main& window, GameState& state) {
+    const QString file = backPictureFile(state, state.backNumber);
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < state.cardCount; ++i)
+        window.card(i)->loadPicture(file);
+    window.repaint();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// Closes the score list as soon as it opens.
+void closeModalsFor(QObject* context) {
+    QTimer::singleShot(5, context, [context] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+        closeModalsFor(context);
+    });
+}
+
+// Plays the game to its end by reading the tags: jokers and bonus cards first, then pairs.
+int playToTheEnd(A1_Main& window, GameState& state) {
+    int clicks = 0;
+    while (state.gameRunning == -1 && clicks < 1000) {
+        int first = -1;
+        for (int i = 0; i < state.cardCount && first < 0; ++i) {
+            const QString tag = window.card(i)->tag();
+            if (!window.card(i)->isHidden() && (tag == "10000" || tag == "20000"))
+                first = i;
+        }
+        if (first >= 0) {
+            window.engine().cardClicked(first);
+        } else {
+            for (int i = 0; i < state.cardCount && first < 0; ++i) {
+                if (!window.card(i)->isHidden())
+                    first = i;
+            }
+            int second = -1;
+            for (int i = first + 1; i < state.cardCount && second < 0; ++i) {
+                if (!window.card(i)->isHidden() &&
+                    window.card(i)->tag() == window.card(first)->tag())
+                    second = i;
+            }
+            window.engine().cardClicked(first);
+            window.engine().cardClicked(second);
+            ++clicks;
+        }
+        ++clicks;
+        window.engine().schalte_um();
+    }
+    return clicks;
+}
+
+// Offscreen, the screen is 800 x 600 unless told: give it room for the 105-card board.
+void wideOffscreenScreen(QTemporaryDir& dir) {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && platform != "offscreen")
+        return;
+    QFile config(dir.filePath(QStringLiteral("screen.json")));
+    if (!config.open(QIODevice::WriteOnly))
+        return;
+    config.write(R"({"windowFrameMargins": false, "screens": [{"name": "wide", "x": 0, "y": 0,
+                   "width": 1920, "height": 1080}]})");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    sinceMain.start();
+    QTemporaryDir screenDir;
+    wideOffscreenScreen(screenDir);
+    QApplication app(argc, argv);
+    const QString tree = QDir(argc > 1 && argv[1][0] != '-' ? QString::fromLocal8Bit(argv[1])
+                                                            : QStringLiteral("data"))
+                             .absolutePath();
+    QTemporaryDir copy;
+    if (!copy.isValid() ||
+        QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-R"), tree + "/.", copy.path()}) !=
+            0 ||
+        !QDir::setCurrent(copy.path())) {
+        std::fprintf(stderr, "cannot copy the data tree %s\n", qPrintable(tree));
+        return 1;
+    }
+
+    std::printf("QApplication: %.1f ms after main()\n", sinceMain.nsecsElapsed() / 1e6);
+    GameState state;
+    ClockRandom random(4711);
+    SoundPlayer sound(state);
+    A1_Main window(state, sound, random);
+    window.setProcessEnder([] {});
+    window.startSequence();
+    window.show();
+    window.repaint();
+    const double startFrame = sinceMain.nsecsElapsed() / 1e6;
+    std::printf("start frame drawn: %.1f ms after main(), %.2f s after the process started\n",
+                startFrame, processAge());
+
+    // START, then the deals.
+    closeModalsFor(&window);
+    QMetaObject::invokeMethod(&window, "startClicked");
+    std::vector<double> deals, fileByFile, clicks, uncover;
+    for (int run = 0; run < 9; ++run) {
+        deals.push_back(timeDeal(window, state, 63));
+        fileByFile.push_back(timeDealFileByFile(window, state));
+    }
+    std::printf("105-card deal, Rücken_auslegen to the last back drawn: %.2f ms (median of 9)\n",
+                median(deals));
+    std::printf("  the same 105 backs loaded file by file:                %.2f ms\n",
+                median(fileByFile));
+
+    // A card click until its face is on screen, and the whole deal uncovered.
+    for (int run = 0; run < 9; ++run) {
+        state.countChoice = 63;
+        state.gameRunning = 0; // no question before the deal
+        window.startNewGame();
+        for (int place = 0; place < 20; place += 2) {
+            QElapsedTimer timer;
+            timer.start();
+            window.engine().cardClicked(place);
+            window.card(place)->repaint();
+            clicks.push_back(timer.nsecsElapsed() / 1e6);
+            window.engine().schalte_um();
+        }
+        QElapsedTimer timer;
+        timer.start();
+        window.Zeige_alle_am_Ende();
+        window.repaint();
+        uncover.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::printf("card click to its face drawn: %.2f ms (median of %zu)\n", median(clicks),
+                clicks.size());
+    std::printf("Zeige_alle_am_Ende on 105 cards, drawn: %.2f ms (median of 9)\n", median(uncover));
+
+    // A whole 105-card game, then the memory.
+    Setze_Kartenzahl(state, 63);
+    state.gameRunning = 0;
+    window.startNewGame();
+    const int played = playToTheEnd(window, state);
+    window.repaint();
+    std::printf("whole 105-card game: %d clicks; resident %s, peak %s\n", played,
+                statusValue("VmRSS:").constData(), statusValue("VmHWM:").constData());
+    return 0;
+}

@@ -1,0 +1,117 @@
+#include "mainwindow.h"
+
+#include "engine/cardcount.h"
+#include "engine/random.h"
+#include "ui/common/units.h"
+#include "ui/main/a1_main.h"
+#include "ui/main/cardplace.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+
+// A screen that holds the start window but not the widest boards.
+static const bool smallScreen = useOffscreenScreen(KLAPPIX_FIXTURES "/screens/1024x768.json");
+
+class TestSmallScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void tooLargeBoardFallsBackToTenCards_data();
+    void tooLargeBoardFallsBackToTenCards();
+    void boardThatFitsIsDealt();
+};
+
+namespace {
+
+struct Program {
+    DataCopy data{QStringLiteral(KLAPPIX_DATA_DIR)};
+    GameState state;
+    RecordingSound sound{state};
+    ClockRandom random{17};
+    A1_Main window{state, sound, random};
+    int ends = 0;
+
+    Program() {
+        window.setProcessEnder([this] { ++ends; });
+        window.startSequence();
+        window.show();
+    }
+    int visibleCards() const {
+        int n = 0;
+        for (int i = 0; i < Card::Places; ++i)
+            n += window.card(i)->isHidden() ? 0 : 1;
+        return n;
+    }
+};
+
+} // namespace
+
+void TestSmallScreen::initTestCase() {
+    QVERIFY(smallScreen);
+    QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1024, 768));
+}
+
+void TestSmallScreen::tooLargeBoardFallsBackToTenCards_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("de") << "D"
+                        << "Bildschirm ist zu klein.";
+    QTest::newRow("en") << "E"
+                        << "Screen size too small.";
+    QTest::newRow("es") << "S"
+                        << "La pantalla es muy pequeña.";
+    QTest::newRow("fr") << "F"
+                        << "L'écran est trop petit.";
+    QTest::newRow("nl") << "NL"
+                        << "Scherm is te klein.";
+}
+
+void TestSmallScreen::tooLargeBoardFallsBackToTenCards() {
+    QFETCH(QString, language);
+    QFETCH(QString, notice);
+    Program p;
+    QVERIFY(p.data.isValid());
+    p.state.language = language;
+    // Row 63: 105 cards, a window of 23760 x 14910 (1584 x 994 pixels).
+    p.state.countChoice = 63;
+    QString shown;
+    answerNextModal([&shown](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            shown = box->text();
+        modal->close();
+    });
+    QVERIFY(clickChild(&p.window, "OKTaste"));
+    QCOMPARE(shown, notice);
+    QCOMPARE(p.state.countChoice, qint16(63)); // the chosen row stays
+    QCOMPARE(p.state.cardCount, qint16(10));
+    QCOMPARE(p.visibleCards(), 0);
+    // The fallback window: 12795 x 9120, centred.
+    QCOMPARE(p.window.width(), lu(12795 - 90));
+    QCOMPARE(p.window.pos().x(), 1024 / 2 - p.window.width() / 2);
+    // The next new game deals 10 cards.
+    p.window.UmSchalten();
+    answerNextModal([](QWidget* modal) { clickChild(modal, "ja1"); });
+    QVERIFY(clickChild(&p.window, "SpielBeginn"));
+    QCOMPARE(p.visibleCards(), 10);
+    QCOMPARE(p.state.gameRunning, qint16(-1));
+}
+
+void TestSmallScreen::boardThatFitsIsDealt() {
+    Program p;
+    bool noticeShown = false;
+    p.state.countChoice = 37; // 32 cards: 12840 x 9120
+    answerNextModal([&noticeShown](QWidget* modal) {
+        noticeShown = true;
+        modal->close();
+    });
+    QVERIFY(clickChild(&p.window, "OKTaste"));
+    QCOMPARE(p.visibleCards(), 32);
+    QCOMPARE(p.state.cardCount, qint16(32));
+    QVERIFY(!noticeShown);
+}
+
+QTEST_MAIN(TestSmallScreen)
+#include "test_smallscreen.moc"
