@@ -11,9 +11,9 @@ namespace Card {
 constexpr CardCode Joker = 10000;
 constexpr CardCode Bonus = 20000;
 constexpr CardCode Empty = 30000;
-constexpr int Places = 105;     // card places Karte_0 .. Karte_104
-constexpr int BoardSize = 111;  // board positions 0 .. 110, position 0 unused
-constexpr int MaxPlayers = 18;  // player and name slots 1 .. 18
+constexpr int Places = 105;    // card places Karte_0 .. Karte_104
+constexpr int BoardSize = 111; // board positions 0 .. 110, position 0 unused
+constexpr int MaxPlayers = 18; // player and name slots 1 .. 18
 } // namespace Card
 
 // The one record every window and module shares. Created in main and passed by reference;
