@@ -39,6 +39,6 @@ public:
 
     // Elsewhere
     virtual void playSound(const QString& name) = 0;
-    virtual void
-    collectActivePlayers() = 0; // fills playerNames/playerCount, clears scores, notices
+    // Fills playerNames and playerCount, clears the scores, shows the too-few-players notices.
+    virtual void collectActivePlayers() = 0;
 };
