@@ -16,7 +16,11 @@ bool useOffscreenScreen(const char* screenFile) {
     return true;
 }
 
-DataCopy::DataCopy(const QString& dataTree) : m_previous(QDir::currentPath()) {
+DataCopy::DataCopy(const QString& dataTree, const QString& folderName)
+    : m_dir(QDir::tempPath() + QLatin1Char('/') +
+            (folderName.isEmpty() ? QCoreApplication::applicationName() : folderName) +
+            QStringLiteral("-XXXXXX")),
+      m_previous(QDir::currentPath()) {
     if (!m_dir.isValid())
         return;
     // cp keeps the tree exactly as generated (names with umlauts, empty folders).

@@ -18,10 +18,12 @@ bool useOffscreenScreen(const char* screenFile);
 
 // A copy of the generated data tree in a temporary folder, made the working directory for the
 // lifetime of the object (the game writes its settings there, never into the build tree).
-// Without KX_Start.ini, as at the first start.
+// Without KX_Start.ini, as at the first start. `folderName` starts the temporary folder's name
+// (blanks and umlauts allowed).
 class DataCopy {
 public:
-    explicit DataCopy(const QString& dataTree); // KLAPPIX_DATA_DIR
+    explicit DataCopy(const QString& dataTree, // KLAPPIX_DATA_DIR
+                      const QString& folderName = QString());
     ~DataCopy();
     bool isValid() const { return m_valid; }
     QString path() const { return m_dir.path(); }
