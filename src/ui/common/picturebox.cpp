@@ -2,6 +2,7 @@
 
 #include "filelookup.h"
 
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -17,14 +18,39 @@ bool PictureBox::loadPicture(const QString& path) {
     }
     const QString file = lookupFile(path);
     QPixmap picture;
-    if (!picture.load(file))
+    bool scaled = false;
+    if (!decode(file, picture, scaled))
         return false;
     setPicture(picture, file);
+    m_scaled = scaled;
+    return true;
+}
+
+bool PictureBox::decode(const QString& file, QPixmap& picture, bool& scaled) const {
+    scaled = loadScaled(file, picture);
+    return scaled || picture.load(file);
+}
+
+bool PictureBox::loadScaled(const QString& file, QPixmap& picture) const {
+    // A camera photo among the card pictures is 100 MB decoded, once per place showing it:
+    // a stretched box only ever shows its own size, so such a picture is decoded at that size.
+    // Before its size is set a box has Qt's default size, not its own: decoded whole then.
+    if (!testAttribute(Qt::WA_Resized))
+        return false;
+    QImageReader reader(file);
+    if (!tooLarge(reader.size()))
+        return false;
+    reader.setScaledSize(size() * devicePixelRatioF());
+    const QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    picture = QPixmap::fromImage(image);
     return true;
 }
 
 void PictureBox::setPicture(const QPixmap& picture, const QString& file) {
     m_picture = picture;
+    m_scaled = false;
     m_file = file;
     pictureChanged();
     update();
@@ -32,12 +58,15 @@ void PictureBox::setPicture(const QPixmap& picture, const QString& file) {
 
 void PictureBox::clearPicture() {
     m_picture = QPixmap();
+    m_scaled = false;
     m_file.clear();
     update();
 }
 
 void PictureBox::setStretch(bool stretch) {
     m_stretch = stretch;
+    if (m_scaled)
+        decodeAgain(); // at its own size the picture is shown whole
     pictureChanged();
     update();
 }
@@ -54,6 +83,29 @@ void PictureBox::setThreeD(bool threeD) {
         return;
     m_threeD = threeD;
     update();
+}
+
+void PictureBox::decodeAgain() {
+    QPixmap picture;
+    bool scaled = false;
+    if (!decode(m_file, picture, scaled))
+        return;
+    m_picture = picture;
+    m_scaled = scaled;
+    update();
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // A picture decoded for the old size, or far larger than the box, is decoded for this one.
+    if (!m_file.isEmpty() && (m_scaled || tooLarge(m_picture.size())))
+        decodeAgain();
+}
+
+bool PictureBox::tooLarge(const QSize& picture) const {
+    const QSize box = size() * devicePixelRatioF();
+    return m_stretch && !box.isEmpty() && picture.isValid() &&
+           (picture.width() > 2 * box.width() || picture.height() > 2 * box.height());
 }
 
 QSize PictureBox::sizeHint() const {

@@ -40,14 +40,21 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // Called once a new picture is in place (subclasses resize or repaint).
     virtual void pictureChanged();
 
 private:
+    bool decode(const QString& file, QPixmap& picture, bool& scaled) const;
+    bool loadScaled(const QString& file, QPixmap& picture) const;
+    bool tooLarge(const QSize& picture) const;
+    void decodeAgain();
+
     QPixmap m_picture;
     QString m_file;
     bool m_stretch = true;
     bool m_border = false;
     bool m_threeD = false;
     bool m_pressed = false;
+    bool m_scaled = false; // decoded at the box's size, smaller than the file
 };

@@ -54,6 +54,7 @@ private slots:
 
     void pictureBoxLoads();
     void pictureBoxNaturalSize();
+    void pictureBoxDecodesLargePicturesAtItsSize();
     void pictureButtonSwapsAndClicksAfterRelease();
     void pictureButtonReleaseOutsideDoesNotClick();
 
@@ -126,6 +127,40 @@ void TestCommonWidgets::pictureBoxNaturalSize() {
     QCOMPARE(box.size(), QSize(40, 30));
     box.loadPicture(m_state.graphicsDir + "Red.jpg");
     QCOMPARE(box.size(), QSize(20, 10));
+}
+
+// A camera photo on every card place must not be held at full size on each of them.
+void TestCommonWidgets::pictureBoxDecodesLargePicturesAtItsSize() {
+    writePicture(m_state.graphicsDir + "Photo.jpg", Qt::blue, QSize(3000, 2000));
+    QWidget window;
+    auto* box = new PictureBox(&window);
+    box->setGeometry(0, 0, 105, 129);
+    QVERIFY(box->loadPicture(m_state.graphicsDir + "Photo.jpg"));
+    QCOMPARE(box->picture().size(), QSize(105, 129) * box->devicePixelRatioF());
+    QCOMPARE(box->pictureFile(), m_state.graphicsDir + "Photo.jpg");
+    QVERIFY(centreColor(*box).blue() > 240);
+    // Grown, it is decoded again for the new size; at its own size it is whole.
+    box->resize(600, 500);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(box->picture().size(), QSize(600, 500) * box->devicePixelRatioF());
+    box->resize(2000, 1500);
+    QCOMPARE(box->picture().size(), QSize(3000, 2000));
+    box->resize(105, 129);
+    QCOMPARE(box->picture().size(), QSize(105, 129) * box->devicePixelRatioF());
+    box->setStretch(false);
+    QCOMPARE(box->size(), QSize(3000, 2000));
+    // A box without its size yet decodes whole, and again once it has its size.
+    auto* fresh = new PictureBox(&window);
+    QVERIFY(fresh->loadPicture(m_state.graphicsDir + "Photo.jpg"));
+    QCOMPARE(fresh->picture().size(), QSize(3000, 2000));
+    fresh->setGeometry(10, 10, 50, 40);
+    fresh->show();
+    QCOMPARE(fresh->picture().size(), QSize(50, 40) * fresh->devicePixelRatioF());
+    // Small pictures keep their own size.
+    box->setStretch(true);
+    QVERIFY(box->loadPicture(m_state.graphicsDir + "Blue.jpg"));
+    QCOMPARE(box->picture().size(), QSize(40, 30));
 }
 
 void TestCommonWidgets::pictureButtonSwapsAndClicksAfterRelease() {

@@ -10,6 +10,7 @@
 #include "ui/main/cardplace.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDirIterator>
 #include <QLabel>
 #include <QMessageBox>
@@ -109,6 +110,20 @@ QByteArray wave(quint16 channels, quint32 rate, quint16 bits, quint32 dataSize, 
     out += n + garbage(dataBytes);
     qToLittleEndian<quint32>(quint32(out.size() - 8), out.data() + 4);
     return out;
+}
+
+// A photo straight from a camera, as a family puts it among its own pictures.
+QByteArray cameraPhoto() {
+    static const QByteArray bytes = [] {
+        QImage image(4000, 3000, QImage::Format_RGB32);
+        image.fill(QColor(200, 120, 40));
+        QByteArray out;
+        QBuffer buffer(&out);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPG");
+        return out;
+    }();
+    return bytes;
 }
 
 // Answers every modal window as it shows: message boxes with OK, the score list and the notices
@@ -265,6 +280,9 @@ void TestDamagedData::gameOnDamagedTree_data() {
     QTest::newRow("JPEG header, then garbage") << Damage([](const DataCopy& d) {
         replaceFiles(d, "KXP", "*.jpg", QByteArray("\xFF\xD8\xFF\xE0", 4) + garbage(5000));
     }) << QString() << "plays";
+    QTest::newRow("camera photos")
+        << Damage([](const DataCopy& d) { replaceFiles(d, "KXP/Tiere", "*.jpg", cameraPhoto()); })
+        << QString() << "plays";
     QTest::newRow("garbage pointer files")
         << Damage([](const DataCopy& d) { replaceFiles(d, "KXX/Gra", "*.ico", garbage(3000)); })
         << QString() << "plays";
@@ -369,6 +387,11 @@ void TestDamagedData::gameOnDamagedTree() {
         QCOMPARE(p.visiblePlaces().size(), 10);
         QVERIFY(p.playToTheEnd());
         QVERIFY(answers.seen.contains(QStringLiteral("B4_Punkeliste")));
+        // The whole deal lies face up; no place holds more picture than it can show.
+        for (int i = 0; i < 10; ++i) {
+            const CardPlace* card = p.window->card(i);
+            QVERIFY(card->picture().width() <= 2 * card->width() * card->devicePixelRatioF());
+        }
     } else {
         // No deal: the player was told why and the bar is there to choose again.
         QCOMPARE(p.state.gameRunning, qint16(0));
