@@ -15,13 +15,12 @@ QString A1_Main::backFile() const {
 }
 
 void A1_Main::showBack(int place, const QString& file) {
-    // One back is drawn on up to 105 places: decode it once per file.
+    // One back is drawn on up to 105 places: decode it once per file, as a place shows it.
     if (file != m_backFile || m_backPicture.isNull()) {
-        QPixmap picture;
-        if (!picture.load(file))
+        if (!m_cards[place]->loadPicture(file))
             return; // the place keeps what it showed
         m_backFile = file;
-        m_backPicture = picture;
+        m_backPicture = m_cards[place]->picture();
     }
     m_cards[place]->setPicture(m_backPicture, file);
 }

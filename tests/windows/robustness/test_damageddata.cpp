@@ -283,6 +283,9 @@ void TestDamagedData::gameOnDamagedTree_data() {
     QTest::newRow("camera photos")
         << Damage([](const DataCopy& d) { replaceFiles(d, "KXP/Tiere", "*.jpg", cameraPhoto()); })
         << QString() << "plays";
+    QTest::newRow("camera photo as card back")
+        << Damage([](const DataCopy& d) { replaceFiles(d, "KXX/XRn", "*.jpg", cameraPhoto()); })
+        << QString() << "plays";
     QTest::newRow("garbage pointer files")
         << Damage([](const DataCopy& d) { replaceFiles(d, "KXX/Gra", "*.ico", garbage(3000)); })
         << QString() << "plays";
@@ -392,6 +395,13 @@ void TestDamagedData::gameOnDamagedTree() {
             const CardPlace* card = p.window->card(i);
             QVERIFY(card->picture().width() <= 2 * card->width() * card->devicePixelRatioF());
         }
+        // The backs of the next deal too.
+        QVERIFY(clickChild(p.window.get(), QStringLiteral("SpielBeginn")));
+        for (int i = 0; i < 10; ++i) {
+            const CardPlace* card = p.window->card(i);
+            QVERIFY(card->picture().width() <= 2 * card->width() * card->devicePixelRatioF());
+        }
+        QVERIFY(p.playToTheEnd());
     } else {
         // No deal: the player was told why and the bar is there to choose again.
         QCOMPARE(p.state.gameRunning, qint16(0));
