@@ -355,6 +355,12 @@ void TestDamagedData::gameOnDamagedTree_data() {
         << sounds(wave(7, 22050, 12, 2000, 2000)) << QString() << "plays";
     QTest::newRow("sounds of 65535 channels, rate 1")
         << sounds(wave(65535, 1, 8, 2000, 2000)) << QString() << "plays";
+    QTest::newRow("sounds of 3 channels")
+        << sounds(wave(3, 44100, 16, 3000, 3000)) << QString() << "plays";
+    QTest::newRow("sounds at 4000000000 samples a second")
+        << sounds(wave(1, 4000000000u, 16, 200, 200)) << QString() << "plays";
+    QTest::newRow("sounds of 24 bits, data ending inside a sample")
+        << sounds(wave(2, 22050, 24, 2001, 2001)) << QString() << "plays";
 }
 
 void TestDamagedData::gameOnDamagedTree() {
