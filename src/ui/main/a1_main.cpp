@@ -271,26 +271,18 @@ void A1_Main::startSequence() {
 }
 
 void A1_Main::Texte_setzen() {
-    if (languageColumn(m_state.language) < 0)
-        return;
-    for (int i = 0; i < MainText::barTextCount; ++i) {
-        const MainText::ControlText& row = MainText::barTexts[i];
-        QWidget* control = m_controls.value(QString::fromUtf8(row.control));
-        if (!control)
-            continue;
-        const QString text = pickText(row.text, m_state.language);
-        if (row.tooltip)
-            control->setToolTip(text);
-        else if (auto* label = qobject_cast<QLabel*>(control))
-            label->setText(text);
-    }
+    applyTexts(MainText::barTexts, MainText::barTextCount);
 }
 
 void A1_Main::setStartFrameTexts() {
+    applyTexts(MainText::startFrameTexts, MainText::startFrameTextCount);
+}
+
+void A1_Main::applyTexts(const MainText::ControlText* rows, int count) {
     if (languageColumn(m_state.language) < 0)
         return;
-    for (int i = 0; i < MainText::startFrameTextCount; ++i) {
-        const MainText::ControlText& row = MainText::startFrameTexts[i];
+    for (int i = 0; i < count; ++i) {
+        const MainText::ControlText& row = rows[i];
         QWidget* control = m_controls.value(QString::fromUtf8(row.control));
         if (!control)
             continue;

@@ -11,6 +11,10 @@
 #include <QHash>
 #include <QPixmap>
 #include <QStringList>
+
+namespace MainText {
+struct ControlText;
+}
 #include <QWidget>
 
 #include <array>
@@ -134,6 +138,7 @@ private:
     void buildStartFrame();
     void buildBoard();
     void setStartFrameTexts();
+    void applyTexts(const MainText::ControlText* rows, int count);
     void setMainSize(int widthLu, int heightLu);
     bool screenHolds(int widthLu, int heightLu) const;
     QString backFile() const;
