@@ -1,4 +1,5 @@
 #include "dialogsupport.h"
+#include "filesupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QPixmap>
 #include <QTest>
 #include <QTimer>
-#include <QtEndian>
 
 namespace {
 
@@ -58,31 +58,8 @@ const char* const sounds[] = {"SpielEnde", "Mmh", "Ding", "Hallo", "Gitarre"};
 
 // A short silent RIFF WAVE: 8 kHz, mono, 8 bit.
 QByteArray silentWave() {
-    const QByteArray samples(80, char(128));
-    QByteArray wave("RIFF");
-    auto put32 = [&wave](quint32 v) {
-        char bytes[4];
-        qToLittleEndian(v, bytes);
-        wave.append(bytes, 4);
-    };
-    auto put16 = [&wave](quint16 v) {
-        char bytes[2];
-        qToLittleEndian(v, bytes);
-        wave.append(bytes, 2);
-    };
-    put32(36 + samples.size());
-    wave.append("WAVEfmt ");
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(8000);
-    put32(8000);
-    put16(1);
-    put16(8);
-    wave.append("data");
-    put32(samples.size());
-    wave.append(samples);
-    return wave;
+    return riffWave(riffChunk("fmt ", waveFormat(1, 1, 8000, 8)) +
+                    riffChunk("data", QByteArray(80, char(128))));
 }
 
 QPixmap handPicture(const QColor& color) {

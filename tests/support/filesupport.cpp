@@ -3,6 +3,8 @@
 #include "setup/records.h"
 #include "setup/settings.h"
 
+#include <QtEndian>
+
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -77,4 +79,29 @@ QList<QPair<QString, QByteArray>> garbageFiles() {
         {QStringLiteral("binary garbage"), binary},
         {QStringLiteral("NUL bytes"), QByteArray(64, '\0')},
     };
+}
+
+QByteArray riffChunk(const char* id, const QByteArray& body) {
+    QByteArray out(id, 4);
+    char size[4];
+    qToLittleEndian<quint32>(quint32(body.size()), size);
+    out.append(size, 4).append(body);
+    if (body.size() % 2)
+        out.append('\0');
+    return out;
+}
+
+QByteArray waveFormat(quint16 tag, quint16 channels, quint32 rate, quint16 bits) {
+    QByteArray f(16, '\0');
+    qToLittleEndian<quint16>(tag, f.data());
+    qToLittleEndian<quint16>(channels, f.data() + 2);
+    qToLittleEndian<quint32>(rate, f.data() + 4);
+    qToLittleEndian<quint32>(rate * channels * bits / 8, f.data() + 8);
+    qToLittleEndian<quint16>(quint16(channels * bits / 8), f.data() + 12);
+    qToLittleEndian<quint16>(bits, f.data() + 14);
+    return f;
+}
+
+QByteArray riffWave(const QByteArray& chunks) {
+    return riffChunk("RIFF", QByteArray("WAVE") + chunks);
 }

@@ -33,3 +33,9 @@ QByteArray recordLines(const QStringList& lines);
 // Ways to damage a good file, each as one test row (name, bytes); every one of them must give the
 // reader's fallback. The file cut at every line is added by the caller where it matters.
 QList<QPair<QString, QByteArray>> garbageFiles();
+
+// Sound files for the tests: one RIFF chunk (id, little-endian size, body, a pad byte after an odd
+// body), the 16-byte PCM format block, and a whole RIFF WAVE file from its chunks.
+QByteArray riffChunk(const char* id, const QByteArray& body);
+QByteArray waveFormat(quint16 tag, quint16 channels, quint32 rate, quint16 bits);
+QByteArray riffWave(const QByteArray& chunks);

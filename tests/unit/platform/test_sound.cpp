@@ -6,34 +6,10 @@
 
 namespace {
 
-QByteArray chunk(const char* id, const QByteArray& body) {
-    QByteArray out(id, 4);
-    char size[4];
-    qToLittleEndian<quint32>(quint32(body.size()), size);
-    out.append(size, 4).append(body);
-    if (body.size() % 2)
-        out.append('\0');
-    return out;
-}
-
-QByteArray format(quint16 tag, quint16 channels, quint32 rate, quint16 bits) {
-    QByteArray f(16, '\0');
-    qToLittleEndian<quint16>(tag, f.data());
-    qToLittleEndian<quint16>(channels, f.data() + 2);
-    qToLittleEndian<quint32>(rate, f.data() + 4);
-    qToLittleEndian<quint32>(rate * channels * bits / 8, f.data() + 8);
-    qToLittleEndian<quint16>(quint16(channels * bits / 8), f.data() + 12);
-    qToLittleEndian<quint16>(bits, f.data() + 14);
-    return f;
-}
-
-QByteArray riff(const QByteArray& chunks) {
-    return chunk("RIFF", QByteArray("WAVE") + chunks);
-}
-
 // A tenth of a second of quiet 16-bit mono sound.
 QByteArray goodWave() {
-    return riff(chunk("fmt ", format(1, 1, 22050, 16)) + chunk("data", QByteArray(4410, '\0')));
+    return riffWave(riffChunk("fmt ", waveFormat(1, 1, 22050, 16)) +
+                    riffChunk("data", QByteArray(4410, '\0')));
 }
 
 // Records what would be heard instead of playing it.
@@ -106,24 +82,28 @@ void TestSound::silentWhileSoundIsOff() {
 void TestSound::completeWaves_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("complete");
-    const QByteArray fmt = chunk("fmt ", format(1, 1, 22050, 16));
-    const QByteArray data = chunk("data", QByteArray(100, '\0'));
+    const QByteArray fmt = riffChunk("fmt ", waveFormat(1, 1, 22050, 16));
+    const QByteArray data = riffChunk("data", QByteArray(100, '\0'));
     QTest::newRow("good") << goodWave() << true;
-    QTest::newRow("stereo 8 bit") << riff(chunk("fmt ", format(1, 2, 8000, 8)) + data) << true;
-    QTest::newRow("extra chunk first") << riff(fmt + chunk("LIST", "abc") + data) << true;
-    QTest::newRow("no samples") << riff(fmt + chunk("data", QByteArray())) << true;
+    QTest::newRow("stereo 8 bit") << riffWave(riffChunk("fmt ", waveFormat(1, 2, 8000, 8)) + data)
+                                  << true;
+    QTest::newRow("extra chunk first") << riffWave(fmt + riffChunk("LIST", "abc") + data) << true;
+    QTest::newRow("no samples") << riffWave(fmt + riffChunk("data", QByteArray())) << true;
     QTest::newRow("float: Qt refuses it without waiting")
-        << riff(chunk("fmt ", format(3, 1, 22050, 32)) + data) << true;
+        << riffWave(riffChunk("fmt ", waveFormat(3, 1, 22050, 32)) + data) << true;
     QTest::newRow("empty") << QByteArray() << false;
     QTest::newRow("text") << QByteArray("just some text, no sound at all") << false;
     QTest::newRow("cut in the header") << goodWave().left(20) << false;
     QTest::newRow("cut in the samples") << goodWave().left(200) << false;
-    QTest::newRow("no data chunk") << riff(fmt) << false;
-    QTest::newRow("data before format") << riff(data + fmt) << false;
-    QTest::newRow("short format") << riff(chunk("fmt ", QByteArray(10, '\1')) + data) << false;
-    QTest::newRow("no channels") << riff(chunk("fmt ", format(1, 0, 22050, 16)) + data) << false;
-    QTest::newRow("RIFF but not WAVE") << chunk("RIFF", QByteArray("AVI ") + fmt + data) << false;
-    QByteArray huge = riff(fmt + data);
+    QTest::newRow("no data chunk") << riffWave(fmt) << false;
+    QTest::newRow("data before format") << riffWave(data + fmt) << false;
+    QTest::newRow("short format") << riffWave(riffChunk("fmt ", QByteArray(10, '\1')) + data)
+                                  << false;
+    QTest::newRow("no channels") << riffWave(riffChunk("fmt ", waveFormat(1, 0, 22050, 16)) + data)
+                                 << false;
+    QTest::newRow("RIFF but not WAVE")
+        << riffChunk("RIFF", QByteArray("AVI ") + fmt + data) << false;
+    QByteArray huge = riffWave(fmt + data);
     qToLittleEndian<quint32>(0xFFFFFFF0u, huge.data() + 40);
     QTest::newRow("data size beyond the file") << huge << false;
 }

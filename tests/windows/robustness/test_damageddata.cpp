@@ -95,17 +95,10 @@ QByteArray garbage(int size) {
 }
 
 QByteArray wave(quint16 channels, quint32 rate, quint16 bits, quint32 dataSize, int dataBytes) {
-    QByteArray fmt(16, '\0');
-    qToLittleEndian<quint16>(1, fmt.data());
-    qToLittleEndian<quint16>(channels, fmt.data() + 2);
-    qToLittleEndian<quint32>(rate, fmt.data() + 4);
-    qToLittleEndian<quint32>(rate * channels * bits / 8, fmt.data() + 8);
-    qToLittleEndian<quint16>(quint16(channels * bits / 8), fmt.data() + 12);
-    qToLittleEndian<quint16>(bits, fmt.data() + 14);
-    QByteArray out = "RIFF____WAVEfmt ";
+    // Built by hand after the format block: the data chunk declares a size of our choosing.
+    QByteArray out =
+        "RIFF____WAVE" + riffChunk("fmt ", waveFormat(1, channels, rate, bits)) + "data";
     QByteArray n(4, '\0');
-    qToLittleEndian<quint32>(16, n.data());
-    out += n + fmt + "data";
     qToLittleEndian<quint32>(dataSize, n.data());
     out += n + garbage(dataBytes);
     qToLittleEndian<quint32>(quint32(out.size() - 8), out.data() + 4);
