@@ -106,11 +106,12 @@ public:
 
 public slots:
     // The controls' actions, also reachable by tests.
-    void startClicked();        // OKTaste
-    void exitAtOnceClicked();   // Starte_nicht
-    void newGameClicked();      // SpielBeginn
-    void cardCountClicked();    // BilderZahl
-    void namesClicked();        // NamenWahl
+    void startClicked();      // OKTaste
+    void exitAtOnceClicked(); // Starte_nicht
+    void newGameClicked();    // SpielBeginn
+    void cardCountClicked();  // BilderZahl
+    void namesClicked();      // NamenWahl
+    void askThenWindowThenNewGame(const QString& window);
     void groupsClicked();       // BilderGruppenTaste
     void openSetClicked();      // OpenButton
     void privateClicked();      // PrivatButton

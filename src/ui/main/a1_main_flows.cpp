@@ -204,23 +204,20 @@ void A1_Main::applyGroupBackStyle(qint16 style) {
 }
 
 void A1_Main::cardCountClicked() {
-    showBusyPointer();
-    setMessage(QString());
-    if (!asksFirst())
-        return;
-    openLaterWindow(QStringLiteral("A3_Kartenzahl"));
-    if (m_ending)
-        return;
-    newGameFlow(true);
-    ::showNormalPointer();
+    askThenWindowThenNewGame(QStringLiteral("A3_Kartenzahl"));
 }
 
 void A1_Main::namesClicked() {
+    askThenWindowThenNewGame(QStringLiteral("A2_Namen"));
+}
+
+// Card count and player names: ask first, open the window, deal anew with what it chose.
+void A1_Main::askThenWindowThenNewGame(const QString& window) {
     showBusyPointer();
     setMessage(QString());
     if (!asksFirst())
         return;
-    openLaterWindow(QStringLiteral("A2_Namen"));
+    openLaterWindow(window);
     if (m_ending)
         return;
     newGameFlow(true);
