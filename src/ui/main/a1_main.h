@@ -106,12 +106,11 @@ public:
 
 public slots:
     // The controls' actions, also reachable by tests.
-    void startClicked();      // OKTaste
-    void exitAtOnceClicked(); // Starte_nicht
-    void newGameClicked();    // SpielBeginn
-    void cardCountClicked();  // BilderZahl
-    void namesClicked();      // NamenWahl
-    void askThenWindowThenNewGame(const QString& window);
+    void startClicked();        // OKTaste
+    void exitAtOnceClicked();   // Starte_nicht
+    void newGameClicked();      // SpielBeginn
+    void cardCountClicked();    // BilderZahl
+    void namesClicked();        // NamenWahl
     void groupsClicked();       // BilderGruppenTaste
     void openSetClicked();      // OpenButton
     void privateClicked();      // PrivatButton
@@ -135,6 +134,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void askThenWindowThenNewGame(const QString& window);
     void buildWindow();
     void buildStartFrame();
     void buildBoard();
