@@ -1,10 +1,10 @@
 // In-process figures for the file layer: the whole loading sequence on a catalogue of 45 groups,
 // and the case-insensitive lookup on its fast path (exact name) and slow path (other case).
 // Prints the median of several rounds; run by scripts/bench.sh, never as a test.
-#include "platform/pathresolver.h"
-#include "setup/records.h"
-#include "setup/settings.h"
-#include "setup/startup.h"
+#include "files/pathresolver.h"
+#include "files/records.h"
+#include "files/settings.h"
+#include "files/startup.h"
 
 #include <QCoreApplication>
 #include <QDir>

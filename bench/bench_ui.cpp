@@ -8,7 +8,7 @@
 
 #include "engine/cardcount.h"
 #include "engine/random.h"
-#include "pictures/picturefiles.h"
+#include "files/picturefiles.h"
 #include "platform/sound.h"
 #include "ui/main/a1_main.h"
 #include "ui/main/cardplace.h"

@@ -2,7 +2,7 @@
 // hang, the code page round-trips, and whatever the writer writes reads back the same.
 //
 //   fuzz_records -max_total_time=3600 fuzz/corpus/records
-#include "setup/records.h"
+#include "files/records.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "verlassen_window.h"
 
-#include "dialogs/windowtexts.h"
+#include "ui/common/windowtexts.h"
 #include "platform/sound.h"
 #include "ui/common/cursors.h"
 #include "ui/common/picturebutton.h"

@@ -1,6 +1,6 @@
 #include "platform/sound.h"
 
-#include "platform/pathresolver.h"
+#include "files/pathresolver.h"
 
 #include <QFile>
 #include <QFileInfo>

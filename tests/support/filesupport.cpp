@@ -1,7 +1,7 @@
 #include "filesupport.h"
 
-#include "setup/records.h"
-#include "setup/settings.h"
+#include "files/records.h"
+#include "files/settings.h"
 
 #include <QtEndian>
 

@@ -2,8 +2,8 @@
 
 #include "cards.h"
 #include "groups.h"
-#include "setup/records.h"
-#include "setup/settings.h"
+#include "files/records.h"
+#include "files/settings.h"
 
 #include <QFile>
 

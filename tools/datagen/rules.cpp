@@ -1,7 +1,7 @@
 // The rules of the game as RTF documents, one per language, in DOCs/.
 
 #include "content.h"
-#include "setup/records.h"
+#include "files/records.h"
 
 using namespace gen;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/pathresolver.h"
+#include "files/pathresolver.h"
 
 #include <QString>
 

@@ -3,9 +3,9 @@
 #include "engine/engine.h"
 #include "engine/engineport.h"
 #include "engine/gamestate.h"
-#include "pictures/catalogue.h"
-#include "setup/namelist.h"
-#include "setup/startup.h"
+#include "files/catalogue.h"
+#include "files/namelist.h"
+#include "files/startup.h"
 #include "ui/common/tastenablage.h"
 
 #include <QHash>

@@ -3,7 +3,7 @@
 #include "cardplace.h"
 #include "engine/cardcount.h"
 #include "main_texts.h"
-#include "pictures/picturefiles.h"
+#include "files/picturefiles.h"
 #include "platform/windowhelpers.h"
 #include "ui/common/cursors.h"
 

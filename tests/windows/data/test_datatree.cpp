@@ -1,10 +1,10 @@
 // Checks the generated data tree the game runs in: every name the code asks for exists, the
 // catalogue matches the pictures on disk, the pictures are real and the sounds load.
 
-#include "pictures/catalogue.h"
-#include "platform/pathresolver.h"
+#include "files/catalogue.h"
+#include "files/pathresolver.h"
 #include "platform/sound.h"
-#include "setup/settings.h"
+#include "files/settings.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "dialogs/info_window.h"
-#include "setup/punkeliste_window.h"
+#include "dialogs/punkeliste_window.h"
 #include "ui/common/picturebox.h"
 #include "ui/common/units.h"
 

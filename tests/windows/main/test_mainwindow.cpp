@@ -1,7 +1,7 @@
 #include "mainwindow.h"
 
 #include "engine/random.h"
-#include "setup/settings.h"
+#include "files/settings.h"
 #include "ui/common/picturebutton.h"
 #include "ui/main/a1_main.h"
 #include "ui/main/cardplace.h"

@@ -5,7 +5,7 @@
 
 #include "engine/random.h"
 #include "platform/sound.h"
-#include "setup/settings.h"
+#include "files/settings.h"
 #include "ui/main/a1_main.h"
 #include "ui/main/cardplace.h"
 

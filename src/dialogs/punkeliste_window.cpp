@@ -1,7 +1,7 @@
 #include "punkeliste_window.h"
 
 #include "dialogs/info_window.h"
-#include "dialogs/windowtexts.h"
+#include "ui/common/windowtexts.h"
 #include "platform/sound.h"
 #include "ui/common/cursors.h"
 #include "ui/common/picturebutton.h"

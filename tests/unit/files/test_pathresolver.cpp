@@ -1,5 +1,5 @@
 #include "filesupport.h"
-#include "platform/pathresolver.h"
+#include "files/pathresolver.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "setup/records.h"
+#include "files/records.h"
 
-#include "platform/pathresolver.h"
+#include "files/pathresolver.h"
 
 #include <QFile>
 #include <QFileInfo>

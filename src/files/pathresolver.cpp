@@ -1,4 +1,4 @@
-#include "platform/pathresolver.h"
+#include "files/pathresolver.h"
 
 #include <QDir>
 #include <QFileInfo>

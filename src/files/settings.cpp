@@ -1,6 +1,6 @@
-#include "setup/settings.h"
+#include "files/settings.h"
 
-#include "setup/records.h"
+#include "files/records.h"
 
 #include <QDir>
 

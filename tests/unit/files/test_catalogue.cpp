@@ -1,7 +1,7 @@
 #include "filesupport.h"
-#include "pictures/catalogue.h"
-#include "setup/namelist.h"
-#include "setup/settings.h"
+#include "files/catalogue.h"
+#include "files/namelist.h"
+#include "files/settings.h"
 
 #include <QtTest>
 

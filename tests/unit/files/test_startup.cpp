@@ -1,7 +1,7 @@
 #include "filesupport.h"
-#include "setup/namelist.h"
-#include "setup/settings.h"
-#include "setup/startup.h"
+#include "files/namelist.h"
+#include "files/settings.h"
+#include "files/startup.h"
 
 #include <QtTest>
 

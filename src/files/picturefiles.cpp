@@ -1,7 +1,7 @@
-#include "pictures/picturefiles.h"
+#include "files/picturefiles.h"
 
-#include "platform/pathresolver.h"
-#include "setup/namelist.h"
+#include "files/pathresolver.h"
+#include "files/namelist.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/gamestate.h"
-#include "pictures/picturefiles.h"
+#include "files/picturefiles.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 #include "filesupport.h"
-#include "setup/records.h"
+#include "files/records.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/gamestate.h"
-#include "pictures/catalogue.h"
+#include "files/catalogue.h"
 
 // The start values set before the folders are derived: soundOff 0, an empty board, backNumber 0,
 // countChoice 34, currentGroup 1, backName "R0000", pictureExt ".jpg", the point values.

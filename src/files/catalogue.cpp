@@ -1,6 +1,6 @@
-#include "pictures/catalogue.h"
+#include "files/catalogue.h"
 
-#include "setup/records.h"
+#include "files/records.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "setup/startup.h"
+#include "files/startup.h"
 
-#include "setup/namelist.h"
-#include "setup/settings.h"
+#include "files/namelist.h"
+#include "files/settings.h"
 
 namespace {
 
