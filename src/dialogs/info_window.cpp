@@ -1,9 +1,9 @@
 #include "info_window.h"
 
-#include "ui/common/windowtexts.h"
 #include "platform/sound.h"
 #include "ui/common/cursors.h"
 #include "ui/common/picturebutton.h"
+#include "ui/common/windowtexts.h"
 
 #include <QLabel>
 

@@ -1,12 +1,12 @@
 #include "punkeliste_window.h"
 
 #include "dialogs/info_window.h"
-#include "ui/common/windowtexts.h"
 #include "platform/sound.h"
 #include "ui/common/cursors.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/tastenablage.h"
 #include "ui/common/units.h"
+#include "ui/common/windowtexts.h"
 
 #include <QByteArray>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #include "files/picturefiles.h"
 
-#include "files/pathresolver.h"
 #include "files/namelist.h"
+#include "files/pathresolver.h"
 
 namespace {
 

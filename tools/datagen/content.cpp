@@ -1,9 +1,9 @@
 #include "content.h"
 
 #include "cards.h"
-#include "groups.h"
 #include "files/records.h"
 #include "files/settings.h"
+#include "groups.h"
 
 #include <QFile>
 

@@ -2,8 +2,8 @@
 #include "a1_main.h"
 #include "cardplace.h"
 #include "engine/cardcount.h"
-#include "main_texts.h"
 #include "files/picturefiles.h"
+#include "main_texts.h"
 #include "platform/windowhelpers.h"
 #include "ui/common/cursors.h"
 

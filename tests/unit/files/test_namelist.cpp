@@ -1,7 +1,7 @@
-#include "filesupport.h"
 #include "files/namelist.h"
 #include "files/records.h"
 #include "files/settings.h"
+#include "filesupport.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "filesupport.h"
 #include "files/pathresolver.h"
+#include "filesupport.h"
 
 #include <QtTest>
 

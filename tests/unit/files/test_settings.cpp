@@ -1,6 +1,6 @@
-#include "filesupport.h"
 #include "files/records.h"
 #include "files/settings.h"
+#include "filesupport.h"
 
 #include <QtTest>
 

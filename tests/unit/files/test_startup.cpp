@@ -1,7 +1,7 @@
-#include "filesupport.h"
 #include "files/namelist.h"
 #include "files/settings.h"
 #include "files/startup.h"
+#include "filesupport.h"
 
 #include <QtTest>
 

@@ -3,8 +3,8 @@
 
 #include "files/catalogue.h"
 #include "files/pathresolver.h"
-#include "platform/sound.h"
 #include "files/settings.h"
+#include "platform/sound.h"
 
 #include <QCryptographicHash>
 #include <QDir>

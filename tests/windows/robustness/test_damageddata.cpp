@@ -4,8 +4,8 @@
 #include "mainwindow.h"
 
 #include "engine/random.h"
-#include "platform/sound.h"
 #include "files/settings.h"
+#include "platform/sound.h"
 #include "ui/main/a1_main.h"
 #include "ui/main/cardplace.h"
 
