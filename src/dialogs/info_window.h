@@ -4,20 +4,33 @@
 
 class SoundPlayer;
 
-// The small information windows Info01 .. Info12, each built from its row of one description
-// table (size, controls, language texts, exit tooltip, sound). The objectName is "Info" and two
-// digits ("Info07"). They only read language and change no data.
+// The information windows by their subject; the value is the window's number ("Info07").
+enum class InfoTopic {
+    PictureGroups = 1,
+    PlayerNames = 2,
+    About = 3,
+    ScoreList = 4,
+    CardBacks = 5,
+    NoPlayerMarked = 7,
+    OnePlayerMarked = 8,
+    CardCount = 9,
+    OwnPictures = 11,
+};
+
+// The small information windows: a header, paragraphs in the language, sometimes samples of
+// the controls they explain, a sound and the exit picture. They only read the language.
 class InfoWindow : public KlappixDialog {
     Q_OBJECT
 
 public:
-    InfoWindow(GameState& state, SoundPlayer& sound, int number, QWidget* parent = nullptr);
+    InfoWindow(const GameState& state, SoundPlayer& sound, InfoTopic topic,
+               QWidget* parent = nullptr);
 
-    int number() const { return m_number; }
+    InfoTopic topic() const { return m_topic; }
 
-    void leave() override;
+    // The window's description; a topic without its own gives header and exit picture only.
+    static const DialogDescription& describe(InfoTopic topic);
 
 private:
-    SoundPlayer& m_sound;
-    int m_number;
+    InfoTopic m_topic;
 };

@@ -4,8 +4,8 @@
 #include "platform/sound.h"
 #include "ui/common/cursors.h"
 #include "ui/common/picturebutton.h"
+#include "ui/common/style.h"
 #include "ui/common/tastenablage.h"
-#include "ui/common/units.h"
 #include "ui/common/windowtexts.h"
 
 #include <QByteArray>
@@ -17,42 +17,114 @@
 
 namespace {
 
-constexpr int WidthLu = 10410;
-constexpr int HeightLu = 7650;
 constexpr int Rows = Card::MaxPlayers;
 constexpr int RowsPerColumn = 9;
-constexpr QRgb Accent = qRgb(0, 154, 214);
-constexpr QRgb DarkRed = qRgb(128, 0, 0);
 
 const ControlSpec fixedControls[] = {
-    {"Kopf", ControlKind::Picture, 0, 0, 4575, 1215, nullptr, nullptr, nullptr, 0,
-     ControlFlag::Stretch},
-    {"Image1", ControlKind::Picture, 5055, 120, 825, 705, nullptr, "Gesichtrahmen.jpg", nullptr, 0,
-     ControlFlag::Stretch},
-    {"face_0", ControlKind::Picture, 5220, 345, 480, 480, nullptr, "Gesicht0.jpg", nullptr, 0,
-     ControlFlag::Stretch},
-    {"face_1", ControlKind::Picture, 5220, 345, 480, 480, nullptr, "Gesicht1.jpg", nullptr, 0,
-     ControlFlag::Stretch | ControlFlag::Hidden},
-    {"face_2", ControlKind::Picture, 5220, 345, 480, 480, nullptr, "Gesicht2.jpg", nullptr, 0,
-     ControlFlag::Stretch | ControlFlag::Hidden},
-    {"face_3", ControlKind::Picture, 5220, 345, 480, 480, nullptr, "Gesicht3.jpg", nullptr, 0,
-     ControlFlag::Stretch | ControlFlag::Hidden},
-    {"face_5", ControlKind::Picture, 5220, 345, 480, 480, nullptr, "Gesicht5.jpg", nullptr, 0,
-     ControlFlag::Stretch | ControlFlag::Hidden},
-    {"SpielBeginn", ControlKind::PictureButton, 6000, 120, 750, 750, nullptr, "Button01g.jpg",
-     "Button01n.jpg", 0, ControlFlag::Stretch},
-    {"Label1_0", ControlKind::Label, 5220, 840, 2295, 375, "Neues Spiel", nullptr, nullptr, 9.75,
-     ControlFlag::Bold | ControlFlag::Centred, Accent},
-    {"Q1", ControlKind::PictureButton, 7440, 120, 750, 750, nullptr, "Button09g.jpg",
-     "Button09n.jpg", 0, ControlFlag::Stretch},
-    {"Image4", ControlKind::Picture, 8880, 240, 570, 390, nullptr, "Punkte_Deko.jpg", nullptr, 0,
-     ControlFlag::Stretch},
-    {"Verlassen", ControlKind::PictureButton, 9480, 120, 750, 750, nullptr, "EXIT_G.jpg",
-     "EXIT_N.jpg", 0, ControlFlag::Stretch},
-    {"Label1_1", ControlKind::Label, 8880, 840, 1335, 375, "Ansehen", nullptr, nullptr, 9.75,
-     ControlFlag::Bold | ControlFlag::Centred, Accent},
-    {"Text1", ControlKind::Label, 600, 6240, 9495, 1215, nullptr, nullptr, nullptr, 11.25,
-     ControlFlag::Bold},
+    headingPicture(4575, 1215),
+    {.name = "Image1",
+     .kind = ControlKind::Picture,
+     .left = 5055,
+     .top = 120,
+     .width = 825,
+     .height = 705,
+     .picture = "Gesichtrahmen.jpg",
+     .flags = ControlFlag::Stretch},
+    {.name = "face_0",
+     .kind = ControlKind::Picture,
+     .left = 5220,
+     .top = 345,
+     .width = 480,
+     .height = 480,
+     .picture = "Gesicht0.jpg",
+     .flags = ControlFlag::Stretch},
+    {.name = "face_1",
+     .kind = ControlKind::Picture,
+     .left = 5220,
+     .top = 345,
+     .width = 480,
+     .height = 480,
+     .picture = "Gesicht1.jpg",
+     .flags = ControlFlag::Stretch | ControlFlag::Hidden},
+    {.name = "face_2",
+     .kind = ControlKind::Picture,
+     .left = 5220,
+     .top = 345,
+     .width = 480,
+     .height = 480,
+     .picture = "Gesicht2.jpg",
+     .flags = ControlFlag::Stretch | ControlFlag::Hidden},
+    {.name = "face_3",
+     .kind = ControlKind::Picture,
+     .left = 5220,
+     .top = 345,
+     .width = 480,
+     .height = 480,
+     .picture = "Gesicht3.jpg",
+     .flags = ControlFlag::Stretch | ControlFlag::Hidden},
+    {.name = "face_5",
+     .kind = ControlKind::Picture,
+     .left = 5220,
+     .top = 345,
+     .width = 480,
+     .height = 480,
+     .picture = "Gesicht5.jpg",
+     .flags = ControlFlag::Stretch | ControlFlag::Hidden},
+    {.name = "SpielBeginn",
+     .kind = ControlKind::PictureButton,
+     .left = 6000,
+     .top = 120,
+     .width = 750,
+     .height = 750,
+     .normal = "Button01n.jpg",
+     .pressed = "Button01g.jpg",
+     .flags = ControlFlag::Stretch},
+    {.name = "Label1_0",
+     .kind = ControlKind::Label,
+     .left = 5220,
+     .top = 840,
+     .width = 2295,
+     .height = 375,
+     .text = "Neues Spiel",
+     .fontSize = 9.75,
+     .flags = ControlFlag::Bold | ControlFlag::Centred,
+     .foreground = Colors::Accent},
+    {.name = "Q1",
+     .kind = ControlKind::PictureButton,
+     .left = 7440,
+     .top = 120,
+     .width = 750,
+     .height = 750,
+     .normal = "Button09n.jpg",
+     .pressed = "Button09g.jpg",
+     .flags = ControlFlag::Stretch},
+    {.name = "Image4",
+     .kind = ControlKind::Picture,
+     .left = 8880,
+     .top = 240,
+     .width = 570,
+     .height = 390,
+     .picture = "Punkte_Deko.jpg",
+     .flags = ControlFlag::Stretch},
+    exitPicture(9480),
+    {.name = "Label1_1",
+     .kind = ControlKind::Label,
+     .left = 8880,
+     .top = 840,
+     .width = 1335,
+     .height = 375,
+     .text = "Ansehen",
+     .fontSize = 9.75,
+     .flags = ControlFlag::Bold | ControlFlag::Centred,
+     .foreground = Colors::Accent},
+    {.name = "Text1",
+     .kind = ControlKind::Label,
+     .left = 600,
+     .top = 6240,
+     .width = 9495,
+     .height = 1215,
+     .fontSize = 11.25,
+     .flags = ControlFlag::Bold},
 };
 
 const WindowText texts[] = {
@@ -60,9 +132,6 @@ const WindowText texts[] = {
      TextSlot::Tooltip,
      {" Spiel sofort beginnen ", " Start to play ", " Comience el juego de nuevo inmediatamente ",
       " Recommencez le jeu immédiatement ", " Start het spel onmiddellijk opnieuw "}},
-    {"Verlassen",
-     TextSlot::Tooltip,
-     {" Verlassen ", " Exit ", " Canselar ", " Quitter ", " Exit "}},
     {"Q1", TextSlot::Tooltip, {" Hilfe ", " Help ", " Ayuda ", " Aide ", " Help-pagina "}},
     {"Label1_0",
      TextSlot::Caption,
@@ -82,6 +151,16 @@ const LangText unequalLabel = {"   Ungleiche Karten:  ", "   Different:  ", "   
                                "    Cartes inégales:  ", "    Ongelijke kaarten:  "};
 const LangText separator = {"   ", "   ", "   ", "\n", "   "};
 
+const DialogDescription scoreList = {.name = "B4_Punkeliste",
+                                     .width = 10410,
+                                     .height = 7650,
+                                     .heading = "Y_Punkte",
+                                     .exitTip = &ExitTips::Canselar,
+                                     .sound = "SpielEnde",
+                                     .soundMoment = SoundMoment::BeforeTexts,
+                                     .controls = fixedControls,
+                                     .texts = texts};
+
 // One blank before a value of 0 or more, the minus sign before a negative one.
 QString points(qint16 value) {
     return value < 0 ? QString::number(value) : QLatin1Char(' ') + QString::number(value);
@@ -94,11 +173,7 @@ QString rowName(const char* stem, int i) {
 } // namespace
 
 B4_Punkeliste::B4_Punkeliste(GameState& state, SoundPlayer& sound, QWidget* parent)
-    : KlappixDialog(state, WidthLu, HeightLu, parent), m_sound(sound) {
-    setObjectName(QStringLiteral("B4_Punkeliste"));
-    m_sound.play(QStringLiteral("SpielEnde"));
-
-    m_controls = buildControls(this, state, fixedControls);
+    : KlappixDialog(state, sound, scoreList, parent), m_state(state) {
     // Each row: the score left of the name plate, the name on the plate.
     std::vector<QByteArray> names;
     std::vector<ControlSpec> rows;
@@ -107,35 +182,48 @@ B4_Punkeliste::B4_Punkeliste(GameState& state, SoundPlayer& sound, QWidget* pare
         const int column = 4320 * (i / RowsPerColumn);
         const int top = 1560 + 480 * (i % RowsPerColumn);
         names.push_back(rowName("NamenFeld", i).toLatin1());
-        rows.push_back({names.back().constData(), ControlKind::Picture, 2160 + column, top, 2535,
-                        375, nullptr, nullptr, nullptr, 0, ControlFlag::Stretch});
+        rows.push_back({.name = names.back().constData(),
+                        .kind = ControlKind::Picture,
+                        .left = 2160 + column,
+                        .top = top,
+                        .width = 2535,
+                        .height = 375,
+                        .flags = ControlFlag::Stretch});
         names.push_back(rowName("NamenText", i).toLatin1());
-        rows.push_back({names.back().constData(), ControlKind::Label, 2280 + column, top + 15, 2415,
-                        375, nullptr, nullptr, nullptr, 12,
-                        ControlFlag::Bold | ControlFlag::Transparent});
+        rows.push_back({.name = names.back().constData(),
+                        .kind = ControlKind::Label,
+                        .left = 2280 + column,
+                        .top = top + 15,
+                        .width = 2415,
+                        .height = 375,
+                        .fontSize = 12,
+                        .font = "MS Sans Serif",
+                        .flags = ControlFlag::Bold});
         names.push_back(rowName("PunkteText", i).toLatin1());
-        rows.push_back({names.back().constData(), ControlKind::Label, 1200 + column, top + 15, 855,
-                        375, nullptr, nullptr, nullptr, 12,
-                        ControlFlag::Bold | ControlFlag::Transparent, DarkRed});
+        rows.push_back({.name = names.back().constData(),
+                        .kind = ControlKind::Label,
+                        .left = 1200 + column,
+                        .top = top + 15,
+                        .width = 855,
+                        .height = 375,
+                        .fontSize = 12,
+                        .flags = ControlFlag::Bold,
+                        .foreground = Colors::DarkRed});
     }
-    m_controls.insert(buildControls(this, state, rows.data(), int(rows.size())));
+    addControls(rows);
 
     TastenAblage store(state);
     const QPixmap unlit = store.picture(QStringLiteral("NamenAus"));
     for (int i = 0; i < Rows; ++i) {
-        static_cast<PictureBox*>(m_controls.value(rowName("NamenFeld", i)))
+        control<PictureBox>(rowName("NamenFeld", i))
             ->setPicture(unlit, store.fileOf(QStringLiteral("NamenAus")));
-        static_cast<QLabel*>(m_controls.value(rowName("PunkteText", i)))
-            ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        control<QLabel>(rowName("PunkteText", i))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
-    loadHeading(static_cast<PictureBox*>(m_controls.value(QStringLiteral("Kopf"))), state,
-                QStringLiteral("Y_Punkte"));
     const QString legendText = legend(state, state.language);
     if (!legendText.isNull())
-        static_cast<QLabel*>(m_controls.value(QStringLiteral("Text1")))->setText(legendText);
+        control<QLabel>(QStringLiteral("Text1"))->setText(legendText);
     fitLegend();
-    applyWindowTexts(m_controls, texts, state.language);
 
     showNormalPointer();
     showScores();
@@ -143,24 +231,22 @@ B4_Punkeliste::B4_Punkeliste(GameState& state, SoundPlayer& sound, QWidget* pare
     // The pointer: the open hand everywhere, the face reacts to it.
     setCursor(openHandCursor(state));
     setMouseTracking(true);
-    m_face = static_cast<PictureBox*>(m_controls.value(QStringLiteral("face_0")));
+    m_face = control<PictureBox>(QStringLiteral("face_0"));
     m_face->setCursor(cursorFromIco(state.graphicsDir + QStringLiteral("X_GreifHand_re2.ico"),
                                     Qt::OpenHandCursor));
-    m_help = m_controls.value(QStringLiteral("Q1"));
+    m_help = control(QStringLiteral("Q1"));
     for (QWidget* watched : {static_cast<QWidget*>(m_face), m_help}) {
         watched->setMouseTracking(true);
         watched->installEventFilter(this);
     }
     connect(m_face, &PictureBox::clicked, this, [this] { showFace(5); });
 
-    connect(static_cast<PictureButton*>(m_controls.value(QStringLiteral("SpielBeginn"))),
-            &PictureButton::clicked, this, [this] {
+    connect(control<PictureButton>(QStringLiteral("SpielBeginn")), &PictureButton::clicked, this,
+            [this] {
                 m_state.newGameRequested = 1;
                 leave();
             });
-    connect(static_cast<PictureButton*>(m_controls.value(QStringLiteral("Verlassen"))),
-            &PictureButton::clicked, this, &B4_Punkeliste::leave);
-    connect(static_cast<PictureButton*>(m_help), &PictureButton::clicked, this,
+    connect(control<PictureButton>(QStringLiteral("Q1")), &PictureButton::clicked, this,
             &B4_Punkeliste::openHelp);
 }
 
@@ -181,11 +267,10 @@ void B4_Punkeliste::showScores() {
     const QPixmap lit = store.picture(QStringLiteral("NamenEin"));
     const int count = qBound(0, int(m_state.playerCount), Rows);
     for (int i = 0; i < count; ++i) {
-        static_cast<QLabel*>(m_controls.value(rowName("NamenText", i)))
-            ->setText(m_state.playerNames.value(i + 1));
-        static_cast<PictureBox*>(m_controls.value(rowName("NamenFeld", i)))
+        control<QLabel>(rowName("NamenText", i))->setText(m_state.playerNames.value(i + 1));
+        control<PictureBox>(rowName("NamenFeld", i))
             ->setPicture(lit, store.fileOf(QStringLiteral("NamenEin")));
-        static_cast<QLabel*>(m_controls.value(rowName("PunkteText", i)))
+        control<QLabel>(rowName("PunkteText", i))
             ->setText(QString::number(m_state.playerScores.value(i + 1)));
     }
 }
@@ -193,7 +278,7 @@ void B4_Punkeliste::showScores() {
 // Where every separator is a line break (French) the legend is taller than its place: the
 // label and the window grow so that no line is cut off.
 void B4_Punkeliste::fitLegend() {
-    auto* label = static_cast<QLabel*>(m_controls.value(QStringLiteral("Text1")));
+    auto* label = control<QLabel>(QStringLiteral("Text1"));
     const QFontMetrics metrics(label->font());
     const int needed = metrics
                            .boundingRect(QRect(0, 0, label->width(), 0x7fff),
@@ -207,7 +292,7 @@ void B4_Punkeliste::fitLegend() {
 }
 
 void B4_Punkeliste::showFace(int index) {
-    auto* source = static_cast<PictureBox*>(m_controls.value(rowName("face", index)));
+    auto* source = findChild<PictureBox*>(rowName("face", index));
     if (source && m_face)
         m_face->setPicture(source->picture(), source->pictureFile());
 }
@@ -216,7 +301,7 @@ bool B4_Punkeliste::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
         if (watched == m_face) {
             showFace(3);
-            m_sound.play(QStringLiteral("Mmh"));
+            sound().play(QStringLiteral("Mmh"));
             return true;
         }
         if (watched == m_help) {
@@ -233,12 +318,10 @@ void B4_Punkeliste::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void B4_Punkeliste::openHelp() {
-    InfoWindow help(m_state, m_sound, 4, this);
+    InfoWindow help(m_state, sound(), InfoTopic::ScoreList, this);
     help.openModal();
 }
 
 void B4_Punkeliste::leave() {
-    showBusyPointer();
-    accept();
-    showNormalPointer();
+    finish(QDialog::Accepted);
 }

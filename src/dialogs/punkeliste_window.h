@@ -31,8 +31,7 @@ private:
     void fitLegend();
     void openHelp();
 
-    SoundPlayer& m_sound;
-    QHash<QString, QWidget*> m_controls;
+    GameState& m_state;
     PictureBox* m_face = nullptr;
     QWidget* m_help = nullptr;
 };

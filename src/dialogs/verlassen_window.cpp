@@ -3,14 +3,15 @@
 #include "platform/sound.h"
 #include "ui/common/cursors.h"
 #include "ui/common/picturebutton.h"
-#include "ui/common/windowtexts.h"
+#include "ui/common/style.h"
 
 #include <QEvent>
+
+#include <array>
 
 namespace {
 
 constexpr int WidthLu = 7200;
-constexpr QRgb Accent = qRgb(0, 154, 214);
 
 const WindowText texts[] = {
     {"Ja", TextSlot::Caption, {"ja", "yes", "Sí", "oui", "ja"}},
@@ -18,6 +19,85 @@ const WindowText texts[] = {
     {"ja1", TextSlot::Tooltip, {" Ja ", " Yes ", " Sí ", " Oui ", " Ja "}},
     {"nein1", TextSlot::Tooltip, {" Nein ", " No ", " No", " No ", " Nee "}},
 };
+
+// Both questions: the girl's picture `Bild` (of its own height) beside the two answers.
+constexpr std::array<ControlSpec, 7> questionControls(int pictureHeight) {
+    return {{
+        headingPicture(4215, 1095, 1440),
+        {.name = "Line1_1",
+         .kind = ControlKind::Line,
+         .left = 0,
+         .top = 1320,
+         .width = WidthLu,
+         .height = 30,
+         .foreground = Colors::Accent},
+        {.name = "Bild",
+         .kind = ControlKind::Picture,
+         .left = 240,
+         .top = 1440,
+         .width = 3375,
+         .height = pictureHeight,
+         .picture = "Mädchen.jpg",
+         .flags = ControlFlag::Stretch},
+        {.name = "ja1",
+         .kind = ControlKind::PictureButton,
+         .left = 4200,
+         .top = 3000,
+         .width = 750,
+         .height = 750,
+         .normal = "jaN.jpg",
+         .pressed = "jaG.jpg",
+         .flags = ControlFlag::Stretch},
+        {.name = "nein1",
+         .kind = ControlKind::PictureButton,
+         .left = 5640,
+         .top = 3000,
+         .width = 750,
+         .height = 750,
+         .normal = "neinN.jpg",
+         .pressed = "neinG.jpg",
+         .flags = ControlFlag::Stretch},
+        {.name = "Ja",
+         .kind = ControlKind::Label,
+         .left = 3960,
+         .top = 3840,
+         .width = 1215,
+         .height = 375,
+         .text = "Ja",
+         .fontSize = 9.75,
+         .flags = ControlFlag::Bold | ControlFlag::Centred},
+        {.name = "nein",
+         .kind = ControlKind::Label,
+         .left = 5400,
+         .top = 3840,
+         .width = 1215,
+         .height = 375,
+         .text = "Nein",
+         .fontSize = 9.75,
+         .flags = ControlFlag::Bold | ControlFlag::Centred},
+    }};
+}
+
+constexpr auto programControls = questionControls(3015);
+constexpr auto gameControls = questionControls(2895);
+
+const DialogDescription programQuestion = {.name = "C3_Verlassen_Programm",
+                                           .width = WidthLu,
+                                           .height = 5055,
+                                           .heading = "Y_Programmende",
+                                           .sound = "Ding",
+                                           .soundMoment = SoundMoment::BeforeTexts,
+                                           .controls = programControls,
+                                           .texts = texts};
+
+const DialogDescription gameQuestion = {.name = "C4_Verlassen_Spiel",
+                                        .width = WidthLu,
+                                        .height = 4740,
+                                        .heading = "Y_Spielende",
+                                        .sound = "Ding",
+                                        .soundMoment = SoundMoment::BeforeTexts,
+                                        .controls = gameControls,
+                                        .texts = texts};
 
 // Puts the grabbing hand back whenever the picture button sets its open hand.
 class KeepGrabHand : public QObject {
@@ -44,51 +124,23 @@ private:
 
 } // namespace
 
-VerlassenFrage::VerlassenFrage(GameState& state, SoundPlayer& sound, const Look& look,
+VerlassenFrage::VerlassenFrage(GameState& state, SoundPlayer& sound,
+                               const DialogDescription& description, bool grabHandOnly,
                                QWidget* parent)
-    : KlappixDialog(state, WidthLu, look.heightLu, parent), m_sound(sound) {
-    const ControlSpec controls[] = {
-        {"Kopf", ControlKind::Picture, 1440, 0, 4215, 1095, nullptr, nullptr, nullptr, 0,
-         ControlFlag::Stretch},
-        {"Line1_1", ControlKind::Line, 0, 1320, WidthLu, 30, nullptr, nullptr, nullptr, 0, 0,
-         Accent},
-        {"Bild", ControlKind::Picture, 240, 1440, 3375, look.pictureHeightLu, nullptr, nullptr,
-         nullptr, 0, ControlFlag::Stretch},
-        {"ja1", ControlKind::PictureButton, 4200, 3000, 750, 750, nullptr, "jaG.jpg", "jaN.jpg", 0,
-         ControlFlag::Stretch},
-        {"nein1", ControlKind::PictureButton, 5640, 3000, 750, 750, nullptr, "neinG.jpg",
-         "neinN.jpg", 0, ControlFlag::Stretch},
-        {"Ja", ControlKind::Label, 3960, 3840, 1215, 375, "Ja", nullptr, nullptr, 9.75,
-         ControlFlag::Bold | ControlFlag::Centred},
-        {"nein", ControlKind::Label, 5400, 3840, 1215, 375, "Nein", nullptr, nullptr, 9.75,
-         ControlFlag::Bold | ControlFlag::Centred},
-    };
-    const QHash<QString, QWidget*> built = buildControls(this, state, controls);
-
-    auto* yes = static_cast<PictureButton*>(built.value(QStringLiteral("ja1")));
-    auto* no = static_cast<PictureButton*>(built.value(QStringLiteral("nein1")));
+    : KlappixDialog(state, sound, description, parent), m_state(state) {
+    auto* yes = control<PictureButton>(QStringLiteral("ja1"));
+    auto* no = control<PictureButton>(QStringLiteral("nein1"));
     connect(yes, &PictureButton::clicked, this, [this] { answer(-1); });
     connect(no, &PictureButton::clicked, this, [this] { answer(0); });
-    if (look.grabHandOnly) {
+    if (grabHandOnly) {
         new KeepGrabHand(yes, grabHandCursor(state));
         new KeepGrabHand(no, grabHandCursor(state));
     }
-
-    showNormalPointer();
-    m_sound.play(QStringLiteral("Ding"));
-    static_cast<PictureBox*>(built.value(QStringLiteral("Bild")))
-        ->loadPicture(state.graphicsDir + QStringLiteral("Mädchen.jpg"));
-    loadHeading(static_cast<PictureBox*>(built.value(QStringLiteral("Kopf"))), state,
-                QString::fromLatin1(look.headingStem));
-    applyWindowTexts(built, texts, state.language);
 }
 
 void VerlassenFrage::answer(qint16 leave) {
     m_state.leaveConfirmed = leave;
-    if (leave == -1)
-        accept();
-    else
-        reject();
+    finish(leave == -1 ? QDialog::Accepted : QDialog::Rejected);
 }
 
 void VerlassenFrage::leave() {
@@ -96,11 +148,7 @@ void VerlassenFrage::leave() {
 }
 
 C3_Verlassen_Programm::C3_Verlassen_Programm(GameState& state, SoundPlayer& sound, QWidget* parent)
-    : VerlassenFrage(state, sound, {5055, 3015, "Y_Programmende", false}, parent) {
-    setObjectName(QStringLiteral("C3_Verlassen_Programm"));
-}
+    : VerlassenFrage(state, sound, programQuestion, false, parent) {}
 
 C4_Verlassen_Spiel::C4_Verlassen_Spiel(GameState& state, SoundPlayer& sound, QWidget* parent)
-    : VerlassenFrage(state, sound, {4740, 2895, "Y_Spielende", true}, parent) {
-    setObjectName(QStringLiteral("C4_Verlassen_Spiel"));
-}
+    : VerlassenFrage(state, sound, gameQuestion, true, parent) {}

@@ -14,18 +14,14 @@ public:
     void leave() override;
 
 protected:
-    struct Look {
-        int heightLu;
-        int pictureHeightLu;     // the girl's picture `Bild`
-        const char* headingStem; // "Y_Programmende" -> "Y_Programmende_de.jpg" ...
-        bool grabHandOnly;       // the grabbing hand over both answers, also on hover
-    };
-    VerlassenFrage(GameState& state, SoundPlayer& sound, const Look& look, QWidget* parent);
+    // grabHandOnly: the grabbing hand over both answers, also on hover.
+    VerlassenFrage(GameState& state, SoundPlayer& sound, const DialogDescription& description,
+                   bool grabHandOnly, QWidget* parent);
 
 private:
     void answer(qint16 leave);
 
-    SoundPlayer& m_sound;
+    GameState& m_state;
 };
 
 // May the program end while a game runs?

@@ -47,16 +47,21 @@ protected:
 
 } // namespace
 
-void placeWindow(QWidget* window, qint16 mode) {
-    if (!window || mode != 4)
+QSize windowFrameExtra(const QWidget* window) {
+    return window->frameGeometry().size() - window->geometry().size();
+}
+
+void centreWindow(QWidget* window) {
+    if (!window)
         return;
     QScreen* screen = window->screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    // move() places the frame, so the frame's own size is centred, not only the client area.
     const QRect area = screen->geometry();
-    const QSize size = window->size();
+    const QSize size = window->frameGeometry().size();
     window->move(area.left() + area.width() / 2 - size.width() / 2,
                  area.top() + area.height() / 2 - size.height() / 2);
 }

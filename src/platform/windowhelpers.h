@@ -4,9 +4,15 @@
 
 class QWidget;
 
-// Places a window on its screen. Mode 4 centres it: left = screen width / 2 - window width / 2,
-// top likewise; a window larger than the screen gets negative values. Other modes do nothing.
-void placeWindow(QWidget* window, qint16 mode);
+class QSize;
+
+// Centres a window on its screen, frame included: left = screen width / 2 - window width / 2,
+// top likewise; a window larger than the screen gets negative values.
+void centreWindow(QWidget* window);
+
+// What the window manager's frame adds to a window's client area (empty while the window has
+// no frame yet, and on platforms that draw none).
+QSize windowFrameExtra(const QWidget* window);
 
 // Gives a window the sunken client edge: a 2-pixel sunken frame drawn over the window's border,
 // on top of its controls and blind to the mouse. Calling it again changes nothing.

@@ -139,9 +139,9 @@ void answerModal(QWidget* modal, const QString& how) {
 }
 
 void whenModalOpens(std::function<void(QWidget*)> answer, const QWidget* besides) {
-    QTimer::singleShot(0, [answer, besides] {
+    QTimer::singleShot(0, qApp, [answer, besides] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != besides)
+        if (modal && modal != besides && modal->isVisible())
             answer(modal);
         else
             whenModalOpens(answer, besides);

@@ -37,17 +37,6 @@ DataCopy::~DataCopy() {
     QDir::setCurrent(m_previous);
 }
 
-void answerNextModal(std::function<void(QWidget*)> answer) {
-    QTimer::singleShot(10, qApp, [answer] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) {
-            answerNextModal(answer);
-            return;
-        }
-        answer(modal);
-    });
-}
-
 void clickWidget(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }

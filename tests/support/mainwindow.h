@@ -35,10 +35,6 @@ private:
     bool m_valid = false;
 };
 
-// Runs `answer` on the next modal window as soon as it shows (polling the event loop), so that
-// a test can click through a dialog that the code under test opens with exec().
-void answerNextModal(std::function<void(QWidget*)> answer);
-
 // A left click in the middle of the named child (searched through all descendants).
 bool clickChild(QWidget* parent, const QString& name);
 // A left click in the middle of a widget.

@@ -1,102 +1,110 @@
 #pragma once
 
+#include "controls.h"
 #include "engine/gamestate.h"
+#include "engine/language.h"
+#include "windowtexts.h"
 
-#include <QColor>
 #include <QDialog>
-#include <QHash>
+#include <QList>
 #include <QString>
 
-class QLabel;
+#include <span>
 
-// Colours every window shares.
-namespace Colors {
-inline QColor window() {
-    return QColor(224, 224, 224);
+class SoundPlayer;
+
+// When a window's sound plays while it opens.
+enum class SoundMoment {
+    None,
+    BeforeTexts, // always, before the language is looked at
+    AfterTexts,  // after the texts; with an unknown language as well
+};
+
+// Everything that makes a window, described once. The base class builds it.
+struct DialogDescription {
+    const char* name = nullptr; // objectName: the window's name ("Info07")
+    int width = 0;              // client area, layout units
+    int height = 0;
+    const char* heading = nullptr;     // `Kopf` gets heading + "_de.jpg" … by language
+    const LangText* exitTip = nullptr; // tooltip row of the exit picture `Verlassen`
+    const char* sound = nullptr;
+    SoundMoment soundMoment = SoundMoment::None;
+    const char* soundLanguage = nullptr; // the sound only with this language code; null: any
+    bool sunkenEdge = true;
+    std::span<const ControlSpec> layout = {};   // rows several windows share, built first
+    std::span<const ControlSpec> controls = {}; // the window's own rows
+    std::span<const WindowText> texts = {};     // the window's language table
+};
+
+// Rows many windows have.
+constexpr ControlSpec headingPicture(int width, int height, int left = 0) {
+    return {.name = "Kopf",
+            .kind = ControlKind::Picture,
+            .left = left,
+            .top = 0,
+            .width = width,
+            .height = height,
+            .flags = ControlFlag::Stretch};
 }
-inline QColor accent() {
-    return QColor(0, 154, 214);
+constexpr ControlSpec exitPicture(int left, int top = 120, const char* tooltip = nullptr) {
+    return {.name = "Verlassen",
+            .kind = ControlKind::PictureButton,
+            .left = left,
+            .top = top,
+            .width = 750,
+            .height = 750,
+            .normal = "EXIT_N.jpg",
+            .pressed = "EXIT_G.jpg",
+            .flags = ControlFlag::Stretch,
+            .tooltip = tooltip};
 }
-inline QColor lightYellow() {
-    return QColor(255, 255, 128);
-}
-} // namespace Colors
 
 // The base of every dialog window: fixed size, no title-bar buttons, no task-bar entry, light
-// grey, modal. The window manager's close request (Alt+F4) and Escape go to leave(), the same
-// path as the window's own exit picture, so nothing is lost.
+// grey, modal. It builds the description's controls, sets the heading, the exit tooltip and the
+// language table, plays the sound at its moment, and routes the exit picture, Escape and the
+// window manager's close request (Alt+F4) to leave(), so nothing is lost.
+// Live controls (buttons, entry boxes) take the keyboard focus in the order of the table; a
+// focused picture button acts on Space or Enter as on a click.
 class KlappixDialog : public QDialog {
     Q_OBJECT
 
 public:
-    KlappixDialog(GameState& state, int widthLu, int heightLu, QWidget* parent = nullptr);
+    KlappixDialog(const GameState& state, SoundPlayer& sound, const DialogDescription& description,
+                  QWidget* parent = nullptr);
 
-    // Centres the window (placeWindow mode 4), gives it the sunken edge, shows the busy pointer
-    // while it opens (the normal one once it is on screen), then runs it modally.
-    int openModal(bool sunkenEdge = true);
+    // Centres the window, gives it the sunken edge if described, shows the busy pointer while it
+    // opens (the normal one once it is on screen), then runs it modally. Returns the result.
+    int openModal();
 
-    GameState& state() { return m_state; }
+    const DialogDescription& description() const { return m_description; }
+    const GameState& state() const { return m_state; }
+
+    // A control of this window by its name; a missing one stops the program with its name.
+    template <class T = QWidget> T* control(const QString& name) const {
+        return ::control<T>(this, name);
+    }
+
+    // The controls that react, in the order the keyboard reaches them.
+    QList<QWidget*> liveControls() const { return m_live; }
 
 public slots:
-    // The window's exit path; by default just closes (rejected).
+    // The window's exit path; by default closes (rejected) under the busy pointer.
     virtual void leave();
 
 protected:
+    // Controls made at run time (rows of an array); live ones join the keyboard order.
+    void addControls(std::span<const ControlSpec> rows);
+    // The busy pointer while the window closes with this result, the normal one afterwards.
+    void finish(int result);
+    SoundPlayer& sound() { return m_sound; }
+
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-    GameState& m_state;
+private:
+    const GameState& m_state;
+    SoundPlayer& m_sound;
+    DialogDescription m_description;
+    QList<QWidget*> m_live;
 };
-
-// ---- Building controls from a table ----
-
-enum class ControlKind {
-    Label,         // QLabel with text
-    Picture,       // PictureBox; file = picture in graphicsDir (may be empty)
-    PictureButton, // PictureButton; file = pressed, file2 = normal picture
-    PushButton,    // QPushButton with text
-    LineEdit,      // QLineEdit
-    Box,           // filled rectangle (QFrame) in `background`
-    Line,          // horizontal line (QFrame) in `foreground`, height = thickness
-};
-
-namespace ControlFlag {
-constexpr int Bold = 1;
-constexpr int Centred = 2;
-constexpr int Border = 4;      // single line border (labels, pictures)
-constexpr int Transparent = 8; // label without background
-constexpr int Stretch = 16;    // picture stretched to the given size
-constexpr int WordWrap = 32;
-constexpr int Hidden = 64;
-} // namespace ControlFlag
-
-struct ControlSpec {
-    const char* name; // objectName
-    ControlKind kind;
-    int left, top, width, height; // layout units; width/height 0: the picture's own size
-    const char* text = nullptr;   // caption (UTF-8)
-    const char* file = nullptr;   // picture, or the pressed picture of a picture button
-    const char* file2 = nullptr;  // normal picture of a picture button
-    double fontSize = 0;          // points, "Arial"; 0 keeps the parent's font
-    int flags = 0;                // ControlFlag bits
-    QRgb foreground = 0;          // 0: default
-    QRgb background = 0;          // 0: default (labels transparent unless set)
-    const char* tooltip = nullptr;
-};
-
-// Creates the controls as children of parent, in table order, and returns them by objectName.
-QHash<QString, QWidget*> buildControls(QWidget* parent, const GameState& state,
-                                       const ControlSpec* specs, int count);
-
-template <int N>
-QHash<QString, QWidget*> buildControls(QWidget* parent, const GameState& state,
-                                       const ControlSpec (&specs)[N]) {
-    return buildControls(parent, state, specs, N);
-}
-
-// "Arial" at a size in points, optionally bold.
-QFont arialFont(double pointSize, bool bold = false);
-
-// Text and background colours of a label or button (an invalid colour keeps the default).
-void setColors(QWidget* widget, const QColor& foreground, const QColor& background);

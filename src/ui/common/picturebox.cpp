@@ -155,3 +155,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     if (rect().contains(event->position().toPoint()))
         emit clicked();
 }
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}

@@ -19,12 +19,21 @@ public:
     // Another normal picture (the bar toggle switches between two), shown at once.
     void setNormalFile(const QString& normalFile);
 
+    // What a click does (pressed(), then clicked()), for the keyboard: Space or Enter while the
+    // button has the focus.
+    void trigger();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     const GameState& m_state;
     QString m_pressedFile;
     QString m_normalFile;
+    bool m_keyFocus = false; // reached by Tab: a dotted frame shows where the keyboard acts
 };

@@ -1,24 +1,28 @@
 #include "windowtexts.h"
 
-#include "ui/common/picturebox.h"
+#include "picturebox.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QWidget>
 
-void applyWindowTexts(const QHash<QString, QWidget*>& controls, const WindowText* rows, int count,
-                      const QString& language) {
+void applyWindowTexts(QWidget* window, std::span<const WindowText> rows, const QString& language) {
     if (languageColumn(language) < 0)
         return;
-    for (int i = 0; i < count; ++i) {
-        QWidget* control = controls.value(QString::fromUtf8(rows[i].control));
+    for (const WindowText& row : rows) {
+        auto* control = window->findChild<QWidget*>(QString::fromUtf8(row.control));
         if (!control)
             continue;
-        const QString text = pickText(rows[i].text, language);
-        if (rows[i].slot == TextSlot::Tooltip) {
+        const QString text = pickText(row.text, language);
+        if (row.slot == TextSlot::Tooltip)
             control->setToolTip(text);
-        } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        else if (auto* label = qobject_cast<QLabel*>(control))
             label->setText(text);
-        }
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            button->setText(text);
+        else if (auto* frame = qobject_cast<QGroupBox*>(control))
+            frame->setTitle(text);
     }
 }
 

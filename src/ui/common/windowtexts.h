@@ -3,15 +3,16 @@
 #include "engine/gamestate.h"
 #include "engine/language.h"
 
-#include <QHash>
 #include <QString>
+
+#include <span>
 
 class PictureBox;
 class QWidget;
 
 // What a language row sets on its control.
 enum class TextSlot {
-    Caption, // a label's text
+    Caption, // the text of a label or button, the title of a frame
     Tooltip,
 };
 
@@ -22,16 +23,9 @@ struct WindowText {
     LangText text;
 };
 
-// Sets every item for language. An unknown language code changes nothing, so the designed
-// texts stay. Controls missing from the map are skipped.
-void applyWindowTexts(const QHash<QString, QWidget*>& controls, const WindowText* rows, int count,
-                      const QString& language);
-
-template <int N>
-void applyWindowTexts(const QHash<QString, QWidget*>& controls, const WindowText (&rows)[N],
-                      const QString& language) {
-    applyWindowTexts(controls, rows, N, language);
-}
+// Sets every item for language on the children of window. An unknown language code changes
+// nothing, so the designed texts stay. Rows naming no existing control are skipped.
+void applyWindowTexts(QWidget* window, std::span<const WindowText> rows, const QString& language);
 
 // Loads graphicsDir + stem + "_de.jpg" (…"_nl.jpg") into a header picture; an unknown language
 // loads nothing.

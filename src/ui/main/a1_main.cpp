@@ -14,6 +14,7 @@
 #include "ui/common/cursors.h"
 #include "ui/common/dialogbase.h"
 #include "ui/common/picturebutton.h"
+#include "ui/common/style.h"
 #include "ui/common/units.h"
 
 #include <QCloseEvent>
@@ -38,72 +39,60 @@ constexpr int NormalHeight = 9120;
 constexpr int FrameWidth = 90;
 constexpr int FrameHeight = 120;
 
-constexpr QRgb Blue = 0xff009ad6; // accent (0, 154, 214)
-constexpr QRgb LightYellow = 0xffffff80;
-constexpr QRgb White = 0xffffffff;
-constexpr QRgb Red = 0xffff0000;
-constexpr QRgb Green = 0xff00a040;
-constexpr QRgb Grey = 0xffe0e0e0;
-
 using namespace ControlFlag;
 
 // clang-format off
 const ControlSpec windowControls[] = {
-    {"Shape1", ControlKind::Box, 0, 0, 12735, 1215, nullptr, nullptr, nullptr, 0, 0, 0, Grey},
-    {"Shape3_0", ControlKind::Box, 2180, 1125, 2100, 48, nullptr, nullptr, nullptr, 0, 0, 0, Blue},
-    {"Shape3_1", ControlKind::Box, 4320, 1125, 2100, 48, nullptr, nullptr, nullptr, 0, 0, 0, LightYellow},
-    {"Shape3_2", ControlKind::Box, 0, 1125, 2140, 48, nullptr, nullptr, nullptr, 0, 0, 0, Red},
-    {"Shape3_3", ControlKind::Box, 6480, 1125, 2100, 48, nullptr, nullptr, nullptr, 0, 0, 0, Green},
-    {"Nachricht", ControlKind::Label, 0, 0, 8655, 375, "Willkommen bei meinem Spiel: Super Klappix",
-     nullptr, nullptr, 9.75, Bold | Centred | Border, LightYellow, Blue, "Meldungen"},
-    {"KartenHinweis", ControlKind::Label, 8760, 0, 3855, 375, "- Spiel beginnen -", nullptr,
-     nullptr, 9.75, Bold | Centred | Border, White, Blue, "Meldungen"},
-    {"Directory_Text", ControlKind::Label, 8760, 480, 3135, 615, "Verzeichnis / Directory",
-     nullptr, nullptr, 9.75, WordWrap},
-    {"Image1", ControlKind::Picture, 240, 480, 7260, 495, nullptr, "Namensleiste.jpg", nullptr, 0,
-     Stretch | Hidden},
-    {"NamenAnzeigeFeld", ControlKind::Label, 360, 540, 6975, 495, "Name", nullptr, nullptr, 12,
-     Bold | Centred | Hidden, 0, 0, "Spielername"},
-    {"SpielBeginn", ControlKind::PictureButton, 0, 400, 750, 750, nullptr, "Button01g.jpg", "Button01n.jpg", 0, Stretch},
-    {"BilderZahl", ControlKind::PictureButton, 720, 400, 750, 750, nullptr, "Button02g.jpg", "Button02n.jpg", 0, Stretch},
-    {"NamenWahl", ControlKind::PictureButton, 1440, 400, 750, 750, nullptr, "Button03g.jpg", "Button03n.jpg", 0, Stretch},
-    {"BilderGruppenTaste", ControlKind::PictureButton, 2160, 400, 750, 750, nullptr, "Button04g.jpg", "Button04n.jpg", 0, Stretch},
-    {"OpenButton", ControlKind::PictureButton, 2880, 400, 750, 750, nullptr, "Open_gedrückt.jpg", "Open_normal.jpg", 0, Stretch},
-    {"PrivatButton", ControlKind::PictureButton, 3600, 400, 750, 750, nullptr, "Haus_gedrückt.jpg", "Haus_normal.jpg", 0, Stretch},
-    {"Punkte1", ControlKind::PictureButton, 4320, 400, 750, 750, nullptr, "Button08g.jpg", "Button08n.jpg", 0, Stretch},
-    {"H1", ControlKind::PictureButton, 5040, 400, 750, 750, nullptr, "Button09g.jpg", "Button09n.jpg", 0, Stretch},
-    {"Home", ControlKind::PictureButton, 5760, 400, 750, 750, nullptr, "Button11g.jpg", "Button11n.jpg", 0, Stretch},
-    {"Einstellungen_Taste", ControlKind::PictureButton, 6480, 400, 750, 750, nullptr, "Button06g.jpg", "Button06n.jpg", 0, Stretch},
-    {"RückenTaste", ControlKind::PictureButton, 7200, 400, 750, 750, nullptr, "Button05g.jpg", "Button05n.jpg", 0, Stretch},
-    {"Umschalter", ControlKind::PictureButton, 7920, 400, 750, 750, nullptr, "Button10g.jpg", "Button10n.jpg", 0, Stretch},
-    {"Verlassen", ControlKind::PictureButton, 11880, 400, 750, 750, nullptr, "EXIT_gedrückt.jpg", "EXIT_normal.jpg", 0, Stretch},
+    {.name = "Shape1", .kind = ControlKind::Box, .left = 0, .top = 0, .width = 12735, .height = 1215, .background = Colors::Window},
+    {.name = "Shape3_0", .kind = ControlKind::Box, .left = 2180, .top = 1125, .width = 2100, .height = 48, .background = Colors::Accent},
+    {.name = "Shape3_1", .kind = ControlKind::Box, .left = 4320, .top = 1125, .width = 2100, .height = 48, .background = Colors::LightYellow},
+    {.name = "Shape3_2", .kind = ControlKind::Box, .left = 0, .top = 1125, .width = 2140, .height = 48, .background = Colors::Red},
+    {.name = "Shape3_3", .kind = ControlKind::Box, .left = 6480, .top = 1125, .width = 2100, .height = 48, .background = Colors::Green},
+    {.name = "Nachricht", .kind = ControlKind::Label, .left = 0, .top = 0, .width = 8655, .height = 375, .text = "Willkommen bei meinem Spiel: Super Klappix", .fontSize = 9.75, .flags = Bold | Centred | Border, .foreground = Colors::LightYellow, .background = Colors::Accent, .tooltip = "Meldungen"},
+    {.name = "KartenHinweis", .kind = ControlKind::Label, .left = 8760, .top = 0, .width = 3855, .height = 375, .text = "- Spiel beginnen -", .fontSize = 9.75, .flags = Bold | Centred | Border, .foreground = Colors::White, .background = Colors::Accent, .tooltip = "Meldungen"},
+    {.name = "Directory_Text", .kind = ControlKind::Label, .left = 8760, .top = 480, .width = 3135, .height = 615, .text = "Verzeichnis / Directory", .fontSize = 9.75, .flags = WordWrap},
+    {.name = "Image1", .kind = ControlKind::Picture, .left = 240, .top = 480, .width = 7260, .height = 495, .picture = "Namensleiste.jpg", .flags = Stretch | Hidden},
+    {.name = "NamenAnzeigeFeld", .kind = ControlKind::Label, .left = 360, .top = 540, .width = 6975, .height = 495, .text = "Name", .fontSize = 12, .flags = Bold | Centred | Hidden, .tooltip = "Spielername"},
+    {.name = "SpielBeginn", .kind = ControlKind::PictureButton, .left = 0, .top = 400, .width = 750, .height = 750, .normal = "Button01n.jpg", .pressed = "Button01g.jpg", .flags = Stretch},
+    {.name = "BilderZahl", .kind = ControlKind::PictureButton, .left = 720, .top = 400, .width = 750, .height = 750, .normal = "Button02n.jpg", .pressed = "Button02g.jpg", .flags = Stretch},
+    {.name = "NamenWahl", .kind = ControlKind::PictureButton, .left = 1440, .top = 400, .width = 750, .height = 750, .normal = "Button03n.jpg", .pressed = "Button03g.jpg", .flags = Stretch},
+    {.name = "BilderGruppenTaste", .kind = ControlKind::PictureButton, .left = 2160, .top = 400, .width = 750, .height = 750, .normal = "Button04n.jpg", .pressed = "Button04g.jpg", .flags = Stretch},
+    {.name = "OpenButton", .kind = ControlKind::PictureButton, .left = 2880, .top = 400, .width = 750, .height = 750, .normal = "Open_normal.jpg", .pressed = "Open_gedrückt.jpg", .flags = Stretch},
+    {.name = "PrivatButton", .kind = ControlKind::PictureButton, .left = 3600, .top = 400, .width = 750, .height = 750, .normal = "Haus_normal.jpg", .pressed = "Haus_gedrückt.jpg", .flags = Stretch},
+    {.name = "Punkte1", .kind = ControlKind::PictureButton, .left = 4320, .top = 400, .width = 750, .height = 750, .normal = "Button08n.jpg", .pressed = "Button08g.jpg", .flags = Stretch},
+    {.name = "H1", .kind = ControlKind::PictureButton, .left = 5040, .top = 400, .width = 750, .height = 750, .normal = "Button09n.jpg", .pressed = "Button09g.jpg", .flags = Stretch},
+    {.name = "Home", .kind = ControlKind::PictureButton, .left = 5760, .top = 400, .width = 750, .height = 750, .normal = "Button11n.jpg", .pressed = "Button11g.jpg", .flags = Stretch},
+    {.name = "Einstellungen_Taste", .kind = ControlKind::PictureButton, .left = 6480, .top = 400, .width = 750, .height = 750, .normal = "Button06n.jpg", .pressed = "Button06g.jpg", .flags = Stretch},
+    {.name = "RückenTaste", .kind = ControlKind::PictureButton, .left = 7200, .top = 400, .width = 750, .height = 750, .normal = "Button05n.jpg", .pressed = "Button05g.jpg", .flags = Stretch},
+    {.name = "Umschalter", .kind = ControlKind::PictureButton, .left = 7920, .top = 400, .width = 750, .height = 750, .normal = "Button10n.jpg", .pressed = "Button10g.jpg", .flags = Stretch},
+    {.name = "Verlassen", .kind = ControlKind::PictureButton, .left = 11880, .top = 400, .width = 750, .height = 750, .normal = "EXIT_normal.jpg", .pressed = "EXIT_gedrückt.jpg", .flags = Stretch},
 };
 
 // Places relative to the start frame; the two buttons and their labels stand in Picture1.
 const ControlSpec startFrameControls[] = {
-    {"Line1_0", ControlKind::Line, 120, 720, 12855, 30, nullptr, nullptr, nullptr, 0, 0, Blue},
-    {"Line1_1", ControlKind::Line, 120, 6360, 12855, 30, nullptr, nullptr, nullptr, 0, 0, Blue},
-    {"Line1_2", ControlKind::Line, 120, 7320, 12855, 30, nullptr, nullptr, nullptr, 0, 0, Blue},
-    {"Label7", ControlKind::Label, 120, 240, 12615, 615, nullptr, nullptr, nullptr, 14.25, Centred, Blue},
-    {"VersionsAnzeige", ControlKind::Label, 2880, 840, 2895, 375, "Version 26.51", nullptr, nullptr, 12, Bold | Centred, Blue},
-    {"MiboBild", ControlKind::Picture, 360, 1200, 2415, 1815, nullptr, "Mibo.jpg", nullptr, 0, Stretch | Border},
-    {"Picture1", ControlKind::Box, 2880, 1200, 2895, 1815, nullptr, nullptr, nullptr, 0, Border, 0, Grey},
-    {"Titelbild", ControlKind::Picture, 5880, 840, 6855, 5175, nullptr, "Titelbild.jpg", nullptr, 0, Stretch},
-    {"Shape2", ControlKind::Box, 360, 3135, 5295, 2430, nullptr, nullptr, nullptr, 0, 0, 0, 0xff000000},
-    {"LizenzText", ControlKind::Label, 390, 3165, 5235, 2370, nullptr, nullptr, nullptr, 9.75, WordWrap, Blue, Grey},
-    {"Sprachenwahl", ControlKind::Label, 360, 5640, 5415, 735, nullptr, nullptr, nullptr, 12, Bold | Centred | Border, Blue},
-    {"Optionen_normal", ControlKind::PictureButton, 6000, 5520, 750, 750, nullptr, "Optionen_gedrückt.jpg", "Optionen_normal.jpg", 0, Stretch},
-    {"Label5", ControlKind::Label, 5880, 6480, 6855, 735, nullptr, nullptr, nullptr, 11.25, Centred | WordWrap, Red},
-    {"Command1", ControlKind::PushButton, 2760, 6600, 2895, 495, "Die Spielregeln", nullptr, nullptr, 9.75, 0, 0, 0xffb4dcf5},
-    {"WebTaste", ControlKind::PushButton, 240, 6600, 2415, 495, "Klappix - Web", nullptr, nullptr, 9.75},
-    {"Label6_0", ControlKind::Label, 120, 7440, 12855, 375, nullptr, nullptr, nullptr, 12, Bold | Centred},
+    {.name = "Line1_0", .kind = ControlKind::Line, .left = 120, .top = 720, .width = 12855, .height = 30, .foreground = Colors::Accent},
+    {.name = "Line1_1", .kind = ControlKind::Line, .left = 120, .top = 6360, .width = 12855, .height = 30, .foreground = Colors::Accent},
+    {.name = "Line1_2", .kind = ControlKind::Line, .left = 120, .top = 7320, .width = 12855, .height = 30, .foreground = Colors::Accent},
+    {.name = "Label7", .kind = ControlKind::Label, .left = 120, .top = 240, .width = 12615, .height = 615, .fontSize = 14.25, .flags = Centred, .foreground = Colors::Accent},
+    {.name = "VersionsAnzeige", .kind = ControlKind::Label, .left = 2880, .top = 840, .width = 2895, .height = 375, .text = "Version 26.51", .fontSize = 12, .flags = Bold | Centred, .foreground = Colors::Accent},
+    {.name = "MiboBild", .kind = ControlKind::Picture, .left = 360, .top = 1200, .width = 2415, .height = 1815, .picture = "Mibo.jpg", .flags = Stretch | Border},
+    {.name = "Picture1", .kind = ControlKind::Box, .left = 2880, .top = 1200, .width = 2895, .height = 1815, .flags = Border, .background = Colors::Window},
+    {.name = "Titelbild", .kind = ControlKind::Picture, .left = 5880, .top = 840, .width = 6855, .height = 5175, .picture = "Titelbild.jpg", .flags = Stretch},
+    {.name = "Shape2", .kind = ControlKind::Box, .left = 360, .top = 3135, .width = 5295, .height = 2430, .background = Colors::Black},
+    {.name = "LizenzText", .kind = ControlKind::Label, .left = 390, .top = 3165, .width = 5235, .height = 2370, .fontSize = 9.75, .flags = WordWrap, .foreground = Colors::Accent, .background = Colors::Window},
+    {.name = "Sprachenwahl", .kind = ControlKind::Label, .left = 360, .top = 5640, .width = 5415, .height = 735, .fontSize = 12, .flags = Bold | Centred | Border, .foreground = Colors::Accent},
+    {.name = "Optionen_normal", .kind = ControlKind::PictureButton, .left = 6000, .top = 5520, .width = 750, .height = 750, .normal = "Optionen_normal.jpg", .pressed = "Optionen_gedrückt.jpg", .flags = Stretch},
+    {.name = "Label5", .kind = ControlKind::Label, .left = 5880, .top = 6480, .width = 6855, .height = 735, .fontSize = 11.25, .flags = Centred | WordWrap, .foreground = Colors::Red},
+    {.name = "Command1", .kind = ControlKind::PushButton, .left = 2760, .top = 6600, .width = 2895, .height = 495, .text = "Die Spielregeln", .fontSize = 9.75, .background = Colors::LightBlue},
+    {.name = "WebTaste", .kind = ControlKind::PushButton, .left = 240, .top = 6600, .width = 2415, .height = 495, .text = "Klappix - Web", .fontSize = 9.75},
+    {.name = "Label6_0", .kind = ControlKind::Label, .left = 120, .top = 7440, .width = 12855, .height = 375, .fontSize = 12, .flags = Bold | Centred},
 };
 
 const ControlSpec picture1Controls[] = {
-    {"OKTaste", ControlKind::PictureButton, 360, 480, 750, 750, nullptr, "START_gedrückt.jpg", "START_normal.jpg", 0, Stretch},
-    {"Starte_nicht", ControlKind::PictureButton, 1680, 480, 750, 750, nullptr, "EXIT_gedrückt.jpg", "EXIT_normal.jpg", 0, Stretch, 0, 0, "Verlassen"},
-    {"StartLabel", ControlKind::Label, 135, 1290, 1200, 375, "START", nullptr, nullptr, 12, Bold | Centred},
-    {"ExitLabel", ControlKind::Label, 1455, 1290, 1200, 375, "EXIT", nullptr, nullptr, 12, Bold | Centred},
+    {.name = "OKTaste", .kind = ControlKind::PictureButton, .left = 360, .top = 480, .width = 750, .height = 750, .normal = "START_normal.jpg", .pressed = "START_gedrückt.jpg", .flags = Stretch},
+    {.name = "Starte_nicht", .kind = ControlKind::PictureButton, .left = 1680, .top = 480, .width = 750, .height = 750, .normal = "EXIT_normal.jpg", .pressed = "EXIT_gedrückt.jpg", .flags = Stretch, .tooltip = "Verlassen"},
+    {.name = "StartLabel", .kind = ControlKind::Label, .left = 135, .top = 1290, .width = 1200, .height = 375, .text = "START", .fontSize = 12, .flags = Bold | Centred},
+    {.name = "ExitLabel", .kind = ControlKind::Label, .left = 1455, .top = 1290, .width = 1200, .height = 375, .text = "EXIT", .fontSize = 12, .flags = Bold | Centred},
 };
 // clang-format on
 
@@ -140,7 +129,7 @@ A1_Main::A1_Main(GameState& state, SoundPlayer& sound, RandomSource& random, QWi
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, Colors::window());
+    pal.setColor(QPalette::Window, QColor::fromRgb(Colors::Window));
     setPalette(pal);
     m_processEnder = [] {
         QCoreApplication::exit(0);
@@ -158,19 +147,19 @@ CardPlace* A1_Main::card(int place) const {
 // ------------------------------------------------------------------ building the window
 
 void A1_Main::buildWindow() {
-    m_controls = buildControls(this, m_state, windowControls);
-    m_nachricht = qobject_cast<QLabel*>(m_controls.value(QStringLiteral("Nachricht")));
-    m_kartenHinweis = qobject_cast<QLabel*>(m_controls.value(QStringLiteral("KartenHinweis")));
-    m_directoryText = qobject_cast<QLabel*>(m_controls.value(QStringLiteral("Directory_Text")));
-    m_namenAnzeige = qobject_cast<QLabel*>(m_controls.value(QStringLiteral("NamenAnzeigeFeld")));
-    m_image1 = qobject_cast<PictureBox*>(m_controls.value(QStringLiteral("Image1")));
-    m_umschalter = qobject_cast<PictureButton*>(m_controls.value(QStringLiteral("Umschalter")));
-    m_verlassen = qobject_cast<PictureButton*>(m_controls.value(QStringLiteral("Verlassen")));
+    buildControls(this, m_state, windowControls);
+    m_nachricht = control<QLabel>(this, QStringLiteral("Nachricht"));
+    m_kartenHinweis = control<QLabel>(this, QStringLiteral("KartenHinweis"));
+    m_directoryText = control<QLabel>(this, QStringLiteral("Directory_Text"));
+    m_namenAnzeige = control<QLabel>(this, QStringLiteral("NamenAnzeigeFeld"));
+    m_image1 = control<PictureBox>(this, QStringLiteral("Image1"));
+    m_umschalter = control<PictureButton>(this, QStringLiteral("Umschalter"));
+    m_verlassen = control<PictureButton>(this, QStringLiteral("Verlassen"));
     // Clicks on the name display do nothing; clicks on the three lines go on to the window.
     m_namenAnzeige->setAttribute(Qt::WA_NoMousePropagation);
     m_image1->setAttribute(Qt::WA_NoMousePropagation);
     for (const char* name : barControlNames)
-        m_barControls.append(m_controls.value(QString::fromUtf8(name)));
+        m_barControls.append(control(this, QString::fromUtf8(name)));
 
     const std::pair<const char*, void (A1_Main::*)()> actions[] = {
         {"SpielBeginn", &A1_Main::newGameClicked},
@@ -188,7 +177,7 @@ void A1_Main::buildWindow() {
         {"Verlassen", &A1_Main::exitClicked},
     };
     for (const auto& [name, slot] : actions) {
-        auto* button = qobject_cast<PictureButton*>(m_controls.value(QString::fromUtf8(name)));
+        auto* button = control<PictureButton>(this, QString::fromUtf8(name));
         connect(button, &PictureBox::clicked, this, slot);
     }
 }
@@ -212,33 +201,27 @@ void A1_Main::buildStartFrame() {
     m_startFrame->setAutoFillBackground(true);
     // The frame covers the window: its clicks are not continuing clicks.
     m_startFrame->setAttribute(Qt::WA_NoMousePropagation);
-    const auto frameControls = buildControls(m_startFrame, m_state, startFrameControls);
-    QWidget* picture1 = frameControls.value(QStringLiteral("Picture1"));
-    const auto inPicture1 = buildControls(picture1, m_state, picture1Controls);
-    for (auto it = frameControls.begin(); it != frameControls.end(); ++it)
-        m_controls.insert(it.key(), it.value());
-    for (auto it = inPicture1.begin(); it != inPicture1.end(); ++it)
-        m_controls.insert(it.key(), it.value());
+    buildControls(m_startFrame, m_state, startFrameControls);
+    buildControls(control(m_startFrame, QStringLiteral("Picture1")), m_state, picture1Controls);
 
     // The black frame Shape2 around the about text.
-    auto* shape2 = qobject_cast<QFrame*>(frameControls.value(QStringLiteral("Shape2")));
-    shape2->lower();
-    auto* lizenz = qobject_cast<QLabel*>(frameControls.value(QStringLiteral("LizenzText")));
+    control<QFrame>(m_startFrame, QStringLiteral("Shape2"))->lower();
+    auto* lizenz = control<QLabel>(m_startFrame, QStringLiteral("LizenzText"));
     lizenz->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lizenz->setMargin(lu(90));
-    auto* sprachenwahl = qobject_cast<QLabel*>(frameControls.value(QStringLiteral("Sprachenwahl")));
-    sprachenwahl->setStyleSheet(QStringLiteral("QLabel { border: 1px solid rgb(0, 154, 214); }"));
+    control<QLabel>(m_startFrame, QStringLiteral("Sprachenwahl"))
+        ->setStyleSheet(QStringLiteral("QLabel { border: 1px solid rgb(0, 154, 214); }"));
 
-    connect(qobject_cast<PictureButton*>(inPicture1.value(QStringLiteral("OKTaste"))),
-            &PictureBox::clicked, this, &A1_Main::startClicked);
-    connect(qobject_cast<PictureButton*>(inPicture1.value(QStringLiteral("Starte_nicht"))),
+    connect(control<PictureButton>(m_startFrame, QStringLiteral("OKTaste")), &PictureBox::clicked,
+            this, &A1_Main::startClicked);
+    connect(control<PictureButton>(m_startFrame, QStringLiteral("Starte_nicht")),
             &PictureBox::clicked, this, &A1_Main::exitAtOnceClicked);
-    connect(qobject_cast<PictureButton*>(frameControls.value(QStringLiteral("Optionen_normal"))),
+    connect(control<PictureButton>(m_startFrame, QStringLiteral("Optionen_normal")),
             &PictureBox::clicked, this, &A1_Main::startOptionsClicked);
-    connect(qobject_cast<QPushButton*>(frameControls.value(QStringLiteral("Command1"))),
-            &QPushButton::clicked, this, &A1_Main::rulesClicked);
-    connect(qobject_cast<QPushButton*>(frameControls.value(QStringLiteral("WebTaste"))),
-            &QPushButton::clicked, this, &A1_Main::webClicked);
+    connect(control<QPushButton>(m_startFrame, QStringLiteral("Command1")), &QPushButton::clicked,
+            this, &A1_Main::rulesClicked);
+    connect(control<QPushButton>(m_startFrame, QStringLiteral("WebTaste")), &QPushButton::clicked,
+            this, &A1_Main::webClicked);
 }
 
 // ------------------------------------------------------------------ start and texts
@@ -253,12 +236,12 @@ void A1_Main::startSequence() {
     buildBoard();
     buildStartFrame();
     setMainSize(LoadWidth, LoadHeight);
-    placeWindow(this, 4);
+    centreWindow(this);
     sinkWindowEdge(this);
 
-    auto* sprachenwahl = qobject_cast<QLabel*>(m_controls.value(QStringLiteral("Sprachenwahl")));
-    sprachenwahl->setText(QStringLiteral("Einstellungen / Optionen / Sprache") + QChar(10) +
-                          QStringLiteral("Settings / Options / Language"));
+    control<QLabel>(this, QStringLiteral("Sprachenwahl"))
+        ->setText(QStringLiteral("Einstellungen / Optionen / Sprache") + QChar(10) +
+                  QStringLiteral("Settings / Options / Language"));
     m_sound.play(QStringLiteral("Titel"));
     loadStartData(m_state, *this);
     if (m_ending)
@@ -271,29 +254,11 @@ void A1_Main::startSequence() {
 }
 
 void A1_Main::Texte_setzen() {
-    applyTexts(MainText::barTexts, MainText::barTextCount);
+    applyWindowTexts(this, MainText::barTexts, m_state.language);
 }
 
 void A1_Main::setStartFrameTexts() {
-    applyTexts(MainText::startFrameTexts, MainText::startFrameTextCount);
-}
-
-void A1_Main::applyTexts(const MainText::ControlText* rows, int count) {
-    if (languageColumn(m_state.language) < 0)
-        return;
-    for (int i = 0; i < count; ++i) {
-        const MainText::ControlText& row = rows[i];
-        QWidget* control = m_controls.value(QString::fromUtf8(row.control));
-        if (!control)
-            continue;
-        const QString text = pickText(row.text, m_state.language);
-        if (row.tooltip)
-            control->setToolTip(text);
-        else if (auto* label = qobject_cast<QLabel*>(control))
-            label->setText(text);
-        else if (auto* button = qobject_cast<QPushButton*>(control))
-            button->setText(text);
-    }
+    applyWindowTexts(this, MainText::startFrameTexts, m_state.language);
 }
 
 // ------------------------------------------------------------------ window size
@@ -312,7 +277,7 @@ bool A1_Main::screenHolds(int widthLu, int heightLu) const {
 
 void A1_Main::Normalgröße() {
     setMainSize(NormalWidth, NormalHeight);
-    placeWindow(this, 4);
+    centreWindow(this);
 }
 
 bool A1_Main::barShown() const {

@@ -7,14 +7,12 @@
 #include "files/namelist.h"
 #include "files/startup.h"
 #include "ui/common/tastenablage.h"
+#include "windowopeners.h"
 
 #include <QHash>
 #include <QPixmap>
 #include <QStringList>
 
-namespace MainText {
-struct ControlText;
-}
 #include <QWidget>
 
 #include <array>
@@ -54,7 +52,7 @@ public:
     // How the process ends (tests record instead of quitting).
     void setProcessEnder(std::function<void()> ender) { m_processEnder = std::move(ender); }
 
-    // The windows of the button bar that are not built yet are only logged here, by name.
+    // The windows the buttons opened, by name (for tests).
     QStringList openedWindows() const { return m_openedWindows; }
 
     // ---- Board ----
@@ -125,21 +123,16 @@ public slots:
     void webClicked();          // WebTaste
     void continuingClick();     // free area, Nachricht, KartenHinweis, Directory_Text
 
-signals:
-    // A window of a later stage would open here (its name); for tests and logs.
-    void windowRequested(const QString& name);
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void askThenWindowThenNewGame(const QString& window);
+    void askThenWindowThenNewGame(WindowId window);
     void buildWindow();
     void buildStartFrame();
     void buildBoard();
     void setStartFrameTexts();
-    void applyTexts(const MainText::ControlText* rows, int count);
     void setMainSize(int widthLu, int heightLu);
     bool screenHolds(int widthLu, int heightLu) const;
     QString backFile() const;
@@ -151,7 +144,7 @@ private:
 
     // One modal dialog; false when the program is ending meanwhile.
     bool runDialog(KlappixDialog& dialog);
-    void openLaterWindow(const QString& name);
+    void openLaterWindow(WindowId id);
     bool asksFirst();
     bool newGameFlow(bool noticeOnRefusal);
     void showTooFewPictures();
@@ -183,7 +176,6 @@ private:
     PictureButton* m_umschalter = nullptr;
     PictureButton* m_verlassen = nullptr;
     QList<QWidget*> m_barControls; // hidden and shown together by UmSchalten
-    QHash<QString, QWidget*> m_controls;
     std::array<CardPlace*, Card::Places> m_cards{};
 
     // The back picture of the deal, decoded once.

@@ -41,7 +41,7 @@ void A1_Main::Rücken_auslegen() {
         showNormalPointer();
         return;
     }
-    placeWindow(this, 4);
+    centreWindow(this);
     const QString file = backFile();
     const QCursor endeMaus = m_store.cursor(QStringLiteral("EndeMaus"));
     m_backFile.clear(); // a new deal reads the back afresh (the chooser may have changed it)

@@ -14,6 +14,7 @@
 #include "ui/common/cursors.h"
 #include "ui/common/filelookup.h"
 #include "ui/common/picturebutton.h"
+#include "windowopeners.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -37,10 +38,9 @@ bool A1_Main::runDialog(KlappixDialog& dialog) {
     return !m_ending;
 }
 
-void A1_Main::openLaterWindow(const QString& name) {
-    // These windows come with later work; their callers already run every step around them.
-    m_openedWindows.append(name);
-    emit windowRequested(name);
+void A1_Main::openLaterWindow(WindowId id) {
+    m_openedWindows.append(windowName(id));
+    openWindow(id, {m_state, m_sound, m_engine.random(), this});
 }
 
 bool A1_Main::asksFirst() {
@@ -93,9 +93,9 @@ void A1_Main::startFlow() {
     Setze_Kartenzahl(m_state, m_state.countChoice);
     showBusyPointer();
     if (m_state.startWithQuestions == 1) {
-        openLaterWindow(QStringLiteral("A2_Namen"));
-        openLaterWindow(QStringLiteral("BilderWahl1"));
-        openLaterWindow(QStringLiteral("A3_Kartenzahl"));
+        openLaterWindow(WindowId::A2_Namen);
+        openLaterWindow(WindowId::BilderWahl1);
+        openLaterWindow(WindowId::A3_Kartenzahl);
         if (m_ending)
             return;
     } else {
@@ -204,15 +204,15 @@ void A1_Main::applyGroupBackStyle(qint16 style) {
 }
 
 void A1_Main::cardCountClicked() {
-    askThenWindowThenNewGame(QStringLiteral("A3_Kartenzahl"));
+    askThenWindowThenNewGame(WindowId::A3_Kartenzahl);
 }
 
 void A1_Main::namesClicked() {
-    askThenWindowThenNewGame(QStringLiteral("A2_Namen"));
+    askThenWindowThenNewGame(WindowId::A2_Namen);
 }
 
 // Card count and player names: ask first, open the window, deal anew with what it chose.
-void A1_Main::askThenWindowThenNewGame(const QString& window) {
+void A1_Main::askThenWindowThenNewGame(WindowId window) {
     showBusyPointer();
     setMessage(QString());
     if (!asksFirst())
@@ -239,7 +239,7 @@ void A1_Main::groupsClicked() {
             restoreSnapshot(before);
         return;
     }
-    openLaterWindow(QStringLiteral("BilderWahl1"));
+    openLaterWindow(WindowId::BilderWahl1);
     if (m_ending)
         return;
     applyGroupBackStyle(groupEntry(m_state.groupBackStyle, m_state.currentGroup));
@@ -260,7 +260,7 @@ void A1_Main::openSetClicked() {
         return;
     }
     Texte_setzen();
-    openLaterWindow(QStringLiteral("C1_OEffnen"));
+    openLaterWindow(WindowId::C1_OEffnen);
     if (m_ending)
         return;
     applyGroupBackStyle(m_state.catalogueType);
@@ -298,7 +298,7 @@ void A1_Main::privateClicked() {
             restoreSnapshot(before);
         return;
     }
-    openLaterWindow(QStringLiteral("BilderWahl2"));
+    openLaterWindow(WindowId::BilderWahl2);
     if (m_ending)
         return;
     newGameFlow(true);
@@ -311,7 +311,7 @@ void A1_Main::backsClicked() {
     showBusyPointer();
     if (!asksFirst())
         return;
-    openLaterWindow(QStringLiteral("B2_RueckenKarte"));
+    openLaterWindow(WindowId::B2_RueckenKarte);
     if (m_ending)
         return;
     ::showNormalPointer();
@@ -331,19 +331,19 @@ void A1_Main::scoreListClicked() {
 void A1_Main::buttonHelpClicked() {
     setMessage(QString());
     showBusyPointer();
-    openLaterWindow(QStringLiteral("C2_Hilfe"));
+    openLaterWindow(WindowId::C2_Hilfe);
     ::showNormalPointer();
 }
 
 void A1_Main::webLinksClicked() {
     setMessage(QString());
     showBusyPointer();
-    openLaterWindow(QStringLiteral("B3_Webseiten"));
+    openLaterWindow(WindowId::B3_Webseiten);
     ::showNormalPointer();
 }
 
 void A1_Main::optionsClicked() {
-    openLaterWindow(QStringLiteral("B1_Optionen"));
+    openLaterWindow(WindowId::B1_Optionen);
     if (m_ending)
         return;
     Texte_setzen();
@@ -351,7 +351,7 @@ void A1_Main::optionsClicked() {
 
 void A1_Main::startOptionsClicked() {
     showBusyPointer();
-    openLaterWindow(QStringLiteral("B1_Optionen"));
+    openLaterWindow(WindowId::B1_Optionen);
     if (m_ending)
         return;
     ::showNormalPointer();
@@ -392,12 +392,12 @@ void A1_Main::collectActivePlayers() {
 }
 
 void A1_Main::noPlayerMarked() {
-    InfoWindow notice(m_state, m_sound, 7, this);
+    InfoWindow notice(m_state, m_sound, InfoTopic::NoPlayerMarked, this);
     runDialog(notice);
 }
 
 void A1_Main::onePlayerMarked() {
-    InfoWindow notice(m_state, m_sound, 8, this);
+    InfoWindow notice(m_state, m_sound, InfoTopic::OnePlayerMarked, this);
     runDialog(notice);
 }
 

@@ -1,20 +1,16 @@
 #pragma once
 
 #include "engine/language.h"
+#include "ui/common/windowtexts.h"
+
+#include <span>
 
 // The main window's texts in the five languages.
 namespace MainText {
 
 // Texte_setzen: caption or tooltip per control.
-struct ControlText {
-    const char* control; // objectName
-    bool tooltip;        // false: caption
-    LangText text;
-};
-extern const ControlText barTexts[];
-extern const int barTextCount;
-extern const ControlText startFrameTexts[];
-extern const int startFrameTextCount;
+extern const std::span<const WindowText> barTexts;
+extern const std::span<const WindowText> startFrameTexts;
 
 extern const LangText newGame;
 extern const LangText leaving;

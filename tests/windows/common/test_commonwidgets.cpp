@@ -1,9 +1,14 @@
+#include "dialogsupport.h"
+#include "mainwindow.h"
 #include "platform/windowhelpers.h"
 #include "ui/common/cursors.h"
 #include "ui/common/dialogbase.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/tastenablage.h"
 #include "ui/common/units.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <QApplication>
 #include <QImage>
@@ -31,7 +36,10 @@ QColor centreColor(const PictureBox& box) {
 // Records whether leave() ran and lets the test decide whether it closes.
 class LeavingDialog : public KlappixDialog {
 public:
-    using KlappixDialog::KlappixDialog;
+    LeavingDialog(const GameState& state, SoundPlayer& sound, int width, int height,
+                  QWidget* parent = nullptr)
+        : KlappixDialog(state, sound, {.name = "Probe", .width = width, .height = height}, parent) {
+    }
     int leaves = 0;
     bool closes = false;
     void leave() override {
@@ -63,11 +71,16 @@ private slots:
     void dialogRoutesCloseRequestsToLeave();
     void dialogLooksAndOpensModally();
 
-    void placeWindowCentres();
+    void centreWindowCentres();
     void sunkenEdgeStaysOnTop();
     void unloadAllWindowsClosesEveryWindow();
 
     void controlsFromTable();
+
+    void describedWindow_data();
+    void describedWindow();
+    void keyboardReachesLiveControlsInTableOrder();
+    void doubleClickIsOneClick();
 
 private:
     QTemporaryDir m_dir;
@@ -208,7 +221,8 @@ void TestCommonWidgets::storeHandsOutPicturesAndPointers() {
 
 void TestCommonWidgets::dialogRoutesCloseRequestsToLeave() {
     QWidget owner;
-    LeavingDialog dialog(m_state, 3000, 2000, &owner);
+    RecordingSound sound(m_state);
+    LeavingDialog dialog(m_state, sound, 3000, 2000, &owner);
     dialog.show();
     // A close request that leave() refuses keeps the window open.
     QVERIFY(!dialog.close());
@@ -225,7 +239,8 @@ void TestCommonWidgets::dialogRoutesCloseRequestsToLeave() {
 }
 
 void TestCommonWidgets::dialogLooksAndOpensModally() {
-    LeavingDialog dialog(m_state, 3000, 1500);
+    RecordingSound sound(m_state);
+    LeavingDialog dialog(m_state, sound, 3000, 1500);
     dialog.closes = true;
     QCOMPARE(dialog.size(), QSize(200, 100));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
@@ -248,18 +263,15 @@ void TestCommonWidgets::dialogLooksAndOpensModally() {
     QCOMPARE(dialog.pos(), QPoint(screen.width() / 2 - 100, screen.height() / 2 - 50));
 }
 
-void TestCommonWidgets::placeWindowCentres() {
+void TestCommonWidgets::centreWindowCentres() {
     QWidget window;
     const QRect screen = window.screen()->geometry();
     window.resize(100, 60);
-    placeWindow(&window, 4);
+    centreWindow(&window);
     QCOMPARE(window.pos(), QPoint(screen.width() / 2 - 50, screen.height() / 2 - 30));
     // Larger than the screen: negative values.
     window.resize(screen.width() + 200, screen.height() + 100);
-    placeWindow(&window, 4);
-    QCOMPARE(window.pos(), QPoint(-100, -50));
-    // Other modes leave the window where it is.
-    placeWindow(&window, 1);
+    centreWindow(&window);
     QCOMPARE(window.pos(), QPoint(-100, -50));
 }
 
@@ -291,27 +303,183 @@ void TestCommonWidgets::unloadAllWindowsClosesEveryWindow() {
 
 void TestCommonWidgets::controlsFromTable() {
     const ControlSpec specs[] = {
-        {"Titel", ControlKind::Label, 150, 300, 3000, 450, "Hallo", nullptr, nullptr, 12,
-         ControlFlag::Bold | ControlFlag::Centred, qRgb(0, 154, 214)},
-        {"Bild", ControlKind::Picture, 0, 0, 0, 0, nullptr, "Blue.jpg"},
-        {"Taste", ControlKind::PictureButton, 750, 750, 750, 750, nullptr, "Blue.jpg", "Red.jpg", 0,
-         ControlFlag::Stretch | ControlFlag::Hidden},
+        {.name = "Titel",
+         .kind = ControlKind::Label,
+         .left = 150,
+         .top = 300,
+         .width = 3000,
+         .height = 450,
+         .text = "<b>Hallo</b>",
+         .fontSize = 12,
+         .flags = ControlFlag::Bold | ControlFlag::Centred,
+         .foreground = qRgb(0, 154, 214)},
+        {.name = "Bild", .kind = ControlKind::Picture, .picture = "Blue.jpg"},
+        {.name = "Taste",
+         .kind = ControlKind::PictureButton,
+         .left = 750,
+         .top = 750,
+         .width = 750,
+         .height = 750,
+         .normal = "Red.jpg",
+         .pressed = "Blue.jpg",
+         .flags = ControlFlag::Stretch | ControlFlag::Hidden},
+        {.name = "Eingabe",
+         .kind = ControlKind::Label,
+         .width = 1500,
+         .height = 450,
+         .fontSize = 14.25,
+         .font = "Times New Roman",
+         .flags = ControlFlag::Italic},
     };
     QWidget parent;
-    const auto controls = buildControls(&parent, m_state, specs);
-    QCOMPARE(controls.size(), 3);
-    auto* label = qobject_cast<QLabel*>(controls.value("Titel"));
-    QVERIFY(label);
+    buildControls(&parent, m_state, specs);
+    auto* label = control<QLabel>(&parent, "Titel");
     QCOMPARE(label->geometry(), QRect(10, 20, 200, 30));
-    QCOMPARE(label->text(), QString("Hallo"));
+    // Captions are never read as markup: a name like "<b>Tom" shows as typed.
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->text(), QString("<b>Hallo</b>"));
     QVERIFY(label->font().bold());
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 154, 214));
-    QCOMPARE(controls.value("Bild")->size(), QSize(40, 30));
-    auto* button = qobject_cast<PictureButton*>(controls.value("Taste"));
-    QVERIFY(button);
+    QCOMPARE(control(&parent, "Bild")->size(), QSize(40, 30));
+    auto* button = control<PictureButton>(&parent, "Taste");
     QCOMPARE(button->geometry(), QRect(50, 50, 50, 50));
     QCOMPARE(button->pictureFile(), m_state.graphicsDir + "Red.jpg");
+    QCOMPARE(button->pressedFile(), QString("Blue.jpg"));
     QVERIFY(button->isHidden());
+    const QFont font = control(&parent, "Eingabe")->font();
+    QCOMPARE(font.family(), QString("Times New Roman"));
+    QVERIFY(font.italic());
+    QCOMPARE(font.pointSizeF(), 14.25);
+}
+
+namespace {
+
+const ControlSpec describedControls[] = {
+    headingPicture(1500, 450),
+    exitPicture(2250, 120, "Klick OK"),
+    {.name = "Text", .kind = ControlKind::Label, .width = 900, .height = 300, .text = "Text"},
+};
+const WindowText describedTexts[] = {{"Text", TextSlot::Caption, {"de", "en", "es", "fr", "nl"}}};
+const LangText describedExitTip = {" Verlassen ", " Exit ", " Salida ", " Quitter ", " Exit "};
+
+} // namespace
+
+void TestCommonWidgets::describedWindow_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("moment");
+    QTest::addColumn<QString>("soundLanguage");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("tooltip");
+    QTest::addColumn<bool>("sounds");
+    const int before = int(SoundMoment::BeforeTexts);
+    const int after = int(SoundMoment::AfterTexts);
+    QTest::newRow("German") << "D" << after << ""
+                            << "de"
+                            << "Kopf_de.jpg"
+                            << " Verlassen " << true;
+    QTest::newRow("Spanish") << "S" << before << ""
+                             << "es"
+                             << "Kopf_es.jpg"
+                             << " Salida " << true;
+    QTest::newRow("unknown keeps the design") << "X" << after << ""
+                                              << "Text"
+                                              << ""
+                                              << "Klick OK" << true;
+    QTest::newRow("only in Spanish, German") << "D" << after << "S"
+                                             << "de"
+                                             << "Kopf_de.jpg"
+                                             << " Verlassen " << false;
+    QTest::newRow("only in Spanish, Spanish") << "S" << after << "S"
+                                              << "es"
+                                              << "Kopf_es.jpg"
+                                              << " Salida " << true;
+    QTest::newRow("no sound") << "NL" << int(SoundMoment::None) << ""
+                              << "nl"
+                              << "Kopf_nl.jpg"
+                              << " Exit " << false;
+}
+
+void TestCommonWidgets::describedWindow() {
+    QFETCH(QString, language);
+    QFETCH(int, moment);
+    QFETCH(QString, soundLanguage);
+    QFETCH(QString, text);
+    QFETCH(QString, heading);
+    QFETCH(QString, tooltip);
+    QFETCH(bool, sounds);
+    for (const char* suffix : {"de", "en", "es", "fr", "nl"})
+        writePicture(m_state.graphicsDir + QString("Kopf_%1.jpg").arg(suffix), Qt::red);
+    m_state.language = language;
+    DialogFolder soundFolder; // "Hallo" among them
+    GameState withSounds;
+    soundFolder.prepare(withSounds);
+    m_state.soundDir = withSounds.soundDir;
+    const QByteArray soundOnly = soundLanguage.toLatin1();
+    const DialogDescription description = {
+        .name = "Probe",
+        .width = 3000,
+        .height = 1500,
+        .heading = "Kopf",
+        .exitTip = &describedExitTip,
+        .sound = "Hallo",
+        .soundMoment = SoundMoment(moment),
+        .soundLanguage = soundOnly.isEmpty() ? nullptr : soundOnly.constData(),
+        .controls = describedControls,
+        .texts = describedTexts};
+    RecordingSound sound(m_state);
+    KlappixDialog dialog(m_state, sound, description);
+    QCOMPARE(dialog.objectName(), QString("Probe"));
+    QCOMPARE(dialog.size(), QSize(200, 100));
+    QCOMPARE(dialog.control<QLabel>("Text")->text(), text);
+    const QString shown = dialog.control<PictureBox>("Kopf")->pictureFile();
+    QCOMPARE(shown.isEmpty() ? QString() : QFileInfo(shown).fileName(), heading);
+    QCOMPARE(dialog.control("Verlassen")->toolTip(), tooltip);
+    QCOMPARE(sound.played, sounds ? QStringList{"Hallo"} : QStringList{});
+
+    // The exit picture closes the window like Escape and the window manager's close.
+    dialog.show();
+    clickWidget(dialog.control("Verlassen"));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(!busyPointerShown());
+}
+
+void TestCommonWidgets::keyboardReachesLiveControlsInTableOrder() {
+    const ControlSpec rows[] = {
+        {.name = "Bild", .kind = ControlKind::Picture, .width = 300, .height = 300},
+        {.name = "Eingabe", .kind = ControlKind::LineEdit, .width = 900, .height = 300},
+        {.name = "Knopf", .kind = ControlKind::PushButton, .top = 600, .width = 900, .height = 300},
+        exitPicture(2250),
+    };
+    RecordingSound sound(m_state);
+    KlappixDialog dialog(m_state, sound,
+                         {.name = "Probe", .width = 3000, .height = 1500, .controls = rows});
+    QList<QWidget*> expected = {dialog.control("Eingabe"), dialog.control("Knopf"),
+                                dialog.control("Verlassen")};
+    QCOMPARE(dialog.liveControls(), expected);
+    QCOMPARE(dialog.control("Eingabe")->nextInFocusChain(), dialog.control("Knopf"));
+    QCOMPARE(dialog.control("Knopf")->nextInFocusChain(), dialog.control("Verlassen"));
+
+    // A focused picture button acts on Space as on a click: the exit closes the window.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.control("Verlassen")->setFocus(Qt::TabFocusReason);
+    QSignalSpy clicked(dialog.control<PictureButton>("Verlassen"), &PictureBox::clicked);
+    QTest::keyClick(dialog.control("Verlassen"), Qt::Key_Space);
+    QCOMPARE(clicked.count(), 1);
+    QVERIFY(!dialog.isVisible());
+}
+
+void TestCommonWidgets::doubleClickIsOneClick() {
+    PictureButton button(m_state, "Blue.jpg", "Red.jpg");
+    button.resize(50, 50);
+    QSignalSpy clicked(&button, &PictureBox::clicked);
+    // What the window system delivers for a double-click: press, release, double-click, release.
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::mouseDClick(&button, Qt::LeftButton);
+    QTest::mouseRelease(&button, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
 }
 
 QTEST_MAIN(TestCommonWidgets)

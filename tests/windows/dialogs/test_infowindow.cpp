@@ -97,7 +97,7 @@ void TestInfoWindow::texts() {
     QFETCH(QString, exitTip);
     m_state.language = language;
     RecordingSound sound(m_state);
-    InfoWindow info(m_state, sound, number);
+    InfoWindow info(m_state, sound, InfoTopic(number));
     QCOMPARE(info.objectName(), QStringLiteral("Info0%1").arg(number));
     QCOMPARE(info.size(), QSize(lu(10275), lu(number == 4 ? 7155 : 6330)));
     auto* kopf = info.findChild<PictureBox*>("Kopf");
@@ -131,7 +131,7 @@ void TestInfoWindow::paragraphsDifferPerLanguageAndFit() {
     for (const char* language : {"D", "E", "S", "F", "NL"}) {
         m_state.language = QString::fromLatin1(language);
         RecordingSound sound(m_state);
-        InfoWindow info(m_state, sound, number);
+        InfoWindow info(m_state, sound, InfoTopic(number));
         for (QLabel* label : info.findChildren<QLabel*>()) {
             const QString name = label->objectName();
             const QString where = QStringLiteral("%1 %2").arg(language, name);
@@ -161,7 +161,7 @@ void TestInfoWindow::closing() {
     QFETCH(QString, how);
     const GameState before = m_state;
     RecordingSound sound(m_state);
-    InfoWindow info(m_state, sound, number);
+    InfoWindow info(m_state, sound, InfoTopic(number));
     whenModalOpens([&](QWidget* modal) {
         QCOMPARE(modal, &info);
         answerModal(modal, how);

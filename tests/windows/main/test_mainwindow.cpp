@@ -75,7 +75,7 @@ struct Program {
 
 // Answers the next modal window by a click on one of its controls.
 void answerWith(const QString& control, QString* seenWindow = nullptr) {
-    answerNextModal([control, seenWindow](QWidget* modal) {
+    whenModalOpens([control, seenWindow](QWidget* modal) {
         if (seenWindow)
             *seenWindow = modal->objectName();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -699,7 +699,7 @@ void TestMainWindow::signalWhileAQuestionIsOpen() {
     p->window->UmSchalten();
     const QVector<CardCode> board = p->state.board;
     // Ctrl+C arrives while the question of SpielBeginn is open: no new game afterwards.
-    answerNextModal([this](QWidget*) { p->window->endWithoutQuestion(); });
+    whenModalOpens([this](QWidget*) { p->window->endWithoutQuestion(); });
     clickChild(p->window.get(), "SpielBeginn");
     QCOMPARE(p->ends, 1);
     QVERIFY(QFileInfo::exists(settings));

@@ -78,7 +78,7 @@ void TestSmallScreen::tooLargeBoardFallsBackToTenCards() {
     // Row 63: 105 cards, a window of 23760 x 14910 (1584 x 994 pixels).
     p.state.countChoice = 63;
     QString shown;
-    answerNextModal([&shown](QWidget* modal) {
+    whenModalOpens([&shown](QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal))
             shown = box->text();
         modal->close();
@@ -93,7 +93,7 @@ void TestSmallScreen::tooLargeBoardFallsBackToTenCards() {
     QCOMPARE(p.window.pos().x(), 1024 / 2 - p.window.width() / 2);
     // The next new game deals 10 cards.
     p.window.UmSchalten();
-    answerNextModal([](QWidget* modal) { clickChild(modal, "ja1"); });
+    whenModalOpens([](QWidget* modal) { clickChild(modal, "ja1"); });
     QVERIFY(clickChild(&p.window, "SpielBeginn"));
     QCOMPARE(p.visibleCards(), 10);
     QCOMPARE(p.state.gameRunning, qint16(-1));
@@ -103,7 +103,7 @@ void TestSmallScreen::boardThatFitsIsDealt() {
     Program p;
     bool noticeShown = false;
     p.state.countChoice = 37; // 32 cards: 12840 x 9120
-    answerNextModal([&noticeShown](QWidget* modal) {
+    whenModalOpens([&noticeShown](QWidget* modal) {
         noticeShown = true;
         modal->close();
     });

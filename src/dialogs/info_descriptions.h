@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/common/dialogbase.h"
+
+// The information windows' descriptions, one file per subject; info_window.cpp picks them by
+// topic.
+extern const DialogDescription info04; // the score list
+extern const DialogDescription info07; // no player marked
+extern const DialogDescription info08; // one player marked

@@ -1,0 +1,142 @@
+#include "controls.h"
+
+#include "picturebutton.h"
+#include "style.h"
+#include "units.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+QFont arialFont(double pointSize, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+void setColors(QWidget* widget, const QColor& foreground, const QColor& background) {
+    QPalette pal = widget->palette();
+    if (foreground.isValid()) {
+        pal.setColor(QPalette::WindowText, foreground);
+        pal.setColor(QPalette::ButtonText, foreground);
+        pal.setColor(QPalette::Text, foreground);
+    }
+    if (background.isValid()) {
+        pal.setColor(QPalette::Window, background);
+        pal.setColor(QPalette::Button, background);
+        pal.setColor(QPalette::Base, background);
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(pal);
+}
+
+bool isLiveKind(ControlKind kind) {
+    return kind == ControlKind::PictureButton || kind == ControlKind::PushButton ||
+           kind == ControlKind::LineEdit;
+}
+
+QWidget* findControl(const QWidget* parent, const QString& name) {
+    QWidget* widget = parent ? parent->findChild<QWidget*>(name) : nullptr;
+    if (!widget)
+        qFatal("%s has no control %s", parent ? qPrintable(parent->objectName()) : "(none)",
+               qPrintable(name));
+    return widget;
+}
+
+void controlTypeMismatch(const QWidget* parent, const QString& name, const char* type) {
+    qFatal("%s: control %s is no %s", qPrintable(parent->objectName()), qPrintable(name), type);
+}
+
+namespace {
+
+QColor colorOf(QRgb rgb) {
+    return rgb == 0 ? QColor() : QColor::fromRgba(rgb);
+}
+
+QString utf8(const char* text) {
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+QWidget* makeControl(QWidget* parent, const GameState& state, const ControlSpec& row) {
+    const bool stretch = row.flags & ControlFlag::Stretch;
+    switch (row.kind) {
+    case ControlKind::Label: {
+        auto* label = new QLabel(parent);
+        // Captions may be names or file text: never read as markup.
+        label->setTextFormat(Qt::PlainText);
+        label->setText(utf8(row.text));
+        if (row.flags & ControlFlag::Centred)
+            label->setAlignment(Qt::AlignCenter);
+        else if (row.flags & ControlFlag::TopLeft)
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (row.flags & ControlFlag::Border) {
+            label->setFrameShape(QFrame::Box);
+            label->setLineWidth(1);
+        }
+        label->setWordWrap(row.flags & ControlFlag::WordWrap);
+        return label;
+    }
+    case ControlKind::Picture: {
+        auto* picture = new PictureBox(parent);
+        picture->setStretch(stretch);
+        picture->setBorder(row.flags & ControlFlag::Border);
+        return picture;
+    }
+    case ControlKind::PictureButton:
+        return new PictureButton(state, utf8(row.pressed), utf8(row.normal), parent);
+    case ControlKind::PushButton:
+        return new QPushButton(utf8(row.text), parent);
+    case ControlKind::LineEdit:
+        return new QLineEdit(parent);
+    case ControlKind::Box:
+    case ControlKind::Line:
+        return new QFrame(parent);
+    }
+    return nullptr;
+}
+
+// Pictures are loaded once the control has its size, so a large file is decoded at that size.
+void loadPictureOf(QWidget* widget, const GameState& state, const ControlSpec& row) {
+    if (row.kind == ControlKind::Picture && row.picture)
+        static_cast<PictureBox*>(widget)->loadPicture(state.graphicsDir + utf8(row.picture));
+    if (row.kind == ControlKind::PictureButton)
+        static_cast<PictureButton*>(widget)->setStretch(row.flags & ControlFlag::Stretch);
+}
+
+} // namespace
+
+void buildControls(QWidget* parent, const GameState& state, std::span<const ControlSpec> specs) {
+    for (const ControlSpec& row : specs) {
+        QWidget* widget = makeControl(parent, state, row);
+        widget->setObjectName(utf8(row.name));
+        if (row.fontSize > 0) {
+            QFont font = arialFont(row.fontSize, row.flags & ControlFlag::Bold);
+            if (row.font)
+                font.setFamily(QString::fromUtf8(row.font));
+            font.setItalic(row.flags & ControlFlag::Italic);
+            widget->setFont(font);
+        }
+        const bool ownSize = row.width == 0 || row.height == 0;
+        if (ownSize && row.kind != ControlKind::Picture && row.kind != ControlKind::PictureButton)
+            widget->adjustSize();
+        if (ownSize)
+            widget->move(lu(row.left), lu(row.top));
+        else
+            widget->setGeometry(luRect(row.left, row.top, row.width, row.height));
+        loadPictureOf(widget, state, row);
+        QColor background = colorOf(row.background);
+        if (row.kind == ControlKind::Box && !background.isValid())
+            background = QColor::fromRgb(Colors::Window);
+        if (row.kind == ControlKind::Line && !background.isValid())
+            background = colorOf(row.foreground).isValid() ? colorOf(row.foreground)
+                                                           : QColor::fromRgb(Colors::Black);
+        setColors(widget, row.kind == ControlKind::Line ? QColor() : colorOf(row.foreground),
+                  background);
+        if (row.tooltip)
+            widget->setToolTip(utf8(row.tooltip));
+        if (row.flags & ControlFlag::Hidden)
+            widget->hide();
+    }
+}

@@ -1,0 +1,36 @@
+#include "windowopeners.h"
+
+// One case per window: create it, run it, hand its result on.
+bool openWindow(WindowId id, const WindowContext& context) {
+    Q_UNUSED(context);
+    switch (id) {
+    default:
+        return false;
+    }
+}
+
+QString windowName(WindowId id) {
+    switch (id) {
+    case WindowId::None:
+        return QString();
+    case WindowId::A2_Namen:
+        return QStringLiteral("A2_Namen");
+    case WindowId::A3_Kartenzahl:
+        return QStringLiteral("A3_Kartenzahl");
+    case WindowId::B1_Optionen:
+        return QStringLiteral("B1_Optionen");
+    case WindowId::B2_RueckenKarte:
+        return QStringLiteral("B2_RueckenKarte");
+    case WindowId::B3_Webseiten:
+        return QStringLiteral("B3_Webseiten");
+    case WindowId::BilderWahl1:
+        return QStringLiteral("BilderWahl1");
+    case WindowId::BilderWahl2:
+        return QStringLiteral("BilderWahl2");
+    case WindowId::C1_OEffnen:
+        return QStringLiteral("C1_OEffnen");
+    case WindowId::C2_Hilfe:
+        return QStringLiteral("C2_Hilfe");
+    }
+    return QString();
+}

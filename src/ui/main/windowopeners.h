@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/gamestate.h"
+
+#include <QString>
+
+class QWidget;
+class RandomSource;
+class SoundPlayer;
+
+// The windows the main window's buttons open.
+enum class WindowId {
+    None,
+    A2_Namen,
+    A3_Kartenzahl,
+    B1_Optionen,
+    B2_RueckenKarte,
+    B3_Webseiten,
+    BilderWahl1,
+    BilderWahl2,
+    C1_OEffnen,
+    C2_Hilfe,
+};
+
+QString windowName(WindowId id);
+
+// What a window needs from its opener.
+struct WindowContext {
+    GameState& state;
+    SoundPlayer& sound;
+    RandomSource& random;
+    QWidget* parent;
+};
+
+// Opens the window modally and leaves its result where the main window's flows read it.
+// False for a window that does not exist yet (nothing opens).
+bool openWindow(WindowId id, const WindowContext& context);

@@ -1,0 +1,109 @@
+// Every dialog of the game through the ways a family opens and leaves it: it opens modally and
+// centred, plays its sound, and its exit picture, Escape and the window manager's close all end
+// it the same way, with the normal pointer afterwards. A new window is one row in the table.
+#include "dialogs/info_window.h"
+#include "dialogs/punkeliste_window.h"
+#include "dialogs/verlassen_window.h"
+#include "ui/common/cursors.h"
+
+#include "dialogsupport.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Factory = std::function<std::unique_ptr<KlappixDialog>(GameState&, SoundPlayer&)>;
+
+struct DialogRow {
+    const char* name;
+    Factory make;
+    const char* sound;
+    const char* exit; // the control that leaves (for the questions: "no")
+};
+
+template <class Window> Factory plain() {
+    return
+        [](GameState& state, SoundPlayer& sound) { return std::make_unique<Window>(state, sound); };
+}
+
+Factory info(InfoTopic topic) {
+    return [topic](GameState& state, SoundPlayer& sound) {
+        return std::make_unique<InfoWindow>(state, sound, topic);
+    };
+}
+
+const DialogRow dialogs[] = {
+    {"Info04", info(InfoTopic::ScoreList), "Hallo", "Verlassen"},
+    {"Info07", info(InfoTopic::NoPlayerMarked), "Hallo", "Verlassen"},
+    {"Info08", info(InfoTopic::OnePlayerMarked), "Hallo", "Verlassen"},
+    {"B4_Punkeliste", plain<B4_Punkeliste>(), "SpielEnde", "Verlassen"},
+    {"C3_Verlassen_Programm", plain<C3_Verlassen_Programm>(), "Ding", "nein1"},
+    {"C4_Verlassen_Spiel", plain<C4_Verlassen_Spiel>(), "Ding", "nein1"},
+};
+
+} // namespace
+
+class TestAllDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void openAndLeave_data();
+    void openAndLeave();
+
+private:
+    DialogFolder m_folder;
+    GameState m_state;
+};
+
+void TestAllDialogs::init() {
+    m_state = GameState();
+    m_folder.prepare(m_state);
+    m_state.language = QStringLiteral("D");
+}
+
+void TestAllDialogs::openAndLeave_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("how");
+    for (int i = 0; i < int(std::size(dialogs)); ++i) {
+        for (const char* how : {"exit", "Escape", "close"})
+            QTest::addRow("%s %s", dialogs[i].name, how) << i << QString::fromLatin1(how);
+    }
+}
+
+void TestAllDialogs::openAndLeave() {
+    QFETCH(int, row);
+    QFETCH(QString, how);
+    const DialogRow& dialog = dialogs[row];
+    RecordingSound sound(m_state);
+    std::unique_ptr<KlappixDialog> window = dialog.make(m_state, sound);
+    QCOMPARE(window->objectName(), QString::fromLatin1(dialog.name));
+    QCOMPARE(sound.played, QStringList{QString::fromLatin1(dialog.sound)});
+
+    bool modal = false;
+    bool busy = true;
+    whenModalOpens([&](QWidget* open) {
+        modal = open == window.get();
+        busy = busyPointerShown();
+        answerModal(open, how == QLatin1String("exit") ? QString::fromLatin1(dialog.exit) : how);
+    });
+    const int result = window->openModal();
+    QVERIFY(modal);
+    QVERIFY(!busy);
+    QVERIFY(!window->isVisible());
+    QVERIFY(!busyPointerShown());
+    // Leaving is never a confirmation: the questions count it as "no".
+    if (QString::fromLatin1(dialog.exit) == QLatin1String("nein1"))
+        QCOMPARE(result, int(QDialog::Rejected));
+    // Centred on its screen (a frame the platform adds only once shown may shift it a little).
+    const QPoint offCentre =
+        window->frameGeometry().center() - window->screen()->geometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 10, qPrintable(QString::number(offCentre.x())));
+}
+
+QTEST_MAIN(TestAllDialogs)
+#include "test_alldialogs.moc"
