@@ -10,6 +10,7 @@
 #include "main_texts.h"
 #include "platform/document.h"
 #include "platform/sound.h"
+#include "platform/website.h"
 #include "platform/windowhelpers.h"
 #include "ui/common/cursors.h"
 #include "ui/common/filelookup.h"
@@ -24,7 +25,6 @@
 namespace {
 // How often START tries a failing step again after putting the defaults back.
 constexpr int StartRetries = 2;
-const char* const WebSite = "https://klappix.example.org/";
 
 qint16 groupEntry(const QVector<qint16>& table, qint16 group) {
     return group >= 0 && group < table.size() ? table[group] : qint16(0);
@@ -369,7 +369,7 @@ void A1_Main::rulesClicked() {
 }
 
 void A1_Main::webClicked() {
-    openDocument(QString::fromLatin1(WebSite));
+    openDocument(webPage(m_state));
 }
 
 void A1_Main::continuingClick() {
