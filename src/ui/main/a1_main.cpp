@@ -122,7 +122,7 @@ QString groupText(const QVector<QString>& table, qint16 group) {
 
 A1_Main::A1_Main(GameState& state, SoundPlayer& sound, RandomSource& random, QWidget* parent)
     : QWidget(parent), m_state(state), m_sound(sound), m_engine(state, *this, random),
-      m_store(state) {
+      m_flows(state, *this), m_store(state) {
     setObjectName(QStringLiteral("A1_Main"));
     setWindowTitle(QStringLiteral("Super Klappix"));
     // A fixed frame without minimise, maximise or close buttons; the exit picture ends the game.
@@ -161,24 +161,14 @@ void A1_Main::buildWindow() {
     for (const char* name : barControlNames)
         m_barControls.append(control(this, QString::fromUtf8(name)));
 
-    const std::pair<const char*, void (A1_Main::*)()> actions[] = {
-        {"SpielBeginn", &A1_Main::newGameClicked},
-        {"BilderZahl", &A1_Main::cardCountClicked},
-        {"NamenWahl", &A1_Main::namesClicked},
-        {"BilderGruppenTaste", &A1_Main::groupsClicked},
-        {"OpenButton", &A1_Main::openSetClicked},
-        {"PrivatButton", &A1_Main::privateClicked},
-        {"Punkte1", &A1_Main::scoreListClicked},
-        {"H1", &A1_Main::buttonHelpClicked},
-        {"Home", &A1_Main::webLinksClicked},
-        {"Einstellungen_Taste", &A1_Main::optionsClicked},
-        {"RückenTaste", &A1_Main::backsClicked},
-        {"Umschalter", &A1_Main::UmSchalten},
-        {"Verlassen", &A1_Main::exitClicked},
-    };
-    for (const auto& [name, slot] : actions) {
-        auto* button = control<PictureButton>(this, QString::fromUtf8(name));
-        connect(button, &PictureBox::clicked, this, slot);
+    connect(m_umschalter, &PictureBox::clicked, this, &A1_Main::UmSchalten);
+    connect(m_verlassen, &PictureBox::clicked, this, &A1_Main::exitClicked);
+}
+
+void A1_Main::connectFlows() {
+    for (const ButtonFlow& flow : buttonFlows()) {
+        connect(control<PictureButton>(this, QString::fromUtf8(flow.button)), &PictureBox::clicked,
+                this, [this, &flow] { m_flows.run(flow); });
     }
 }
 
@@ -216,8 +206,6 @@ void A1_Main::buildStartFrame() {
             this, &A1_Main::startClicked);
     connect(control<PictureButton>(m_startFrame, QStringLiteral("Starte_nicht")),
             &PictureBox::clicked, this, &A1_Main::exitAtOnceClicked);
-    connect(control<PictureButton>(m_startFrame, QStringLiteral("Optionen_normal")),
-            &PictureBox::clicked, this, &A1_Main::startOptionsClicked);
     connect(control<QPushButton>(m_startFrame, QStringLiteral("Command1")), &QPushButton::clicked,
             this, &A1_Main::rulesClicked);
     connect(control<QPushButton>(m_startFrame, QStringLiteral("WebTaste")), &QPushButton::clicked,
@@ -235,6 +223,7 @@ void A1_Main::startSequence() {
     buildWindow();
     buildBoard();
     buildStartFrame();
+    connectFlows();
     setMainSize(LoadWidth, LoadHeight);
     centreWindow(this);
     sinkWindowEdge(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "buttonflows.h"
 #include "engine/engine.h"
 #include "engine/engineport.h"
 #include "engine/gamestate.h"
@@ -32,7 +33,8 @@ class A1_Main : public QWidget,
                 public EnginePort,
                 public PlayerNotices,
                 public CatalogueFailure,
-                public ProgramEndSteps {
+                public ProgramEndSteps,
+                public FlowWindow {
     Q_OBJECT
 
 public:
@@ -102,37 +104,47 @@ public:
     void onePlayerMarked() override;
     void picturesMissing() override;
 
+    // ---- What the button flows need (FlowWindow) ----
+    bool ending() const override { return m_ending; }
+    CatalogueFailure& catalogueFailure() override { return *this; }
+    void setBarTexts() override { Texte_setzen(); }
+    void setStartFrameTexts() override;
+    void hideStartFrame() override;
+    void showDirectory() override;
+    void setCardLook(int appearance, int borderStyle) override {
+        Set_KartenApperance(appearance, borderStyle);
+    }
+    void normalSize() override { Normalgröße(); }
+    WindowLook look() const override;
+    void restoreLook(const WindowLook& look) override;
+    bool confirmLeavingGame() override;
+    bool openWindow(WindowId window) override;
+    void showTooFewPictures() override;
+    void showNoPrivateGroups() override;
+    bool canDeal() const override;
+    bool newGame(bool noticeOnRefusal) override;
+    void stopWaiting() override;
+
+    ButtonFlows& flows() { return m_flows; }
+
 public slots:
-    // The controls' actions, also reachable by tests.
-    void startClicked();        // OKTaste
-    void exitAtOnceClicked();   // Starte_nicht
-    void newGameClicked();      // SpielBeginn
-    void cardCountClicked();    // BilderZahl
-    void namesClicked();        // NamenWahl
-    void groupsClicked();       // BilderGruppenTaste
-    void openSetClicked();      // OpenButton
-    void privateClicked();      // PrivatButton
-    void backsClicked();        // RückenTaste
-    void scoreListClicked();    // Punkte1
-    void buttonHelpClicked();   // H1
-    void webLinksClicked();     // Home
-    void optionsClicked();      // Einstellungen_Taste
-    void startOptionsClicked(); // Optionen_normal
-    void exitClicked();         // Verlassen
-    void rulesClicked();        // Command1
-    void webClicked();          // WebTaste
-    void continuingClick();     // free area, Nachricht, KartenHinweis, Directory_Text
+    // The controls' actions that are no button flow.
+    void startClicked();      // OKTaste
+    void exitAtOnceClicked(); // Starte_nicht
+    void exitClicked();       // Verlassen
+    void rulesClicked();      // Command1
+    void webClicked();        // WebTaste
+    void continuingClick();   // free area, Nachricht, KartenHinweis, Directory_Text
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void askThenWindowThenNewGame(WindowId window);
     void buildWindow();
     void buildStartFrame();
+    void connectFlows();
     void buildBoard();
-    void setStartFrameTexts();
     void setMainSize(int widthLu, int heightLu);
     bool screenHolds(int widthLu, int heightLu) const;
     QString backFile() const;
@@ -140,31 +152,11 @@ private:
     void setCardCursors(const QCursor& cursor);
     void setWindowCursors(const QCursor& window, const QCursor* lines);
     QCursor endHand();
-    void showDirectory();
-
-    // One modal dialog; false when the program is ending meanwhile.
-    bool runDialog(KlappixDialog& dialog);
-    void openLaterWindow(WindowId id);
-    bool asksFirst();
-    bool newGameFlow(bool noticeOnRefusal);
-    void showTooFewPictures();
-    void startFlow();
-
-    // What a settings button changes before it asks; put back when the player keeps his game.
-    struct Snapshot {
-        GameState state;
-        QString message;
-        QString status;
-        QString directory;
-        bool borders = true;
-        bool threeD = false;
-    };
-    Snapshot takeSnapshot() const;
-    void restoreSnapshot(const Snapshot& snapshot);
 
     GameState& m_state;
     SoundPlayer& m_sound;
     Engine m_engine;
+    ButtonFlows m_flows;
     TastenAblage m_store;
 
     QWidget* m_startFrame = nullptr;

@@ -22,58 +22,46 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 
-namespace {
-// How often START tries a failing step again after putting the defaults back.
-constexpr int StartRetries = 2;
+// ------------------------------------------------------------------ the flows' window
 
-qint16 groupEntry(const QVector<qint16>& table, qint16 group) {
-    return group >= 0 && group < table.size() ? table[group] : qint16(0);
-}
-} // namespace
-
-// ------------------------------------------------------------------ dialogs
-
-bool A1_Main::runDialog(KlappixDialog& dialog) {
-    dialog.openModal();
+bool A1_Main::openWindow(WindowId id) {
+    m_openedWindows.append(windowName(id));
+    ::openWindow(id, {m_state, m_sound, m_engine.random(), this});
     return !m_ending;
 }
 
-void A1_Main::openLaterWindow(WindowId id) {
-    m_openedWindows.append(windowName(id));
-    openWindow(id, {m_state, m_sound, m_engine.random(), this});
-}
-
-bool A1_Main::asksFirst() {
-    if (m_state.gameRunning != -1)
-        return true;
+bool A1_Main::confirmLeavingGame() {
     C4_Verlassen_Spiel question(m_state, m_sound, this);
-    if (!runDialog(question))
-        return false;
-    if (m_state.leaveConfirmed != -1) {
-        ::showNormalPointer();
-        return false;
-    }
-    m_state.gameRunning = 0;
-    return true;
+    question.openModal();
+    return !m_ending && m_state.leaveConfirmed == -1;
 }
 
-A1_Main::Snapshot A1_Main::takeSnapshot() const {
-    Snapshot s{m_state,
-               m_nachricht->text(),
-               m_kartenHinweis->text(),
-               m_directoryText->text(),
-               m_cards[0]->border(),
-               m_cards[0]->threeD()};
-    return s;
+WindowLook A1_Main::look() const {
+    return {m_nachricht->text(), m_kartenHinweis->text(), m_directoryText->text(),
+            m_cards[0]->border(), m_cards[0]->threeD()};
 }
 
-void A1_Main::restoreSnapshot(const Snapshot& snapshot) {
-    m_state = snapshot.state;
-    Texte_setzen();
-    m_nachricht->setText(snapshot.message);
-    m_kartenHinweis->setText(snapshot.status);
-    m_directoryText->setText(snapshot.directory);
-    Set_KartenApperance(snapshot.threeD ? 1 : 0, snapshot.borders ? 1 : 0);
+void A1_Main::restoreLook(const WindowLook& look) {
+    m_nachricht->setText(look.message);
+    m_kartenHinweis->setText(look.status);
+    m_directoryText->setText(look.directory);
+    Set_KartenApperance(look.threeD ? 1 : 0, look.borders ? 1 : 0);
+}
+
+void A1_Main::hideStartFrame() {
+    m_startFrame->hide();
+}
+
+bool A1_Main::canDeal() const {
+    return m_engine.canDeal();
+}
+
+void A1_Main::showNoPrivateGroups() {
+    // Nothing to choose from: the running game and the window stay as they were.
+}
+
+void A1_Main::stopWaiting() {
+    m_engine.waitingForClick = 0;
 }
 
 // ------------------------------------------------------------------ START and a new game
@@ -81,59 +69,14 @@ void A1_Main::restoreSnapshot(const Snapshot& snapshot) {
 void A1_Main::startClicked() {
     showBusyPointer();
     m_startFrame->hide();
-    startFlow();
-}
-
-void A1_Main::startFlow() {
-    m_state.currentGroup = 1;
-    Texte_setzen();
-    Normalgröße();
-    m_engine.waitingForClick = 0;
-    Set_KartenApperance(0, 1);
-    Setze_Kartenzahl(m_state, m_state.countChoice);
-    showBusyPointer();
-    if (m_state.startWithQuestions == 1) {
-        openLaterWindow(WindowId::A2_Namen);
-        openLaterWindow(WindowId::BilderWahl1);
-        openLaterWindow(WindowId::A3_Kartenzahl);
-        if (m_ending)
-            return;
-    } else {
-        // A deal the group cannot fill: the defaults are read again and the deal is tried again.
-        bool dealt = newGameFlow(false);
-        for (int retry = 0; !dealt && retry < StartRetries && !m_ending; ++retry) {
-            restoreDefaults(m_state, *this);
-            if (m_ending)
-                return;
-            Setze_Kartenzahl(m_state, m_state.countChoice);
-            dealt = newGameFlow(retry == StartRetries - 1);
-        }
-        if (m_ending)
-            return;
-    }
-    showDirectory();
-    ::showNormalPointer();
-    if (m_state.startWithQuestions == 1)
-        collectActivePlayers();
-}
-
-void A1_Main::newGameClicked() {
-    m_startFrame->hide();
-    // A deal the group cannot fill is refused before the running game is given up.
-    if (!m_engine.canDeal()) {
-        showTooFewPictures();
-        return;
-    }
-    if (!asksFirst())
-        return;
-    newGameFlow(true);
+    m_flows.start();
 }
 
 void A1_Main::startNewGame() {
-    newGameClicked();
+    m_flows.run(QStringLiteral("SpielBeginn"));
 }
 
-bool A1_Main::newGameFlow(bool noticeOnRefusal) {
+bool A1_Main::newGame(bool noticeOnRefusal) {
     // Checked before anything changes, so a refused deal keeps the window as it was.
     if (!m_engine.canDeal()) {
         if (noticeOnRefusal)
@@ -190,174 +133,6 @@ void A1_Main::showButtonBarIfHidden() {
         UmSchalten();
 }
 
-void A1_Main::applyGroupBackStyle(qint16 style) {
-    switch (applyBackStyle(m_state, style)) {
-    case CardBorder::On:
-        Set_KartenApperance(0, 1);
-        break;
-    case CardBorder::Off:
-        Set_KartenApperance(0, 0);
-        break;
-    case CardBorder::Unchanged:
-        break;
-    }
-}
-
-void A1_Main::cardCountClicked() {
-    askThenWindowThenNewGame(WindowId::A3_Kartenzahl);
-}
-
-void A1_Main::namesClicked() {
-    askThenWindowThenNewGame(WindowId::A2_Namen);
-}
-
-// Card count and player names: ask first, open the window, deal anew with what it chose.
-void A1_Main::askThenWindowThenNewGame(WindowId window) {
-    showBusyPointer();
-    setMessage(QString());
-    if (!asksFirst())
-        return;
-    openLaterWindow(window);
-    if (m_ending)
-        return;
-    newGameFlow(true);
-    ::showNormalPointer();
-}
-
-void A1_Main::groupsClicked() {
-    const Snapshot before = takeSnapshot();
-    Set_KartenApperance(0, 1);
-    applyBackStyle(m_state, 0);
-    loadStartData(m_state, *this);
-    if (m_ending)
-        return;
-    Texte_setzen();
-    showBusyPointer();
-    setMessage(QString());
-    if (!asksFirst()) {
-        if (!m_ending)
-            restoreSnapshot(before);
-        return;
-    }
-    openLaterWindow(WindowId::BilderWahl1);
-    if (m_ending)
-        return;
-    applyGroupBackStyle(groupEntry(m_state.groupBackStyle, m_state.currentGroup));
-    newGameFlow(true);
-    ::showNormalPointer();
-    showDirectory();
-}
-
-void A1_Main::openSetClicked() {
-    const Snapshot before = takeSnapshot();
-    Set_KartenApperance(0, 1);
-    m_state.catalogueType = 0;
-    showBusyPointer();
-    setMessage(QString());
-    if (!asksFirst()) {
-        if (!m_ending)
-            restoreSnapshot(before);
-        return;
-    }
-    Texte_setzen();
-    openLaterWindow(WindowId::C1_OEffnen);
-    if (m_ending)
-        return;
-    applyGroupBackStyle(m_state.catalogueType);
-    if (m_state.setFileName == QLatin1String("leer") || m_state.setFileName.isEmpty()) {
-        loadStartData(m_state, *this);
-        if (m_ending)
-            return;
-    }
-    newGameFlow(true);
-    ::showNormalPointer();
-    showDirectory();
-}
-
-void A1_Main::privateClicked() {
-    const Snapshot before = takeSnapshot();
-    Set_KartenApperance(0, 1);
-    applyBackStyle(m_state, 0);
-    m_state.catalogueType = 0;
-    Texte_setzen();
-    readStartSettings(m_state);
-    readLimits(m_state);
-    readGroupTexts(m_state);
-    readNameList(m_state);
-    readPrivatePictures(m_state);
-    if (m_state.privateGroupCount <= 0) {
-        // Nothing to choose from: the click ends, and a running game goes on untouched.
-        if (m_state.gameRunning == -1)
-            restoreSnapshot(before);
-        return;
-    }
-    showBusyPointer();
-    setMessage(QString());
-    if (!asksFirst()) {
-        if (!m_ending)
-            restoreSnapshot(before);
-        return;
-    }
-    openLaterWindow(WindowId::BilderWahl2);
-    if (m_ending)
-        return;
-    newGameFlow(true);
-    ::showNormalPointer();
-    showDirectory();
-}
-
-void A1_Main::backsClicked() {
-    setMessage(QString());
-    showBusyPointer();
-    if (!asksFirst())
-        return;
-    openLaterWindow(WindowId::B2_RueckenKarte);
-    if (m_ending)
-        return;
-    ::showNormalPointer();
-    newGameFlow(true);
-}
-
-void A1_Main::scoreListClicked() {
-    showBusyPointer();
-    showScoreList();
-    if (m_ending)
-        return;
-    ::showNormalPointer();
-    if (m_state.newGameRequested == 1)
-        startNewGame();
-}
-
-void A1_Main::buttonHelpClicked() {
-    setMessage(QString());
-    showBusyPointer();
-    openLaterWindow(WindowId::C2_Hilfe);
-    ::showNormalPointer();
-}
-
-void A1_Main::webLinksClicked() {
-    setMessage(QString());
-    showBusyPointer();
-    openLaterWindow(WindowId::B3_Webseiten);
-    ::showNormalPointer();
-}
-
-void A1_Main::optionsClicked() {
-    openLaterWindow(WindowId::B1_Optionen);
-    if (m_ending)
-        return;
-    Texte_setzen();
-}
-
-void A1_Main::startOptionsClicked() {
-    showBusyPointer();
-    openLaterWindow(WindowId::B1_Optionen);
-    if (m_ending)
-        return;
-    ::showNormalPointer();
-    setStartFrameTexts();
-}
-
 void A1_Main::rulesClicked() {
     static const LangText rules = {"DOCs/Spielregeln_de.rtf", "DOCs/Spielregeln_en.rtf",
                                    "DOCs/Spielregeln_es.rtf", "DOCs/Spielregeln_fr.rtf",
@@ -380,7 +155,7 @@ void A1_Main::continuingClick() {
 
 void A1_Main::showScoreList() {
     B4_Punkeliste list(m_state, m_sound, this);
-    runDialog(list);
+    list.openModal();
 }
 
 void A1_Main::playSound(const QString& name) {
@@ -393,12 +168,12 @@ void A1_Main::collectActivePlayers() {
 
 void A1_Main::noPlayerMarked() {
     InfoWindow notice(m_state, m_sound, InfoTopic::NoPlayerMarked, this);
-    runDialog(notice);
+    notice.openModal();
 }
 
 void A1_Main::onePlayerMarked() {
     InfoWindow notice(m_state, m_sound, InfoTopic::OnePlayerMarked, this);
-    runDialog(notice);
+    notice.openModal();
 }
 
 // ------------------------------------------------------------------ the end
@@ -416,7 +191,8 @@ void A1_Main::exitClicked() {
         setMessage(text);
     if (m_state.gameRunning == -1) {
         C3_Verlassen_Programm question(m_state, m_sound, this);
-        if (!runDialog(question))
+        question.openModal();
+        if (m_ending)
             return;
         if (m_state.leaveConfirmed == 0)
             return;

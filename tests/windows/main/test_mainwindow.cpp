@@ -512,7 +512,7 @@ void TestMainWindow::backStyleOfAGroup() {
     p->load();
     p->start();
     p->state.gameRunning = 0;
-    p->window->applyGroupBackStyle(qint16(style));
+    p->window->flows().applyBackStyle(qint16(style));
     p->window->startNewGame();
     QVERIFY2(p->backFile().contains(folder), qPrintable(p->backFile()));
     QCOMPARE(p->window->card(0)->border(), border);
