@@ -11,6 +11,7 @@
 #include "platform/document.h"
 #include "platform/sound.h"
 #include "platform/windowhelpers.h"
+#include "screenfit.h"
 #include "ui/common/cursors.h"
 #include "ui/common/dialogbase.h"
 #include "ui/common/picturebutton.h"
@@ -77,7 +78,7 @@ const ControlSpec startFrameControls[] = {
     {.name = "VersionsAnzeige", .kind = ControlKind::Label, .left = 2880, .top = 840, .width = 2895, .height = 375, .text = "Version 26.51", .fontSize = 12, .flags = Bold | Centred, .foreground = Colors::Accent},
     {.name = "MiboBild", .kind = ControlKind::Picture, .left = 360, .top = 1200, .width = 2415, .height = 1815, .picture = "Mibo.jpg", .flags = Stretch | Border},
     {.name = "Picture1", .kind = ControlKind::Box, .left = 2880, .top = 1200, .width = 2895, .height = 1815, .flags = Border, .background = Colors::Window},
-    {.name = "Titelbild", .kind = ControlKind::Picture, .left = 5880, .top = 840, .width = 6855, .height = 5175, .picture = "Titelbild.jpg", .flags = Stretch},
+    {.name = "Titelbild", .kind = ControlKind::Picture, .left = 5880, .top = 840, .width = 6855, .height = 5175, .picture = "Titelbild.jpg"},
     {.name = "Shape2", .kind = ControlKind::Box, .left = 360, .top = 3135, .width = 5295, .height = 2430, .background = Colors::Black},
     {.name = "LizenzText", .kind = ControlKind::Label, .left = 390, .top = 3165, .width = 5235, .height = 2370, .fontSize = 9.75, .flags = WordWrap, .foreground = Colors::Accent, .background = Colors::Window},
     {.name = "Sprachenwahl", .kind = ControlKind::Label, .left = 360, .top = 5640, .width = 5415, .height = 735, .fontSize = 12, .flags = Bold | Centred | Border, .foreground = Colors::Accent},
@@ -260,8 +261,10 @@ bool A1_Main::screenHolds(int widthLu, int heightLu) const {
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s)
         return true;
-    const QSize available = s->availableGeometry().size();
-    return lu(widthLu) <= available.width() && lu(heightLu) <= available.height();
+    // The frame the window manager really draws; the designed one until it has drawn one.
+    return windowFits(QSize(lu(widthLu - FrameWidth), lu(heightLu - FrameHeight)),
+                      windowFrameExtra(this), QSize(lu(FrameWidth), lu(FrameHeight)),
+                      s->availableGeometry());
 }
 
 void A1_Main::Normalgröße() {

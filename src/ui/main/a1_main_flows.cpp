@@ -208,7 +208,8 @@ void A1_Main::endWithoutQuestion() {
 
 void A1_Main::picturesMissing() {
     showNormalPointer();
-    QMessageBox::critical(this, windowTitle(), picturesMissingText());
+    QMessageBox box(QMessageBox::NoIcon, QString(), picturesMissingText(), QMessageBox::Ok, this);
+    box.exec();
     endOnMissingPictures(m_state, *this);
 }
 

@@ -47,12 +47,6 @@ private slots:
 
 private:
     void givePlayers(int count);
-    template <typename T> T* control(QWidget& window, const QString& name) {
-        T* found = window.findChild<T*>(name);
-        if (!found)
-            qWarning("no control %s", qPrintable(name));
-        return found;
-    }
 
     DialogFolder m_folder;
     GameState m_state;
@@ -87,12 +81,14 @@ void TestPunkeliste::rows() {
     B4_Punkeliste list(m_state, sound);
 
     for (int i = 0; i < 18; ++i) {
-        auto* plate = control<PictureBox>(list, rowName("NamenFeld", i));
-        auto* name = control<QLabel>(list, rowName("NamenText", i));
-        auto* score = control<QLabel>(list, rowName("PunkteText", i));
+        auto* plate = control<PictureBox>(&list, rowName("NamenFeld", i));
+        auto* name = control<QLabel>(&list, rowName("NamenText", i));
+        auto* score = control<QLabel>(&list, rowName("PunkteText", i));
         QVERIFY(plate && name && score);
         if (i < players) {
             QCOMPARE(name->text(), QStringLiteral("Spieler %1").arg(i + 1));
+            QCOMPARE(name->textFormat(), Qt::PlainText); // "<b>Tom" shows as typed
+            QCOMPARE(name->font().family(), QString("MS Sans Serif"));
             QCOMPARE(score->text(),
                      i + 1 == players ? QStringLiteral("-10") : QString::number(i * 5));
             QVERIFY(plate->pictureFile().endsWith(QStringLiteral("NamenEin.jpg")));
@@ -111,9 +107,9 @@ void TestPunkeliste::rows() {
         QVERIFY(score->alignment() & Qt::AlignRight);
     }
     if (players > 0)
-        QCOMPARE(control<QLabel>(list, "PunkteText_0")->text(), QStringLiteral("0"));
+        QCOMPARE(control<QLabel>(&list, "PunkteText_0")->text(), QStringLiteral("0"));
     if (players == 18) // player 10 heads the right column
-        QCOMPARE(control<QLabel>(list, "NamenText_9")->geometry().topLeft(),
+        QCOMPARE(control<QLabel>(&list, "NamenText_9")->geometry().topLeft(),
                  QPoint(lu(6600), lu(1575)));
     QCOMPARE(sound.played, QStringList{QStringLiteral("SpielEnde")});
 }
@@ -146,7 +142,7 @@ void TestPunkeliste::legend() {
     m_state.pointsJoker = qint16(joker);
     RecordingSound sound(m_state);
     B4_Punkeliste list(m_state, sound);
-    QCOMPARE(control<QLabel>(list, "Text1")->text(), expected);
+    QCOMPARE(control<QLabel>(&list, "Text1")->text(), expected);
 }
 
 // French puts every item on a line of its own; no line may be cut off by the label or the window.
@@ -155,7 +151,7 @@ void TestPunkeliste::legendFitsInEveryLanguage() {
         m_state.language = QString::fromLatin1(language);
         RecordingSound sound(m_state);
         B4_Punkeliste list(m_state, sound);
-        auto* text = control<QLabel>(list, "Text1");
+        auto* text = control<QLabel>(&list, "Text1");
         const QFontMetrics metrics(text->font());
         const QRect needed = metrics.boundingRect(QRect(0, 0, text->width(), 10000),
                                                   Qt::AlignLeft | Qt::AlignTop, text->text());
@@ -200,15 +196,15 @@ void TestPunkeliste::captionsAndTooltips() {
     m_state.language = language;
     RecordingSound sound(m_state);
     B4_Punkeliste list(m_state, sound);
-    auto* kopf = control<PictureBox>(list, "Kopf");
+    auto* kopf = control<PictureBox>(&list, "Kopf");
     QCOMPARE(kopf->hasPicture(), !heading.isEmpty());
     if (!heading.isEmpty())
         QVERIFY(kopf->pictureFile().endsWith(heading));
-    QCOMPARE(control<QLabel>(list, "Label1_0")->text(), captions[0]);
-    QCOMPARE(control<QLabel>(list, "Label1_1")->text(), captions[1]);
-    QCOMPARE(control<QWidget>(list, "SpielBeginn")->toolTip(), tooltips[0]);
-    QCOMPARE(control<QWidget>(list, "Verlassen")->toolTip(), tooltips[1]);
-    QCOMPARE(control<QWidget>(list, "Q1")->toolTip(), tooltips[2]);
+    QCOMPARE(control<QLabel>(&list, "Label1_0")->text(), captions[0]);
+    QCOMPARE(control<QLabel>(&list, "Label1_1")->text(), captions[1]);
+    QCOMPARE(control<QWidget>(&list, "SpielBeginn")->toolTip(), tooltips[0]);
+    QCOMPARE(control<QWidget>(&list, "Verlassen")->toolTip(), tooltips[1]);
+    QCOMPARE(control<QWidget>(&list, "Q1")->toolTip(), tooltips[2]);
 }
 
 void TestPunkeliste::closing_data() {
@@ -247,7 +243,7 @@ void TestPunkeliste::faceFollowsThePointer() {
     RecordingSound sound(m_state);
     B4_Punkeliste list(m_state, sound);
     list.show();
-    auto* face = control<PictureBox>(list, "face_0");
+    auto* face = control<PictureBox>(&list, "face_0");
     QVERIFY(face->pictureFile().endsWith(QStringLiteral("Gesicht0.jpg")));
     QVERIFY(sameCursor(face->cursor(), m_folder.openHand()));
     QVERIFY(sameCursor(list.cursor(), m_folder.openHand()));
@@ -258,7 +254,7 @@ void TestPunkeliste::faceFollowsThePointer() {
     QVERIFY(face->pictureFile().endsWith(QStringLiteral("Gesicht3.jpg")));
     QCOMPARE(sound.played, (QStringList{"Mmh", "Mmh"})); // every move starts it again
 
-    moveOver(control<QWidget>(list, "Q1"));
+    moveOver(control<QWidget>(&list, "Q1"));
     QVERIFY(face->pictureFile().endsWith(QStringLiteral("Gesicht1.jpg")));
     moveOver(&list);
     QVERIFY(face->pictureFile().endsWith(QStringLiteral("Gesicht2.jpg")));

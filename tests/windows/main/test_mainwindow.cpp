@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "engine/cardcount.h"
 #include "engine/random.h"
 #include "files/settings.h"
 #include "ui/common/picturebutton.h"
@@ -110,6 +111,9 @@ private slots:
     void startFrameAtLoad();
     void missingCatalogueEndsAfterItsMessage();
     void startWithoutQuestions();
+    void namesAndFoldersShowAsTyped();
+    void everyCardCountFitsTheWindow_data();
+    void everyCardCountFitsTheWindow();
     void startWithQuestions();
     void startRetriesAfterRestoringDefaults();
     void wholeGameUpToTheScoreList_data();
@@ -168,15 +172,69 @@ void TestMainWindow::startFrameAtLoad() {
     QCOMPARE(p->state.gameRunning, qint16(0));
 }
 
+void TestMainWindow::namesAndFoldersShowAsTyped() {
+    p->load();
+    p->start();
+    // A player called "<b>Tom" or a folder with markup in its name is shown as it is written.
+    p->window->setNameDisplay(QStringLiteral("<b>Tom</b>  5"));
+    p->state.setFolderPath = QStringLiteral("/home/<i>Anna</i>/");
+    p->window->showDirectory();
+    for (const char* name : {"NamenAnzeigeFeld", "Directory_Text", "Nachricht", "KartenHinweis"})
+        QCOMPARE(p->label(name)->textFormat(), Qt::PlainText);
+    QCOMPARE(p->label("NamenAnzeigeFeld")->text(), QString("<b>Tom</b>  5"));
+}
+
+void TestMainWindow::everyCardCountFitsTheWindow_data() {
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < CountChoiceRows; ++row)
+        QTest::addRow("row %d", row) << row;
+}
+
+void TestMainWindow::everyCardCountFitsTheWindow() {
+    QFETCH(int, row);
+    p->load();
+    p->start();
+    p->state.gameRunning = 0;
+    Setze_Kartenzahl(p->state, qint16(row));
+    const int cards = p->state.cardCount;
+    p->window->startNewGame();
+    // Exactly the first n places show, every one wholly inside the window with the exit picture
+    // and the status line.
+    QList<int> expected;
+    for (int i = 0; i < cards; ++i)
+        expected.append(i);
+    QCOMPARE(p->visiblePlaces(), expected);
+    const QRect client = p->window->rect();
+    for (int i : expected)
+        QVERIFY2(client.contains(p->window->card(i)->geometry()), qPrintable(QString::number(i)));
+    for (const char* name : {"Verlassen", "KartenHinweis"})
+        QVERIFY2(client.contains(p->window->findChild<QWidget*>(name)->geometry()), name);
+}
+
 void TestMainWindow::missingCatalogueEndsAfterItsMessage() {
     QVERIFY(QFile::remove(p->data.file("KXX/KX_KDaten.dat")));
     const QString settings = p->data.file("KXX/KX_Start.ini");
     QString message;
-    answerWith(QString(), &message);
+    QString title = QStringLiteral("not seen");
+    int icon = -1;
+    int buttons = 0;
+    whenModalOpens([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        message = box->text();
+        title = box->windowTitle();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        box->accept();
+    });
     p->window = std::make_unique<A1_Main>(p->state, p->sound, p->random);
     p->window->setProcessEnder([this] { ++p->ends; });
     p->window->startSequence();
+    // A plain box with OK and the platform's own title.
     QCOMPARE(message, picturesMissingText());
+    QCOMPARE(title, QString());
+    QCOMPARE(icon, int(QMessageBox::NoIcon));
+    QCOMPARE(buttons, int(QMessageBox::Ok));
     QVERIFY(p->window->ended());
     QCOMPARE(p->ends, 1);
     QVERIFY(QFileInfo::exists(settings)); // written on this way out
@@ -587,6 +645,7 @@ void TestMainWindow::texts() {
     p->writeSettings(language, 0);
     p->load();
     QCOMPARE(p->window->findChild<QWidget*>("OKTaste")->toolTip(), startTip);
+    QCOMPARE(p->label("VersionsAnzeige")->text(), QString("Version 26.51"));
     p->start();
     QCOMPARE(p->message(), newGame);
     QCOMPARE(p->status(), status);

@@ -5,6 +5,7 @@
 #include "ui/common/units.h"
 #include "ui/main/a1_main.h"
 #include "ui/main/cardplace.h"
+#include "ui/main/screenfit.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -22,6 +23,8 @@ private slots:
     void tooLargeBoardFallsBackToTenCards_data();
     void tooLargeBoardFallsBackToTenCards();
     void boardThatFitsIsDealt();
+    void fitCountsTheRealFrame_data();
+    void fitCountsTheRealFrame();
 };
 
 namespace {
@@ -111,6 +114,26 @@ void TestSmallScreen::boardThatFitsIsDealt() {
     QCOMPARE(p.visibleCards(), 32);
     QCOMPARE(p.state.cardCount, qint16(32));
     QVERIFY(!noticeShown);
+}
+
+void TestSmallScreen::fitCountsTheRealFrame_data() {
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<bool>("fits");
+    // The board of 12795 x 9120 units: client 847 x 600, designed frame 6 x 8.
+    QTest::newRow("no frame yet, whole screen") << QSize() << QRect(0, 0, 1024, 768) << true;
+    QTest::newRow("no frame yet, just enough") << QSize() << QRect(0, 0, 853, 608) << true;
+    QTest::newRow("no frame yet, a pixel short") << QSize() << QRect(0, 0, 853, 607) << false;
+    // A title bar of 30 px and a bottom panel of 40 px: the last card row would sit under it.
+    QTest::newRow("real frame over a panel") << QSize(10, 40) << QRect(0, 0, 1024, 620) << false;
+    QTest::newRow("real frame, room enough") << QSize(10, 40) << QRect(0, 0, 1024, 728) << true;
+}
+
+void TestSmallScreen::fitCountsTheRealFrame() {
+    QFETCH(QSize, frame);
+    QFETCH(QRect, available);
+    QFETCH(bool, fits);
+    QCOMPARE(windowFits(QSize(847, 600), frame, QSize(6, 8), available), fits);
 }
 
 QTEST_MAIN(TestSmallScreen)

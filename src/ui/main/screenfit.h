@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+// Whether a window with this client area and frame fits the screen's available area (without
+// the panels). A frame not known yet (before the window manager drew one) counts as
+// `assumedFrame`.
+bool windowFits(const QSize& client, const QSize& frame, const QSize& assumedFrame,
+                const QRect& available);
