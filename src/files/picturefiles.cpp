@@ -6,7 +6,7 @@
 namespace {
 
 QString folderOf(const GameState& state, qint16 g) {
-    return g >= 1 && g < state.groupFolder.size() ? state.groupFolder[g] : QString();
+    return g >= 1 ? state.groupFolder.value(g) : QString();
 }
 
 } // namespace

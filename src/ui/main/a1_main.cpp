@@ -115,10 +115,6 @@ const char* const barControlNames[] = {"SpielBeginn",
                                        "Shape3_2",
                                        "Shape3_3"};
 
-QString groupText(const QVector<QString>& table, qint16 group) {
-    return group >= 0 && group < table.size() ? table[group] : QString();
-}
-
 } // namespace
 
 A1_Main::A1_Main(GameState& state, SoundPlayer& sound, RandomSource& random, QWidget* parent)
@@ -201,7 +197,8 @@ void A1_Main::buildStartFrame() {
     lizenz->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lizenz->setMargin(lu(90));
     control<QLabel>(m_startFrame, QStringLiteral("Sprachenwahl"))
-        ->setStyleSheet(QStringLiteral("QLabel { border: 1px solid rgb(0, 154, 214); }"));
+        ->setStyleSheet(QStringLiteral("QLabel { border: 1px solid %1; }")
+                            .arg(QColor::fromRgb(Colors::Accent).name()));
 
     connect(control<PictureButton>(m_startFrame, QStringLiteral("OKTaste")), &PictureBox::clicked,
             this, &A1_Main::startClicked);
@@ -285,5 +282,5 @@ void A1_Main::showDirectory() {
         m_directoryText->setText(m_state.setFolderPath + m_state.setFolder);
     else
         m_directoryText->setText(m_state.catalogueDir +
-                                 groupText(m_state.groupFolder, m_state.currentGroup));
+                                 m_state.groupFolder.value(m_state.currentGroup));
 }

@@ -77,9 +77,7 @@ void A1_Main::DoZeigeEinzelKarte(CardCode code, int place) {
         return;
     m_engine.DoSoundKarte();
     const qint16 group = m_state.currentGroup;
-    auto stemOf = [&](const QVector<QString>& table) {
-        return group >= 0 && group < table.size() ? table[group] : QString();
-    };
+    auto stemOf = [&](const QVector<QString>& table) { return table.value(group); };
     QString path;
     if (code == Card::Joker) {
         path = groupPictureFile(m_state, group, stemOf(m_state.groupJokerPrefix),

@@ -77,10 +77,6 @@ const std::vector<ButtonFlow> flows = {
      .after = {S::Normal, S::StartFrameTexts}},
 };
 
-qint16 groupEntry(const QVector<qint16>& table, qint16 group) {
-    return group >= 0 && group < table.size() ? table[group] : qint16(0);
-}
-
 } // namespace
 
 const std::vector<ButtonFlow>& buttonFlows() {
@@ -201,7 +197,7 @@ bool ButtonFlows::runStep(FlowStep step) {
         m_window.showTooFewPictures();
         return false;
     case S::GroupBackStyle:
-        applyBackStyle(groupEntry(m_state.groupBackStyle, m_state.currentGroup));
+        applyBackStyle(m_state.groupBackStyle.value(m_state.currentGroup));
         return true;
     case S::SetBackStyle:
         applyBackStyle(m_state.catalogueType);
