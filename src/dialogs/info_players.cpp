@@ -6,44 +6,14 @@
 
 namespace {
 
-constexpr int TextFlags = ControlFlag::WordWrap | ControlFlag::TopLeft;
-
 // A heading beside the header picture, two paragraphs under accent lines.
 const ControlSpec twoParagraphs[] = {
     headingPicture(4215, 975),
     exitPicture(9360, 120, ExitTips::Designed),
-    {.name = "Line1_0",
-     .kind = ControlKind::Line,
-     .left = 0,
-     .top = 1080,
-     .width = 10275,
-     .height = 30,
-     .foreground = Colors::Accent},
-    {.name = "TextFeld_0",
-     .kind = ControlKind::Label,
-     .left = 360,
-     .top = 1440,
-     .width = 9555,
-     .height = 1680,
-     .text = "Text",
-     .fontSize = 11.25,
-     .flags = TextFlags},
-    {.name = "Line1_1",
-     .kind = ControlKind::Line,
-     .left = 360,
-     .top = 3300,
-     .width = 9555,
-     .height = 30,
-     .foreground = Colors::Accent},
-    {.name = "TextFeld_1",
-     .kind = ControlKind::Label,
-     .left = 360,
-     .top = 3540,
-     .width = 9555,
-     .height = 1935,
-     .text = "Text",
-     .fontSize = 11.25,
-     .flags = TextFlags},
+    accentLine("Line1_0", 0, 1080, 10275),
+    paragraph("TextFeld_0", 360, 1440, 9555, 1680),
+    accentLine("Line1_1", 360, 3300, 9555),
+    paragraph("TextFeld_1", 360, 3540, 9555, 1935),
 };
 
 // ---- Info07: no player is marked ----

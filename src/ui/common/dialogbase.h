@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "engine/gamestate.h"
 #include "engine/language.h"
+#include "style.h"
 #include "windowtexts.h"
 
 #include <QDialog>
@@ -57,6 +58,30 @@ constexpr ControlSpec exitPicture(int left, int top = 120, const char* tooltip =
             .pressed = "EXIT_G.jpg",
             .flags = ControlFlag::Stretch,
             .tooltip = tooltip};
+}
+
+// A horizontal accent line (width 2) that separates a window's blocks.
+constexpr ControlSpec accentLine(const char* name, int left, int top, int width) {
+    return {.name = name,
+            .kind = ControlKind::Line,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = 30,
+            .foreground = Colors::Accent};
+}
+// A paragraph label: "Arial", word-wrapped from its top-left corner, designed caption "Text".
+constexpr ControlSpec paragraph(const char* name, int left, int top, int width, int height,
+                                double fontSize = 11.25) {
+    return {.name = name,
+            .kind = ControlKind::Label,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .text = "Text",
+            .fontSize = fontSize,
+            .flags = ControlFlag::WordWrap | ControlFlag::TopLeft};
 }
 
 // The base of every dialog window: fixed size, no title-bar buttons, no task-bar entry, light
