@@ -22,7 +22,10 @@ bool openDocument(const QString& target) {
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     // The desktop starts the handler detached; nothing here waits for it.
     const bool accepted = QDesktopServices::openUrl(documentUrl(target));
-    if (gui)
-        QGuiApplication::restoreOverrideCursor();
+    // Ends with the normal arrow, also when the caller had shown the busy pointer.
+    if (gui) {
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+    }
     return accepted;
 }

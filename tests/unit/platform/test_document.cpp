@@ -62,6 +62,10 @@ void TestDocument::opensThroughTheDesktop() {
     QCOMPARE(catcher.opened, (QList<QUrl>{QUrl("https://example.org"),
                                           QUrl::fromLocalFile("/games/DOCs/Regeln.pdf")}));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr); // the busy pointer is gone again
+    // Called under the caller's busy pointer, it still ends with the normal arrow.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QVERIFY(openDocument(QStringLiteral("https://example.org/help-de")));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
