@@ -12,7 +12,8 @@ artifacts=$(mkdir -p "$4" && realpath "$4")
 
 if [ -z "${KLAPPIX_E2E_INNER:-}" ]; then
     export KLAPPIX_E2E_INNER=1
-    exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$prefix" "$built" "$data" "$artifacts"
+    # -noreset: the second game starts right after the first one's connection ends.
+    exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" bash "$0" "$prefix" "$built" "$data" "$artifacts"
 fi
 
 source "$(dirname "$(realpath "$0")")/../support/game_on_x.sh"
