@@ -41,6 +41,7 @@ once() {
 }
 
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
+fastest() { printf '%s\n' "$@" | sort -n | head -1; }
 
 runs=${KLAPPIX_BENCH_RUNS:-5}
 [ -n "$prefix" ] && runs=${KLAPPIX_BENCH_RUNS:-9}
@@ -53,10 +54,10 @@ for _ in $(seq "$runs"); do
     fi
 done
 b=$(median "${built[@]}")
-echo "launch to start frame on screen: $b ms (median of $runs: ${built[*]})"
+echo "launch to start frame on screen: $b ms (median of $runs, fastest $(fastest "${built[@]}"): ${built[*]})"
 if [ -n "$prefix" ]; then
     i=$(median "${installed[@]}")
-    echo "installed program, from another folder: $i ms (median of $runs: ${installed[*]})"
+    echo "installed program, from another folder: $i ms (median of $runs, fastest $(fastest "${installed[@]}"): ${installed[*]})"
     echo "installed / build folder: $(awk -v i="$i" -v b="$b" 'BEGIN {printf "%.3f", i / b}')"
 fi
 echo "peak resident memory of the last run: $(cat "$work/peak.txt") KiB"
