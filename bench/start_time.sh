@@ -1,29 +1,63 @@
 #!/bin/bash
 # Whole-process figures of the real game on a virtual screen: launch to the start frame mapped
 # (xdotool sees the window), five runs, and the peak resident memory of the last run.
-# Usage: bench/start_time.sh <program> <data tree>
+# With an install prefix as third argument, the installed program (started from an empty
+# folder with a fresh XDG_DATA_HOME) is timed too, its runs taking turns with the build-folder
+# ones so that both see the same machine load.
+# The server runs with -noreset: a game started while the last one's connection is being torn
+# down would otherwise find no display. KLAPPIX_BENCH_RUNS sets the number of runs.
+# Usage: bench/start_time.sh <program> <data tree> [<install prefix>]
 set -u
 program=$(realpath "$1")
 data=$(realpath "$2")
+prefix=${3:+$(realpath "$3")}
 if [ -z "${KLAPPIX_BENCH_INNER:-}" ]; then
     export KLAPPIX_BENCH_INNER=1
-    exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$program" "$data"
+    exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" bash "$0" "$program" "$data" $prefix
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp -R "$data"/. "$work"/
-times=()
-for run in 1 2 3 4 5; do
+mkdir -p "$work/tree" "$work/elsewhere"
+cp -R "$data"/. "$work/tree"/
+
+# once <program> <folder>: prints milliseconds from launch to the window on screen
+once() {
+    local start end pid
     start=$(date +%s%N)
-    (cd "$work" && exec /usr/bin/time -f "%M" -o "$work/peak.txt" "$program") >/dev/null 2>&1 &
+    (cd "$2" && exec /usr/bin/time -f "%M" -o "$work/peak.txt" "$1") >"$work/game.log" 2>&1 &
     pid=$!
-    until xdotool search --onlyvisible --name "^Super Klappix$" >/dev/null 2>&1; do sleep 0.005; done
+    until xdotool search --onlyvisible --name "^Super Klappix$" >/dev/null 2>&1; do
+        if ! kill -0 "$pid" 2>/dev/null || [ $(( $(date +%s%N) - start )) -gt 20000000000 ]; then
+            echo "no game window from $1: $(cat "$work/game.log")" >&2
+            exit 1
+        fi
+        sleep 0.005
+    done
     end=$(date +%s%N)
-    times+=($(( (end - start) / 1000000 )))
+    echo $(( (end - start) / 1000000 ))
     sleep 0.3
     pkill -TERM -P "$pid" 2>/dev/null || kill -TERM "$pid"
     wait "$pid" 2>/dev/null
+}
+
+median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
+fastest() { printf '%s\n' "$@" | sort -n | head -1; }
+
+runs=${KLAPPIX_BENCH_RUNS:-5}
+[ -n "$prefix" ] && runs=${KLAPPIX_BENCH_RUNS:-9}
+built=() installed=()
+for _ in $(seq "$runs"); do
+    built+=($(once "$program" "$work/tree")) || exit 1
+    if [ -n "$prefix" ]; then
+        installed+=($(XDG_DATA_HOME="$work/xdg" once "$prefix/bin/superklappix" "$work/elsewhere")) ||
+            exit 1
+    fi
 done
-sorted=($(printf '%s\n' "${times[@]}" | sort -n))
-echo "launch to start frame on screen: ${sorted[2]} ms (median of 5: ${times[*]})"
+b=$(median "${built[@]}")
+echo "launch to start frame on screen: $b ms (median of $runs, fastest $(fastest "${built[@]}"): ${built[*]})"
+if [ -n "$prefix" ]; then
+    i=$(median "${installed[@]}")
+    echo "installed program, from another folder: $i ms (median of $runs, fastest $(fastest "${installed[@]}"): ${installed[*]})"
+    echo "installed / build folder: $(awk -v i="$i" -v b="$b" 'BEGIN {printf "%.3f", i / b}')"
+fi
 echo "peak resident memory of the last run: $(cat "$work/peak.txt") KiB"

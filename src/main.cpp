@@ -38,6 +38,12 @@ void catchEndSignals() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Names the user's data folder ($XDG_DATA_HOME/superklappix) whatever the program file is
+    // called.
+    QApplication::setApplicationName(QStringLiteral("superklappix"));
+#ifdef KLAPPIX_APP_ID
+    QGuiApplication::setDesktopFileName(QStringLiteral(KLAPPIX_APP_ID));
+#endif
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 

@@ -69,6 +69,7 @@ struct GameState {
 
     // ---- Folders (every folder value ends with '/') ----
     QString startDir;
+    QString userDataDir; // laid over the tree when it is installed; empty otherwise
     QString programDir;
     QString dataDir;
     QString soundDir;

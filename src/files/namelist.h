@@ -15,7 +15,8 @@ QStringList builtInNames();
 // Returns whether the file was read whole.
 bool readNameList(GameState& state);
 
-// Replaces dataDir + nameListFile (set to "skx_names1.dat" first when empty). Silent on failure;
+// Replaces dataDir + nameListFile (set to "skx_names1.dat" first when empty; in the user folder
+// when the tree is installed). Silent on failure;
 // returns whether the file was written.
 bool writeNameList(GameState& state);
 

@@ -1,5 +1,7 @@
 #include "files/pathresolver.h"
 
+#include "files/datafolders.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -19,26 +21,20 @@ QString matchEntry(const QString& folder, const QString& name) {
     return {};
 }
 
-} // namespace
-
-QString resolvePath(const QString& path) {
-    if (path.isEmpty() || QFileInfo::exists(path))
-        return path;
-
-    const bool absolute = path.startsWith(QLatin1Char('/'));
-    const bool trailingSlash = path.endsWith(QLatin1Char('/'));
-    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-
-    QString current = absolute ? QStringLiteral("/") : QString();
+// Walks the components of relative below current (an existing folder ending with '/', "/" or
+// "" for the working directory); "" when some component matches nothing.
+QString walk(QString current, const QString& relative) {
+    const bool trailingSlash = relative.endsWith(QLatin1Char('/'));
+    const QStringList parts = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const QString& part = parts[i];
         QString next = current + part;
         if (!QFileInfo::exists(next)) {
             if (part == QLatin1String(".") || part == QLatin1String(".."))
-                return path;
+                return {};
             const QString entry = matchEntry(current, part);
             if (entry.isEmpty())
-                return path;
+                return {};
             next = current + entry;
         }
         current = next;
@@ -46,4 +42,30 @@ QString resolvePath(const QString& path) {
             current += QLatin1Char('/');
     }
     return current;
+}
+
+} // namespace
+
+QString resolveOnDisk(const QString& path) {
+    if (path.isEmpty() || QFileInfo::exists(path))
+        return path;
+    const bool absolute = path.startsWith(QLatin1Char('/'));
+    const QString found = walk(absolute ? QStringLiteral("/") : QString(), path);
+    return found.isEmpty() ? path : found;
+}
+
+QString resolvePath(const QString& path) {
+    const QString userCopy = userCopyOf(path);
+    if (userCopy != path) {
+        if (QFileInfo::exists(userCopy))
+            return userCopy;
+        // Most lookups miss the user folder: start the walk at its root, not at "/".
+        const QString& root = dataFolders().user;
+        if (QFileInfo(root).isDir()) {
+            const QString found = walk(root, userCopy.mid(root.size()));
+            if (!found.isEmpty())
+                return found;
+        }
+    }
+    return resolveOnDisk(path);
 }

@@ -1,7 +1,9 @@
 #include "files/records.h"
 
+#include "files/datafolders.h"
 #include "files/pathresolver.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -222,7 +224,14 @@ void RecordWriter::number(int value) {
     m_bytes.append("\r\n");
 }
 
-bool RecordWriter::commit(const QString& path) const {
+bool RecordWriter::commit(const QString& treePath) const {
+    // An installed tree is read-only: the file goes to the user folder, at the same place.
+    const QString path = userCopyOf(treePath);
+    if (path != treePath) {
+        const QString folder = QFileInfo(path).path();
+        if (!QFileInfo(resolvePath(folder)).isDir() && !QDir().mkpath(folder))
+            return false;
+    }
     QString target = resolvePath(path);
     if (!QFileInfo::exists(target)) {
         // A new file: its folder may still be spelt differently on disk.

@@ -71,7 +71,9 @@ public:
     const QByteArray& bytes() const { return m_bytes; }
 
     // Resolves the name case-insensitively; returns whether the file was replaced. The game
-    // ignores the result: a file that cannot be written is skipped silently.
+    // ignores the result: a file that cannot be written is skipped silently. A path inside an
+    // installed tree is written to the user folder instead (files/datafolders.h), its folders
+    // made as needed.
     bool commit(const QString& path) const;
 
 private:

@@ -1,8 +1,11 @@
 #include "files/settings.h"
 
+#include "files/datafolders.h"
 #include "files/records.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 namespace {
 
@@ -24,7 +27,14 @@ QString fileHeader() {
 }
 
 void recordDirectories(GameState& state) {
-    state.startDir = QDir::currentPath();
+    const QString programFolder =
+        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    const DataFolders folders =
+        locateDataFolders(programFolder, QDir::currentPath(),
+                          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    useDataFolders(folders);
+    state.startDir = folders.tree;
+    state.userDataDir = folders.user;
 }
 
 void deriveFolders(GameState& state) {

@@ -7,7 +7,10 @@
 // First line of "KX_Start.ini", "KX_Max.ini" and the name-list files.
 QString fileHeader();
 
-// startDir = the working directory now (not the program file's folder).
+// startDir = the data tree: the one installed beside the program (../share/superklappix) when
+// there is one, otherwise the working directory now. userDataDir = the user's data folder when
+// the tree is installed or read-only, else empty. Both are put in force for every lookup and
+// write (files/datafolders.h).
 void recordDirectories(GameState& state);
 
 // programDir = startDir with '/' appended when missing; then soundDir ("KXX/Ton/"), the four back
@@ -20,7 +23,8 @@ void deriveFolders(GameState& state);
 // Returns whether the file was read.
 bool readStartSettings(GameState& state);
 
-// Replaces dataDir + "KX_Start.ini" atomically. Returns whether it was written; callers ignore it.
+// Replaces dataDir + "KX_Start.ini" atomically (in the user folder when the tree is installed).
+// Returns whether it was written; callers ignore it.
 bool writeStartSettings(const GameState& state);
 
 // Reads dataDir + "KX_Max.ini" into groupCount and backMax. A foreign header, a missing,

@@ -143,5 +143,6 @@ bool writeContent(gen::Tree& tree, QString& error) {
     writeGraphics(tree);
     writeSounds(tree);
     writeRules(tree);
+    writeAppIcons(tree);
     return true;
 }

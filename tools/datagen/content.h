@@ -9,3 +9,4 @@ bool writeContent(gen::Tree& tree, QString& error);
 void writeGraphics(gen::Tree& tree);
 void writeSounds(gen::Tree& tree);
 void writeRules(gen::Tree& tree);
+void writeAppIcons(gen::Tree& tree);

@@ -1,0 +1,91 @@
+# Helpers for driving the real game on a virtual screen with xdotool; sourced by the end-to-end
+# scripts. They expect: $program (the game), $work (a scratch folder), $artifacts (screenshots).
+# The game is found by its window title; positions are in pixels relative to its window.
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+    exit 1
+}
+
+# Layout units to pixels (15 to one), as the game converts them.
+lu() { echo $(( ($1 + 7) / 15 )); }
+
+# start_game [folder]: starts $program in the folder (default $work/tree) and waits for its window.
+start_game() {
+    local folder=${1:-$work/tree}
+    (cd "$folder" && exec "$program") > "$work/game.log" 2>&1 &
+    pid=$!
+    window=
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --name "^Super Klappix$" 2>/dev/null | head -1)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || fail "no game window ($(cat "$work/game.log"))"
+    sleep 0.5
+}
+
+# Window position (WX, WY) and size (WW, WH) in pixels.
+locate() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
+}
+
+# click <x> <y> in pixels relative to the game window
+click() {
+    xdotool mousemove $((WX + $1)) $((WY + $2)) click 1
+    sleep 0.4
+}
+
+# Centre of card place (row, column from 1): 1575 x 1935 at 120 + 1560 (c-1), 1200 + 1920 (r-1).
+click_card() {
+    click $(( $(lu $((120 + 1560 * ($2 - 1)))) + 52 )) $(( $(lu $((1200 + 1920 * ($1 - 1)))) + 64 ))
+}
+
+# START: OKTaste at 360, 480 in Picture1 (2880, 1200) of the start frame (-20, 0); 50 pixels.
+click_start() {
+    click $(( $(lu -20) + $(lu 2880) + $(lu 360) + 25 )) $(( $(lu 1200) + $(lu 480) + 25 ))
+}
+
+# EXIT of the start frame, beside START.
+click_start_exit() {
+    click $(( $(lu -20) + $(lu 2880) + $(lu 1680) + 25 )) $(( $(lu 1200) + $(lu 480) + 25 ))
+}
+
+# The bar back (Umschalter), then Verlassen.
+click_bar_and_leave() {
+    click $(( $(lu 7920) + 25 )) $(( $(lu 400) + 25 ))
+    click $(( $(lu 11880) + 25 )) $(( $(lu 400) + 25 ))
+    sleep 0.5
+}
+
+# "yes" (ja1 at 4200, 3000) of C3_Verlassen_Programm, 7200 x 5055 centred on the 1920 x 1080 screen.
+answer_exit_yes() {
+    local qx=$(( 960 - $(lu 7200) / 2 )) qy=$(( 540 - $(lu 5055) / 2 ))
+    xdotool mousemove $((qx + $(lu 4200) + 25)) $((qy + $(lu 3000) + 25)) click 1
+}
+
+# shot <name>: the game window into $artifacts/<name>.png
+shot() {
+    locate
+    import -window root "$work/screen.png" || fail "screenshot"
+    convert "$work/screen.png" -crop "${WW}x${WH}+${WX}+${WY}" +repage "$artifacts/$1.png" || fail "crop"
+}
+
+wait_end() {
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the game did not end"
+    wait "$pid"
+    rc=$?
+    pid=
+    [ "$rc" -eq 0 ] || fail "the game ended with $rc"
+}
+
+# The bytes of KX_Start.ini after a first game with the default settings.
+expected_start_settings() {
+    printf '"Super Klappix Datei"\r\n"[Sprache]"\r\n"D"\r\n"[R\xfccken]"\r\n1\r\n"[Namenliste]"\r\n"skx_names1.dat"\r\n"[Starte m Fragefenster]"\r\n0\r\n'
+}
