@@ -9,3 +9,4 @@ bool writeContent(gen::Tree& tree, QString& error);
 void writeGraphics(gen::Tree& tree);
 void writeSounds(gen::Tree& tree);
 void writeRules(gen::Tree& tree);
+void writeWebSite(gen::Tree& tree); // after the groups: the gallery shows their pictures

@@ -1,19 +1,13 @@
 // The rules of the game as RTF documents, one per language, in DOCs/.
 
+#include "rules.h"
+
 #include "content.h"
 #include "files/records.h"
 
 using namespace gen;
 
 namespace {
-
-struct Rules {
-    const char* suffix;
-    const char* title;
-    const char* intro;
-    const char* sections[7][2]; // heading, paragraph
-    const char* closing;
-};
 
 // clang-format off
 const Rules kRules[5] = {
@@ -93,6 +87,10 @@ QByteArray rtfText(const char* utf8) {
 }
 
 } // namespace
+
+const Rules& rulesIn(int language) {
+    return kRules[language];
+}
 
 void writeRules(Tree& tree) {
     for (const Rules& r : kRules) {
