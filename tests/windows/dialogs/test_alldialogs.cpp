@@ -2,6 +2,7 @@
 // centred, plays its sound, and its exit picture, Escape and the window manager's close all end
 // it the same way, with the normal pointer afterwards. A new window is one row in the table.
 #include "dialogs/b3_webseiten.h"
+#include "dialogs/c2_hilfe.h"
 #include "dialogs/info_window.h"
 #include "dialogs/punkeliste_window.h"
 #include "dialogs/verlassen_window.h"
@@ -46,6 +47,7 @@ const DialogRow dialogs[] = {
     {"C3_Verlassen_Programm", plain<C3_Verlassen_Programm>(), "Ding", "nein1"},
     {"C4_Verlassen_Spiel", plain<C4_Verlassen_Spiel>(), "Ding", "nein1"},
     {"B3_Webseiten", plain<B3_Webseiten>(), "Gitarre", "Verlassen"},
+    {"C2_Hilfe", plain<C2_Hilfe>(), nullptr, "Verlassen"},
 };
 
 } // namespace
