@@ -48,7 +48,7 @@ const ControlSpec info03Controls[] = {
      .width = 9570,
      .height = 1575,
      .text = "Label1",
-     .fontSize = 9.75,
+     .fontSize = 11.25,
      .flags = ParagraphFlags},
     {.name = "Label2",
      .kind = ControlKind::Label,
@@ -57,7 +57,7 @@ const ControlSpec info03Controls[] = {
      .width = 9570,
      .height = 1095,
      .text = "Label2",
-     .fontSize = 9.75,
+     .fontSize = 11.25,
      .flags = ParagraphFlags},
     {.name = "Label3",
      .kind = ControlKind::Label,
@@ -66,7 +66,7 @@ const ControlSpec info03Controls[] = {
      .width = 9570,
      .height = 1770,
      .text = "Label3",
-     .fontSize = 9.75,
+     .fontSize = 11.25,
      .flags = ParagraphFlags},
 };
 
@@ -86,7 +86,7 @@ const WindowText info03Texts[] = {
     {"Label1",
      TextSlot::Caption,
      {"Super Klappix entstand in freien Abendstunden, zuerst als kleines Kartenspiel für die "
-      "eigenen Kinder und Enkel. Mit jeder Version kamen etwas dazu: neue Bildergruppen, mehr "
+      "eigenen Kinder und Enkel. Mit jeder Version kam etwas dazu: neue Bildergruppen, mehr "
       "Karten, Joker und Bonuskarten, eigene Bilder und Bildersätze und schließlich fünf "
       "Sprachen – Deutsch, Englisch, Spanisch, Französisch und Niederländisch.",
       "Super Klappix was made in spare evenings, at first as a small card game for our own "
