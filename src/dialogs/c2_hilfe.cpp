@@ -65,7 +65,7 @@ const ControlSpec controls[] = {
     explanation("Text7", 5160, 7080, 3135, 1335),
     // Right column: the name plate as the main window shows it during a game.
     {.name = "Image1", .kind = ControlKind::Picture, .left = 8160, .top = 120, .width = 3300, .height = 735, .picture = "Namensleiste.jpg", .flags = Stretch},
-    {.name = "NamenAnzeigeFeld", .kind = ControlKind::Label, .left = 8182, .top = 300, .width = 3255, .height = 375, .text = "Name", .fontSize = 12, .flags = Bold | Centred},
+    {.name = "NamenAnzeigeFeld", .kind = ControlKind::Label, .left = 8160, .top = 360, .width = 3255, .height = 375, .text = "Name", .fontSize = 12, .flags = Bold | Centred},
     explanation("Text3", 7680, 960, 5895, 615),
     button("SpielBeginn", 8640, 1680, "Button01n.jpg"),
     explanation("Text12", 9480, 1680, 3975, 1215),

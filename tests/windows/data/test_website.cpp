@@ -2,8 +2,13 @@
 // of plain elements, without scripts or anything from outside, and every link lands on a page
 // of the site. webPage() finds the pages the game opens.
 #include "engine/gamestate.h"
+#include "engine/random.h"
 #include "platform/website.h"
+#include "ui/main/a1_main.h"
 
+#include "mainwindow.h"
+
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -112,6 +117,17 @@ PageCheck checkPage(const QByteArray& bytes) {
 
 } // namespace
 
+// Takes the place of the desktop's file handler.
+class PageCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
 class TestWebsite : public QObject {
     Q_OBJECT
 
@@ -124,6 +140,7 @@ private slots:
     void checkerFindsFaults();
     void gameFindsItsPages_data();
     void gameFindsItsPages();
+    void webButtonOpensTheShippedHomePage();
 };
 
 void TestWebsite::everyPageIsValid_data() {
@@ -222,6 +239,27 @@ void TestWebsite::gameFindsItsPages() {
     const QString target = webPage(state, page);
     QCOMPARE(target, state.programDir + QStringLiteral("Web/") + file);
     QVERIFY(QFileInfo(target).isFile());
+}
+
+// "Klappix - Web" in the start frame lands on the home page in the game's own data folder.
+void TestWebsite::webButtonOpensTheShippedHomePage() {
+    DataCopy data(QStringLiteral(KLAPPIX_DATA_DIR));
+    QVERIFY(data.isValid());
+    GameState state;
+    RecordingSound sound(state);
+    ClockRandom random(1);
+    A1_Main window(state, sound, random);
+    window.startSequence();
+    window.show();
+    PageCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    QVERIFY(clickChild(&window, QStringLiteral("WebTaste")));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(catcher.opened.size(), 1);
+    const QFileInfo home(catcher.opened.first().toLocalFile());
+    QCOMPARE(home.canonicalFilePath(),
+             QFileInfo(data.file(QStringLiteral("Web/index.html"))).canonicalFilePath());
+    QVERIFY(home.isFile());
 }
 
 QTEST_MAIN(TestWebsite)
