@@ -21,6 +21,8 @@ const DialogDescription plainInfo = {.name = "Info",
 
 const DialogDescription& InfoWindow::describe(InfoTopic topic) {
     switch (topic) {
+    case InfoTopic::About:
+        return info03;
     case InfoTopic::ScoreList:
         return info04;
     case InfoTopic::NoPlayerMarked:

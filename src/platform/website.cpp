@@ -1,10 +1,20 @@
 #include "website.h"
 
+#include "files/pathresolver.h"
+
 namespace {
-const char* const SiteRoot = "https://klappix.example.org/";
+// The one place that says where the site lives. A host such as "https://klappix.example/"
+// would serve the same files; the folder below programDir is what the data generator writes.
+const char* const SiteRoot = "Web/";
 } // namespace
 
+QString webPageFile(const QString& page) {
+    return (page.isEmpty() ? QStringLiteral("index") : page) + QStringLiteral(".html");
+}
+
 QString webPage(const GameState& state, const QString& page) {
-    Q_UNUSED(state);
-    return QString::fromLatin1(SiteRoot) + page;
+    const QString root = QString::fromUtf8(SiteRoot);
+    if (root.contains(QLatin1String("://")))
+        return root + webPageFile(page);
+    return resolvePath(state.programDir + root + webPageFile(page));
 }

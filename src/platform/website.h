@@ -4,6 +4,12 @@
 
 #include <QString>
 
-// The game's web site, from one root, so that another host could replace it. `page` is a path
-// below the root ("help-de", "thanks"); empty for the home page.
+// The game's web site ships with the game: plain pages in the data tree, so every link of the
+// game lands on a real page, also offline. `page` is a page name below the root ("help-de",
+// "thanks-fr"); empty for the home page. Local pages come back as files below programDir,
+// resolved without regard to letter case; a site root that is a web address is used as it is.
 QString webPage(const GameState& state, const QString& page = QString());
+
+// The file name of a page below the site's root ("help-de" -> "help-de.html", "" ->
+// "index.html").
+QString webPageFile(const QString& page);

@@ -18,12 +18,6 @@ source "$(dirname "$(realpath "$0")")/../support/game_on_x.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# A fresh copy of the data tree for each run: the game writes its settings there.
-fresh_tree() {
-    rm -rf "$work/tree" && mkdir -p "$work/tree" && cp -R "$data"/. "$work/tree"/ || fail "copy of $data"
-    rm -f "$work/tree/KXX/KX_Start.ini"
-}
-
 # The build's data tree itself must stay as it is (a game started there may have written it).
 before=$(md5sum "$data/KXX/KX_Start.ini" 2>/dev/null)
 

@@ -8,6 +8,12 @@ fail() {
     exit 1
 }
 
+# A fresh copy of the data tree $data for each run: the game writes its settings there.
+fresh_tree() {
+    rm -rf "$work/tree" && mkdir -p "$work/tree" && cp -R "$data"/. "$work/tree"/ || fail "copy of $data"
+    rm -f "$work/tree/KXX/KX_Start.ini"
+}
+
 # Layout units to pixels (15 to one), as the game converts them.
 lu() { echo $(( ($1 + 7) / 15 )); }
 

@@ -52,6 +52,7 @@ bool writeContent(gen::Tree& tree, QString& error) {
     // The settings and name lists the game writes into KXX, and the user's own folders in PRI
     // and DLO, stay untouched.
     QStringList owned = {"DOCs",
+                         "Web",
                          "KXX/Gra",
                          "KXX/Ton",
                          "KXX/XRn",
@@ -144,5 +145,6 @@ bool writeContent(gen::Tree& tree, QString& error) {
     writeSounds(tree);
     writeRules(tree);
     writeAppIcons(tree);
+    writeWebSite(tree);
     return true;
 }

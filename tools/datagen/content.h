@@ -10,3 +10,4 @@ void writeGraphics(gen::Tree& tree);
 void writeSounds(gen::Tree& tree);
 void writeRules(gen::Tree& tree);
 void writeAppIcons(gen::Tree& tree);
+void writeWebSite(gen::Tree& tree); // after the groups: the gallery shows their pictures

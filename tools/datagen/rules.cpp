@@ -1,19 +1,13 @@
 // The rules of the game as RTF documents, one per language, in DOCs/.
 
+#include "rules.h"
+
 #include "content.h"
 #include "files/records.h"
 
 using namespace gen;
 
 namespace {
-
-struct Rules {
-    const char* suffix;
-    const char* title;
-    const char* intro;
-    const char* sections[7][2]; // heading, paragraph
-    const char* closing;
-};
 
 // clang-format off
 const Rules kRules[5] = {
@@ -52,7 +46,7 @@ const Rules kRules[5] = {
      {{"Avant la partie", "Inscrivez vos noms dans la liste et cochez tous ceux qui jouent. Choisissez un groupe d'images, le nombre de cartes et, si vous voulez, un joli dos de carte. L'ordre des joueurs est tir\xc3\xa9 au sort \xc3\xa0 chaque partie."},
       {"Un tour", "Le joueur dont c'est le tour retourne une carte, puis une deuxi\xc3\xa8me. En haut de la fen\xc3\xaatre, on voit qui joue et combien de points il a."},
       {"Une paire", "Si les deux cartes montrent la m\xc3\xaame image, c'est une paire\xc2\xa0: elle rapporte 5 points, les deux cartes quittent la table et le m\xc3\xaame joueur rejoue."},
-      {"Deux images diff\xc3\xa9rentes", "Si les images ne vont pas ensemble, il n'y a pas de point. Les cartes sont retourn\xc3\xa9""es et c'est au joueur suivant. Regardez bien et retenez\xc2\xa0!"},
+      {"Deux images diff\xc3\xa9rentes", "Si les images ne sont pas identiques, il n'y a pas de point. Les cartes sont retourn\xc3\xa9""es et c'est au joueur suivant. Regardez bien et retenez\xc2\xa0!"},
       {"Jokers et cartes bonus", "Un joker co\xc3\xbbte 10 points (mais personne ne descend sous 0 point), quitte la table et c'est au joueur suivant. Une carte bonus rapporte 10 points, quitte aussi la table, et le m\xc3\xaame joueur continue."},
       {"Le clic pour continuer", "Apr\xc3\xa8s chaque paire, chaque erreur, chaque joker et chaque carte bonus, le jeu attend un clic sur la partie libre de la fen\xc3\xaatre ou sur la ligne des messages. Ainsi, tout le monde voit tranquillement les cartes retourn\xc3\xa9""es."},
       {"La fin", "Quand il ne reste plus de carte sur la table, toutes les cartes sont montr\xc3\xa9""es face visible et la liste des points s'ouvre. Celui qui a le plus de points gagne. \xc2\xab\xc2\xa0Nouveau jeu\xc2\xa0\xc2\xbb lance tout de suite la partie suivante."}},
@@ -64,7 +58,7 @@ const Rules kRules[5] = {
       {"Een paar", "Laten beide kaarten hetzelfde plaatje zien, dan is het een paar: dat levert 5 punten op, beide kaarten verdwijnen van tafel en dezelfde speler mag nog een keer."},
       {"Twee verschillende plaatjes", "Passen de plaatjes niet bij elkaar, dan zijn er geen punten. De kaarten worden weer omgedraaid en de volgende speler is aan de beurt. Goed opletten en onthouden!"},
       {"Jokers en bonuskaarten", "Een joker kost 10 punten (maar niemand komt onder de 0 punten), verdwijnt van tafel en de volgende speler is aan de beurt. Een bonuskaart levert 10 punten op, verdwijnt ook van tafel en dezelfde speler mag doorgaan."},
-      {"De verder-klik", "Na elk paar, elke misser, elke joker en elke bonuskaart wacht het spel op een klik op het vrije deel van het venster of op de berichtregel. Zo kan iedereen rustig zien welke kaarten open liggen."},
+      {"De klik om verder te gaan", "Na elk paar, elke misser, elke joker en elke bonuskaart wacht het spel op een klik op het vrije deel van het venster of op de berichtregel. Zo kan iedereen rustig zien welke kaarten open liggen."},
       {"Het einde", "Als er geen kaart meer op tafel ligt, worden alle kaarten open getoond en gaat de puntenlijst open. Wie de meeste punten heeft, wint. Met \xe2\x80\x9cNieuw spel\xe2\x80\x9d begint meteen het volgende spel."}},
      "Veel speelplezier!"},
 };
@@ -93,6 +87,10 @@ QByteArray rtfText(const char* utf8) {
 }
 
 } // namespace
+
+const Rules& rulesIn(int language) {
+    return kRules[language];
+}
 
 void writeRules(Tree& tree) {
     for (const Rules& r : kRules) {

@@ -5,6 +5,7 @@
 #include "units.h"
 
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,6 +94,8 @@ QWidget* makeControl(QWidget* parent, const GameState& state, const ControlSpec&
     case ControlKind::Box:
     case ControlKind::Line:
         return new QFrame(parent);
+    case ControlKind::Frame:
+        return new QGroupBox(utf8(row.text), parent);
     }
     return nullptr;
 }

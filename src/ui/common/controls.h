@@ -18,6 +18,7 @@ enum class ControlKind {
     LineEdit,      // QLineEdit
     Box,           // filled rectangle (QFrame) in `background`
     Line,          // horizontal line (QFrame) in `foreground`, height = thickness
+    Frame,         // QGroupBox: a bordered frame with its caption in `text`
 };
 
 namespace ControlFlag {

@@ -106,13 +106,13 @@ const WindowText startFrameRows[] = {
       "It was made in spare evenings for our own family and friends.\n\n"
       "The game is freeware: pass it on only unchanged and free of charge.",
       "Super Klappix es un juego de memoria para niños a partir de cuatro años, sus padres y "
-      "abuelos. Se hizo en las tardes libres para la propia familia y los amigos.\n\n"
-      "El juego es freeware: solo se puede pasar sin cambios y gratis.",
-      "Super Klappix est un jeu de mémoire pour les enfants dès quatre ans, leurs parents et "
-      "grands-parents. Il a été fait pendant les soirées libres pour la famille et les amis.\n\n"
-      "Le jeu est un freeware : ne le transmettre que sans modification et gratuitement.",
+      "abuelos. Nació en ratos libres, por las tardes, para nuestra familia y nuestros amigos.\n\n"
+      "El juego es freeware: solo puede compartirse sin modificaciones y de forma gratuita.",
+      "Super Klappix est un jeu de mémoire pour les enfants dès quatre ans, leurs parents et leurs "
+      "grands-parents. Il est né au fil de soirées libres, pour notre famille et nos amis.\n\n"
+      "Ce jeu est un freeware : il ne peut être transmis que sans modification et gratuitement.",
       "Super Klappix is een geheugenspel voor kinderen vanaf vier jaar, hun ouders en "
-      "grootouders. Het is in vrije avonden gemaakt voor de eigen familie en vrienden.\n\n"
+      "grootouders. Het is in vrije avonduren gemaakt voor onze eigen familie en vrienden.\n\n"
       "Het spel is freeware: geef het alleen ongewijzigd en gratis door."}},
     {"Label6_0",
      TextSlot::Caption,

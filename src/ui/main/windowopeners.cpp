@@ -1,9 +1,21 @@
 #include "windowopeners.h"
 
+#include "dialogs/b3_webseiten.h"
+#include "dialogs/c2_hilfe.h"
+
 // One case per window: create it, run it, hand its result on.
 bool openWindow(WindowId id, const WindowContext& context) {
-    Q_UNUSED(context);
     switch (id) {
+    case WindowId::B3_Webseiten: {
+        B3_Webseiten window(context.state, context.sound, context.parent);
+        window.openModal();
+        return true;
+    }
+    case WindowId::C2_Hilfe: {
+        C2_Hilfe window(context.state, context.sound, context.parent);
+        window.openModal();
+        return true;
+    }
     default:
         return false;
     }

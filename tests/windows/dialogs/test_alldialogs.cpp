@@ -1,6 +1,8 @@
 // Every dialog of the game through the ways a family opens and leaves it: it opens modally and
 // centred, plays its sound, and its exit picture, Escape and the window manager's close all end
 // it the same way, with the normal pointer afterwards. A new window is one row in the table.
+#include "dialogs/b3_webseiten.h"
+#include "dialogs/c2_hilfe.h"
 #include "dialogs/info_window.h"
 #include "dialogs/punkeliste_window.h"
 #include "dialogs/verlassen_window.h"
@@ -21,8 +23,8 @@ using Factory = std::function<std::unique_ptr<KlappixDialog>(GameState&, SoundPl
 struct DialogRow {
     const char* name;
     Factory make;
-    const char* sound;
-    const char* exit; // the control that leaves (for the questions: "no")
+    const char* sound; // null: the window is silent
+    const char* exit;  // the control that leaves (for the questions: "no")
 };
 
 template <class Window> Factory plain() {
@@ -37,12 +39,15 @@ Factory info(InfoTopic topic) {
 }
 
 const DialogRow dialogs[] = {
+    {"Info03", info(InfoTopic::About), "Gitarre", "Verlassen"},
     {"Info04", info(InfoTopic::ScoreList), "Hallo", "Verlassen"},
     {"Info07", info(InfoTopic::NoPlayerMarked), "Hallo", "Verlassen"},
     {"Info08", info(InfoTopic::OnePlayerMarked), "Hallo", "Verlassen"},
     {"B4_Punkeliste", plain<B4_Punkeliste>(), "SpielEnde", "Verlassen"},
     {"C3_Verlassen_Programm", plain<C3_Verlassen_Programm>(), "Ding", "nein1"},
     {"C4_Verlassen_Spiel", plain<C4_Verlassen_Spiel>(), "Ding", "nein1"},
+    {"B3_Webseiten", plain<B3_Webseiten>(), "Gitarre", "Verlassen"},
+    {"C2_Hilfe", plain<C2_Hilfe>(), nullptr, "Verlassen"},
 };
 
 } // namespace
@@ -82,7 +87,8 @@ void TestAllDialogs::openAndLeave() {
     RecordingSound sound(m_state);
     std::unique_ptr<KlappixDialog> window = dialog.make(m_state, sound);
     QCOMPARE(window->objectName(), QString::fromLatin1(dialog.name));
-    QCOMPARE(sound.played, QStringList{QString::fromLatin1(dialog.sound)});
+    QCOMPARE(sound.played,
+             dialog.sound ? QStringList{QString::fromLatin1(dialog.sound)} : QStringList());
 
     bool modal = false;
     bool busy = true;

@@ -540,8 +540,22 @@ void TestMainWindow::buttonsWithoutGame() {
     p->start();
     QCOMPARE(p->state.gameRunning, qint16(0));
     const QStringList before = p->window->openedWindows();
+    // The windows that exist open modally: leave them again.
+    const bool exists =
+        window == QLatin1String("C2_Hilfe") || window == QLatin1String("B3_Webseiten");
+    QString opened;
+    if (exists) {
+        whenModalOpens([&](QWidget* modal) {
+            opened = modal->objectName();
+            answerModal(modal, QStringLiteral("Verlassen"));
+        });
+    }
     QVERIFY(clickChild(p->window.get(), button));
     QCOMPARE(p->window->openedWindows(), before + QStringList(window));
+    if (exists) {
+        QCOMPARE(opened, window);
+        QCOMPARE(p->message(), QString()); // emptied before the window opened
+    }
     QCOMPARE(p->state.gameRunning, qint16(startsGame ? -1 : 0));
     QCOMPARE(p->visiblePlaces().size(), startsGame ? 15 : 0);
     if (startsGame) {

@@ -1,0 +1,185 @@
+#include "b3_webseiten.h"
+
+#include "dialogs/info_window.h"
+#include "platform/document.h"
+#include "platform/website.h"
+#include "ui/common/cursors.h"
+#include "ui/common/picturebutton.h"
+#include "ui/common/style.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+
+// The rows, by index; the index decides the page, `top` the place (the order on screen is not
+// the index order). Every address is a page of the game's own site: `page` plus the language's
+// suffix where the page exists in each language ("help" -> "help-fr").
+struct WebLink {
+    int top;
+    QRgb colour;
+    const char* page;
+    bool perLanguage;
+    const char* caption;
+    const char* tooltip;
+};
+
+// clang-format off
+constexpr WebLink links[B3_Webseiten::LinkCount] = {
+    {1680, Colors::Accent, "about", true, "Über Super Klappix / About the game", " Version, Lizenz und Geschichte des Spiels "},
+    {1200, Colors::Accent, "workshop", false, "Klappix-Werkstatt (Deutsch / English)", " Wer Super Klappix macht / Who makes Super Klappix "},
+    {2160, Colors::Red, "", false, "Super Klappix – Startseite / Home", " Die Webseite des Spiels in fünf Sprachen "},
+    {2640, Colors::Accent, "help", true, "Hilfe / Help / Ayuda / Aide", " Alle Fenster, eigene Bilder und Bildersätze "},
+    {3120, Colors::Accent, "gallery", false, "Galerie der Kartenbilder / Gallery", " Bilder aus den Bildergruppen des Spiels "},
+    {3600, Colors::Accent, "rules", true, "Spielregeln / Rules / Reglas / Règles", " Die Spielregeln als Webseite "},
+    {4080, Colors::Accent, "licence", false, "Freie Software: die Lizenz / Licence", " Kostenlos und nicht zu verkaufen "},
+    {4560, Colors::Black, "thanks", true, "Danke sagen: 10 Euro", " Das Spiel ist kostenlos – so kann man Danke sagen "},
+    {5040, Colors::Black, "thanks", true, "Danke sagen: 15 Euro", " Das Spiel ist kostenlos – so kann man Danke sagen "},
+    {5520, Colors::Black, "thanks", true, "Danke sagen: 20 Euro", " Das Spiel ist kostenlos – so kann man Danke sagen "},
+};
+// clang-format on
+
+QString rowName(int index) {
+    return QStringLiteral("Webadressen_%1").arg(index);
+}
+
+const ControlSpec fixedControls[] = {
+    headingPicture(3975, 1095),
+    {.name = "Info",
+     .kind = ControlKind::PictureButton,
+     .left = 7800,
+     .top = 120,
+     .width = 750,
+     .height = 750,
+     .normal = "Button12n.jpg",
+     .pressed = "Button12g.jpg",
+     .flags = ControlFlag::Stretch,
+     .tooltip = "Informationen"},
+    exitPicture(9360),
+    {.name = "Line1_1",
+     .kind = ControlKind::Line,
+     .left = 0,
+     .top = 6480,
+     .width = 10290,
+     .height = 30,
+     .foreground = Colors::Accent},
+    {.name = "Text1",
+     .kind = ControlKind::Label,
+     .left = 240,
+     .top = 6600,
+     .width = 9735,
+     .height = 1575,
+     .text = "text1",
+     .fontSize = 12,
+     .flags = ControlFlag::WordWrap | ControlFlag::TopLeft},
+};
+
+const WindowText texts[] = {
+    {"Info",
+     TextSlot::Tooltip,
+     {" Informationen ", " Informations ", " Informaciones ", " Information ", " Informatie "}},
+    {"Text1",
+     TextSlot::Caption,
+     {"Diese Links führen zu einigen Webseiten der Klappix-Werkstatt über ihre Bilder und ihre "
+      "freie Software; die Seiten kommen mit dem Spiel und öffnen sich auch ohne Internet.",
+      "These links lead to some of the Klappix workshop's web pages about its pictures and its "
+      "free software; the pages come with the game and open even without the internet.",
+      "Estos enlaces llevan a algunas páginas web del taller Klappix sobre sus imágenes y su "
+      "software libre; las páginas vienen con el juego y se abren incluso sin internet.",
+      "Ces liens mènent à quelques pages web de l'atelier Klappix sur ses images et ses "
+      "logiciels libres ; les pages sont livrées avec le jeu et s'ouvrent même sans internet.",
+      "Deze links leiden naar enkele webpagina's van de Klappix-werkplaats over haar plaatjes en "
+      "haar vrije software; de pagina's horen bij het spel en openen ook zonder internet."}},
+};
+
+const DialogDescription webLinks = {.name = "B3_Webseiten",
+                                    .width = 10290,
+                                    .height = 8295,
+                                    .heading = "Y_WEB",
+                                    .exitTip = &ExitTips::Abandonar,
+                                    .sound = "Gitarre",
+                                    .soundMoment = SoundMoment::BeforeTexts,
+                                    .controls = fixedControls,
+                                    .texts = texts};
+
+} // namespace
+
+B3_Webseiten::B3_Webseiten(const GameState& state, SoundPlayer& sound, QWidget* parent)
+    : KlappixDialog(state, sound, webLinks, parent) {
+    // The rows' texts are the same in every language.
+    QByteArray names[LinkCount];
+    ControlSpec rows[LinkCount];
+    for (int i = 0; i < LinkCount; ++i) {
+        names[i] = rowName(i).toLatin1();
+        rows[i] = {.name = names[i].constData(),
+                   .kind = ControlKind::Label,
+                   .left = 960,
+                   .top = links[i].top,
+                   .width = 8415,
+                   .height = 375,
+                   .text = links[i].caption,
+                   .fontSize = 12,
+                   .flags = ControlFlag::Bold | ControlFlag::Border,
+                   .foreground = links[i].colour,
+                   .background = Colors::White,
+                   .tooltip = links[i].tooltip};
+    }
+    addControls(rows);
+    for (int i = 0; i < LinkCount; ++i) {
+        auto* row = control<QLabel>(rowName(i));
+        row->setCursor(openHandCursor(state));
+        row->installEventFilter(this);
+    }
+    connect(control<PictureButton>(QStringLiteral("Info")), &PictureButton::clicked, this,
+            &B3_Webseiten::openAbout);
+}
+
+QString B3_Webseiten::linkTarget(const GameState& state, int index) {
+    if (index < 0 || index >= LinkCount)
+        return QString();
+    const WebLink& link = links[index];
+    QString page = QString::fromUtf8(link.page);
+    if (link.perLanguage) {
+        // The pages exist in the five languages; an unknown code gets the German one.
+        const QString suffix = languageSuffix(state.language);
+        page += QLatin1Char('-') + (suffix.isEmpty() ? QStringLiteral("de") : suffix);
+    }
+    return webPage(state, page);
+}
+
+void B3_Webseiten::openLink(int index) {
+    const QString target = linkTarget(state(), index);
+    if (!target.isEmpty())
+        openDocument(target);
+}
+
+bool B3_Webseiten::eventFilter(QObject* watched, QEvent* event) {
+    auto* row = qobject_cast<QLabel*>(watched);
+    const int index = row ? row->objectName().section(QLatin1Char('_'), 1).toInt() : -1;
+    if (row && row->objectName().startsWith(QLatin1String("Webadressen_"))) {
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonDblClick) {
+            // A double-click is one click: its second press only grabs again.
+            m_secondPress = event->type() == QEvent::MouseButtonDblClick;
+            row->setCursor(grabHandCursor(state()));
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease) {
+            row->setCursor(openHandCursor(state()));
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const bool inside = row->rect().contains(mouse->position().toPoint());
+            if (mouse->button() == Qt::LeftButton && inside && !m_secondPress)
+                openLink(index);
+            m_secondPress = false;
+            return true;
+        }
+    }
+    return KlappixDialog::eventFilter(watched, event);
+}
+
+void B3_Webseiten::openAbout() {
+    showBusyPointer();
+    InfoWindow about(state(), sound(), InfoTopic::About, this);
+    about.openModal();
+    showNormalPointer();
+}

@@ -1,0 +1,296 @@
+// A child at the keyboard: from the start frame, random clicks on whatever the active window
+// shows (its named controls and free places), random keys, Escape and the window manager's
+// close, with a seed. After every event the game must still make sense.
+//
+// KLAPPIX_MONKEY_EVENTS (events per seed, default 1500) and KLAPPIX_MONKEY_SEEDS ("1,2") set
+// how much runs; a failing seed and event number are printed so that they can be replayed.
+#include "mainwindow.h"
+
+#include "engine/random.h"
+#include "files/settings.h"
+#include "ui/common/cursors.h"
+#include "ui/main/a1_main.h"
+#include "ui/main/cardplace.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+static const bool bigScreen = useOffscreenScreen(KLAPPIX_FIXTURES "/screens/1920x1080.json");
+
+namespace {
+
+// Pages and documents are caught here: a monkey must not start a browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    int opened = 0;
+
+public slots:
+    void open(const QUrl&) { ++opened; }
+};
+
+const Qt::Key keys[] = {Qt::Key_Escape, Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab,
+                        Qt::Key_Backtab, Qt::Key_A,    Qt::Key_Z,      Qt::Key_Backspace,
+                        Qt::Key_Quotedbl, Qt::Key_F4,  Qt::Key_Left,   Qt::Key_Delete};
+
+class Monkey : public QObject {
+public:
+    Monkey(quint32 seed, int events) : m_random(seed), m_left(events), m_seed(seed) {}
+
+    // Runs all events; false with a message at the first broken rule.
+    bool run(QString& failure) {
+        startProgram();
+        QEventLoop loop;
+        m_loop = &loop;
+        QTimer::singleShot(0, this, [this] { tick(); });
+        loop.exec();
+        failure = m_failure;
+        return m_failure.isEmpty();
+    }
+
+    int events = 0;
+    int programs = 0;
+
+private:
+    void startProgram() {
+        m_data = std::make_unique<DataCopy>(QStringLiteral(KLAPPIX_DATA_DIR));
+        m_state = std::make_unique<GameState>();
+        m_sound = std::make_unique<RecordingSound>(*m_state);
+        m_dice = std::make_unique<ClockRandom>(m_random.generate());
+        m_window = std::make_unique<A1_Main>(*m_state, *m_sound, *m_dice);
+        m_ended = false;
+        m_window->setProcessEnder([this] { m_ended = true; });
+        m_window->startSequence();
+        if (!m_window->ended())
+            m_window->show();
+        m_lastBoard.clear();
+        ++programs;
+    }
+
+    // One event per turn of the event loop, also inside the modal loops the events open.
+    void tick() {
+        if (!m_failure.isEmpty())
+            return;
+        if (m_left-- <= 0) {
+            finish();
+            return;
+        }
+        if (m_ended || m_window->ended()) {
+            // A program that ended is started afresh once its windows are gone.
+            if (QApplication::activeModalWidget()) {
+                QTimer::singleShot(1, this, [this] { tick(); });
+                return;
+            }
+            m_retired.push_back(std::move(m_window));
+            startProgram();
+        }
+        QTimer::singleShot(0, this, [this] { tick(); });
+        ++events;
+        act();
+        check();
+    }
+
+    QWidget* activeWindow() const {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            return modal;
+        return m_window.get();
+    }
+
+    void act() {
+        QWidget* window = activeWindow();
+        if (!window || !window->isVisible())
+            return;
+        const int choice = int(m_random.bounded(100));
+        if (choice < 60) {
+            // A named control the window shows.
+            QList<QWidget*> live;
+            for (QWidget* child : window->findChildren<QWidget*>()) {
+                if (!child->objectName().isEmpty() && child->isVisibleTo(window) &&
+                    child->isEnabled() && child->window() == window)
+                    live << child;
+            }
+            if (!live.isEmpty()) {
+                clickWidget(live.at(int(m_random.bounded(live.size()))));
+                return;
+            }
+        }
+        if (choice < 85) {
+            // Anywhere in the window: free areas, lines, buttons without names.
+            const QPoint at(int(m_random.bounded(qMax(1, window->width()))),
+                            int(m_random.bounded(qMax(1, window->height()))));
+            QWidget* target = window->childAt(at);
+            if (!target)
+                target = window;
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, at));
+            return;
+        }
+        if (choice < 97) {
+            QWidget* target = QApplication::focusWidget();
+            if (!target || target->window() != window)
+                target = window;
+            QTest::keyClick(target, keys[m_random.bounded(int(std::size(keys)))]);
+            return;
+        }
+        window->close(); // the window manager's close (Alt+F4)
+    }
+
+    void fail(const QString& what) {
+        if (m_failure.isEmpty())
+            m_failure = QStringLiteral("seed %1, event %2: %3").arg(m_seed).arg(events).arg(what);
+        finish();
+    }
+
+    void check() {
+        if (m_ended || !m_window || m_window->ended())
+            return;
+        const GameState& s = *m_state;
+        if (s.cardsLeft < 0)
+            return fail(QStringLiteral("cardsLeft %1").arg(s.cardsLeft));
+        for (int i = 1; i <= s.playerCount && i < s.playerScores.size(); ++i) {
+            if (s.playerScores[i] < 0)
+                return fail(QStringLiteral("score %1 of player %2").arg(s.playerScores[i]).arg(i));
+        }
+        if (s.gameRunning == -1) {
+            if (s.playerCount < 1 || s.currentPlayer < 1 || s.currentPlayer > s.playerCount)
+                return fail(QStringLiteral("current player %1 of %2")
+                                .arg(s.currentPlayer)
+                                .arg(s.playerCount));
+            int visible = 0;
+            for (int i = 0; i < s.deckSize && i < Card::Places; ++i)
+                visible += m_window->card(i)->isHidden() ? 0 : 1;
+            if (visible != s.cardsLeft)
+                return fail(QStringLiteral("%1 cards left, %2 shown").arg(s.cardsLeft).arg(visible));
+            // Within one deal cards only go, at most one step's worth (two) per event.
+            if (s.board == m_lastBoard && (s.cardsLeft > m_lastCardsLeft ||
+                                           m_lastCardsLeft - s.cardsLeft > 2))
+                return fail(QStringLiteral("cards left went from %1 to %2")
+                                .arg(m_lastCardsLeft)
+                                .arg(s.cardsLeft));
+            m_lastBoard = s.board;
+            m_lastCardsLeft = s.cardsLeft;
+        }
+        // Modal windows form one chain: each opened from the one below it.
+        int modals = 0;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && top->isModal())
+                ++modals;
+        }
+        if (modals > 3)
+            return fail(QStringLiteral("%1 modal windows open").arg(modals));
+        // What the game wrote reads back as it was written.
+        const QString settings = s.dataDir + QStringLiteral("KX_Start.ini");
+        if (!s.dataDir.isEmpty() && QFileInfo::exists(settings)) {
+            GameState reread;
+            reread.dataDir = s.dataDir;
+            if (!readStartSettings(reread))
+                return fail(QStringLiteral("KX_Start.ini does not read back"));
+        }
+    }
+
+    // Every window closed as a user would, then the outer loop ends.
+    void finish() {
+        if (m_finishing)
+            return;
+        m_finishing = true;
+        closeModals();
+    }
+
+    void closeModals() {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                box->accept();
+            else if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+            QTimer::singleShot(0, this, [this] { closeModals(); });
+            return;
+        }
+        m_loop->quit();
+    }
+
+    QRandomGenerator m_random;
+    int m_left;
+    quint32 m_seed;
+    QString m_failure;
+    bool m_finishing = false;
+    QEventLoop* m_loop = nullptr;
+
+    std::unique_ptr<DataCopy> m_data;
+    std::unique_ptr<GameState> m_state;
+    std::unique_ptr<RecordingSound> m_sound;
+    std::unique_ptr<ClockRandom> m_dice;
+    std::unique_ptr<A1_Main> m_window;
+    std::vector<std::unique_ptr<A1_Main>> m_retired;
+    bool m_ended = false;
+    QVector<CardCode> m_lastBoard;
+    qint16 m_lastCardsLeft = 0;
+};
+
+QList<quint32> seeds() {
+    QList<quint32> out;
+    const QByteArray text = qgetenv("KLAPPIX_MONKEY_SEEDS");
+    for (const QByteArray& part : (text.isEmpty() ? QByteArray("1,2") : text).split(','))
+        out << part.trimmed().toUInt();
+    return out;
+}
+
+int eventsPerSeed() {
+    const int n = qEnvironmentVariableIntValue("KLAPPIX_MONKEY_EVENTS");
+    return n > 0 ? n : 1500;
+}
+
+} // namespace
+
+class TestMonkey : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void randomPlay_data();
+    void randomPlay();
+
+private:
+    UrlCatcher m_catcher;
+};
+
+void TestMonkey::initTestCase() {
+    QVERIFY(bigScreen);
+    for (const char* scheme : {"file", "http", "https", "mailto"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_catcher, "open");
+}
+
+void TestMonkey::cleanupTestCase() {
+    for (const char* scheme : {"file", "http", "https", "mailto"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+void TestMonkey::randomPlay_data() {
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : seeds())
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void TestMonkey::randomPlay() {
+    QFETCH(quint32, seed);
+    Monkey monkey(seed, eventsPerSeed());
+    QString failure;
+    const bool ok = monkey.run(failure);
+    qInfo("seed %u: %d events, %d program starts, %d pages caught", seed, monkey.events,
+          monkey.programs, m_catcher.opened);
+    QVERIFY2(ok, qPrintable(failure));
+    showNormalPointer();
+}
+
+QTEST_MAIN(TestMonkey)
+#include "test_monkey.moc"
