@@ -38,9 +38,9 @@ public slots:
     void open(const QUrl&) { ++opened; }
 };
 
-const Qt::Key keys[] = {Qt::Key_Escape, Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab,
-                        Qt::Key_Backtab, Qt::Key_A,    Qt::Key_Z,      Qt::Key_Backspace,
-                        Qt::Key_Quotedbl, Qt::Key_F4,  Qt::Key_Left,   Qt::Key_Delete};
+const Qt::Key keys[] = {Qt::Key_Escape,   Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab,
+                        Qt::Key_Backtab,  Qt::Key_A,     Qt::Key_Z,      Qt::Key_Backspace,
+                        Qt::Key_QuoteDbl, Qt::Key_F4,    Qt::Key_Left,   Qt::Key_Delete};
 
 class Monkey : public QObject {
 public:
@@ -168,10 +168,11 @@ private:
             for (int i = 0; i < s.deckSize && i < Card::Places; ++i)
                 visible += m_window->card(i)->isHidden() ? 0 : 1;
             if (visible != s.cardsLeft)
-                return fail(QStringLiteral("%1 cards left, %2 shown").arg(s.cardsLeft).arg(visible));
+                return fail(
+                    QStringLiteral("%1 cards left, %2 shown").arg(s.cardsLeft).arg(visible));
             // Within one deal cards only go, at most one step's worth (two) per event.
-            if (s.board == m_lastBoard && (s.cardsLeft > m_lastCardsLeft ||
-                                           m_lastCardsLeft - s.cardsLeft > 2))
+            if (s.board == m_lastBoard &&
+                (s.cardsLeft > m_lastCardsLeft || m_lastCardsLeft - s.cardsLeft > 2))
                 return fail(QStringLiteral("cards left went from %1 to %2")
                                 .arg(m_lastCardsLeft)
                                 .arg(s.cardsLeft));
