@@ -88,7 +88,7 @@ void A1_Main::startFlow() {
     m_state.currentGroup = 1;
     Texte_setzen();
     Normalgröße();
-    m_engine.waitingForClick = 0;
+    m_engine.stopWaiting();
     Set_KartenApperance(0, 1);
     Setze_Kartenzahl(m_state, m_state.countChoice);
     showBusyPointer();
@@ -145,7 +145,7 @@ bool A1_Main::newGameFlow(bool noticeOnRefusal) {
     if (barShown())
         UmSchalten();
     showBusyPointer();
-    m_engine.waitingForClick = 0;
+    m_engine.stopWaiting();
     if (!m_engine.Karten_auslegen()) {
         ::showNormalPointer();
         if (noticeOnRefusal)
