@@ -16,6 +16,12 @@ constexpr int BoardSize = 111; // board positions 0 .. 110, position 0 unused
 constexpr int MaxPlayers = 18; // player and name slots 1 .. 18
 } // namespace Card
 
+// Where the pictures of the groups in force lie.
+enum class CatalogueSource : qint16 {
+    Catalogue = 1,  // catalogueDir + groupFolder: the standard or the private catalogue
+    PictureSet = 2, // setFolderPath + setFolder: an opened picture set
+};
+
 // The one record every window and module shares. Created in main and passed by reference;
 // tests create as many independent ones as they like. Arrays that the game indexes from 1
 // keep index 0 unused so that the indices read as the game speaks of them.
@@ -93,7 +99,7 @@ struct GameState {
     QVector<qint16> groupBackStyle;
     QVector<QString> groupTitle;
     QVector<QString> groupText;
-    qint16 catalogueSource = 1; // 1: catalogueDir + groupFolder, 2: setFolderPath + setFolder
+    CatalogueSource catalogueSource = CatalogueSource::Catalogue;
     QString catalogueDir;
     qint16 catalogueType = 0; // back style in force, 0 .. 3
     qint16 totalPictures = 0;

@@ -12,8 +12,9 @@ QString folderOf(const GameState& state, qint16 g) {
 } // namespace
 
 QString groupPictureFile(const GameState& state, qint16 g, const QString& stem, qint16 n) {
-    const QString folder = state.catalogueSource == 2 ? state.setFolderPath + state.setFolder
-                                                      : state.catalogueDir + folderOf(state, g);
+    const QString folder = state.catalogueSource == CatalogueSource::PictureSet
+                               ? state.setFolderPath + state.setFolder
+                               : state.catalogueDir + folderOf(state, g);
     return resolvePath(folder + paddedNumber(stem, n) + state.pictureExt);
 }
 

@@ -39,7 +39,7 @@ void applyStartFallbacks(GameState& state) {
 }
 
 bool loadStartData(GameState& state, CatalogueFailure& failure) {
-    state.catalogueSource = 1;
+    state.catalogueSource = CatalogueSource::Catalogue;
     state.catalogueType = 0;
     readStartSettings(state);
     readLimits(state);

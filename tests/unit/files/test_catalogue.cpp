@@ -97,7 +97,7 @@ void TestCatalogue::pictureFileNames() {
 
 void TestCatalogue::pictureFileNamesFromASet() {
     GameState state;
-    state.catalogueSource = 2;
+    state.catalogueSource = CatalogueSource::PictureSet;
     state.setFolderPath = QStringLiteral("/media/Sets/");
     state.setFolder = QStringLiteral("Tiere/");
     state.catalogueDir = QStringLiteral("/elsewhere/");
@@ -412,7 +412,7 @@ void TestCatalogue::pictureSet() {
                   recordLines({"T:Bilder", "T:Tiere", "N:4", "N:60", "N:3"}));
     state.setFilePath = program.path(QStringLiteral("Sets/tiere.kxd"));
     state.setFolderPath = program.path(QStringLiteral("Sets/"));
-    state.catalogueSource = 2;
+    state.catalogueSource = CatalogueSource::PictureSet;
     state.groupCount = 12;
     state.totalPictures = 500;
     QVERIFY(readPictureSet(state));

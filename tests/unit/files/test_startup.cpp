@@ -116,13 +116,13 @@ void TestStartup::loadFirstStart() {
     writeTree(program);
     GameState state;
     program.prepare(state);
-    state.catalogueSource = 2;
+    state.catalogueSource = CatalogueSource::PictureSet;
     state.catalogueType = 3;
     state.currentGroup = 2;
     RecordingFailure failure;
     QVERIFY(loadStartData(state, failure));
     QCOMPARE(failure.calls, 0);
-    QCOMPARE(state.catalogueSource, qint16(1));
+    QCOMPARE(state.catalogueSource, CatalogueSource::Catalogue);
     QCOMPARE(state.catalogueType, qint16(0));
     QCOMPARE(state.currentGroup, qint16(1));
     QCOMPARE(state.language, QStringLiteral("D")); // no settings file yet
