@@ -25,12 +25,6 @@ void sortAlphabetically(GameState& state);
 // order. An active slot without a name ends up as an empty slot.
 void sortActiveFirst(GameState& state);
 
-// Puts the decimal digits of number over the end of stem: ("K0000", 7) -> "K0007",
-// ("J00", 100) -> "100". Sets state.paddedName and returns it.
-QString padNumber(GameState& state, const QString& stem, qint16 number);
-// The same without touching any state.
-QString paddedNumber(const QString& stem, qint16 number);
-
 // What a name may hold so that it survives a save and a reading: a character Windows-1252 can
 // store, not a double quote, not a control character. The name entry box refuses the others as
 // they are typed.

@@ -1,6 +1,5 @@
 #include "files/picturefiles.h"
 
-#include "files/namelist.h"
 #include "files/pathresolver.h"
 
 namespace {
@@ -10,6 +9,11 @@ QString folderOf(const GameState& state, qint16 g) {
 }
 
 } // namespace
+
+QString paddedNumber(const QString& stem, qint16 number) {
+    const QString digits = QString::number(number);
+    return stem.left(qMax<qsizetype>(0, stem.size() - digits.size())) + digits;
+}
 
 QString groupPictureFile(const GameState& state, qint16 g, const QString& stem, qint16 n) {
     const QString folder = state.catalogueSource == CatalogueSource::PictureSet

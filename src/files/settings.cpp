@@ -10,11 +10,11 @@ const QString kStartFile = QStringLiteral("KX_Start.ini");
 const QString kLimitsFile = QStringLiteral("KX_Max.ini");
 
 void startDefaults(GameState& state) {
-    state.language = QStringLiteral("D");
+    state.language = Defaults::Language;
     state.backNumber = 1;
     state.currentGroup = 1;
     state.startWithQuestions = 0;
-    state.nameListFile = QStringLiteral("skx_names1.dat");
+    state.nameListFile = Defaults::NameListFile;
 }
 
 } // namespace

@@ -4,12 +4,8 @@
 #include "files/catalogue.h"
 
 // The start values set before the folders are derived: soundOff 0, an empty board, backNumber 0,
-// countChoice 34, currentGroup 1, backName "R0000", pictureExt ".jpg", the point values.
+// currentGroup 1, and countChoice, backName, pictureExt and the point values from Defaults.
 void startValues(GameState& state);
-
-// recordDirectories, startValues and deriveFolders in the start sequence's order (the main
-// window puts its own geometry between the first two when it needs to).
-void prepareStart(GameState& state);
 
 // After the first loadStartData: an empty nameListFile or language gets its default.
 void applyStartFallbacks(GameState& state);

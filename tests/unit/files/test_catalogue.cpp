@@ -51,6 +51,8 @@ class TestCatalogue : public QObject {
     Q_OBJECT
 
 private slots:
+    void paddedNumbers_data();
+    void paddedNumbers();
     void pictureFileNames();
     void pictureFileNamesFromASet();
     void pictureFilesAreFoundWhateverTheCase();
@@ -74,6 +76,29 @@ private slots:
     void pictureSetDamaged_data();
     void pictureSetDamaged();
 };
+
+void TestCatalogue::paddedNumbers_data() {
+    QTest::addColumn<QString>("stem");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("padded");
+    QTest::newRow("K0000 7") << "K0000" << 7 << "K0007";
+    QTest::newRow("K0000 120") << "K0000" << 120 << "K0120";
+    QTest::newRow("R0000 12") << "R0000" << 12 << "R0012";
+    QTest::newRow("J00 3") << "J00" << 3 << "J03";
+    QTest::newRow("K0000 0") << "K0000" << 0 << "K0000";
+    QTest::newRow("J00 100") << "J00" << 100 << "100";
+    QTest::newRow("K0000 9999") << "K0000" << 9999 << "K9999";
+    QTest::newRow("negative") << "K0000" << -3 << "K00-3";
+    QTest::newRow("longer than the stem") << "J00" << 12345 << "12345";
+    QTest::newRow("empty stem") << "" << 5 << "5";
+}
+
+void TestCatalogue::paddedNumbers() {
+    QFETCH(QString, stem);
+    QFETCH(int, number);
+    QFETCH(QString, padded);
+    QCOMPARE(paddedNumber(stem, qint16(number)), padded);
+}
 
 void TestCatalogue::pictureFileNames() {
     TempProgram program;

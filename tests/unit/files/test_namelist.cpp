@@ -71,8 +71,6 @@ private slots:
     void sorts_data();
     void sorts();
     void equalNamesAreNotSwapped();
-    void padNumber_data();
-    void padNumber();
     void storableCharacters_data();
     void storableCharacters();
     void storableNamesSurviveASave();
@@ -253,32 +251,6 @@ void TestNameList::equalNamesAreNotSwapped() {
     sortAlphabetically(state);
     // "Anna" never passes "anna": both only move past "b".
     QCOMPARE(slotsOf(state, 3), (QStringList{"anna|0", "Anna|1", "b|0"}));
-}
-
-void TestNameList::padNumber_data() {
-    QTest::addColumn<QString>("stem");
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("padded");
-    QTest::newRow("K0000 7") << "K0000" << 7 << "K0007";
-    QTest::newRow("K0000 120") << "K0000" << 120 << "K0120";
-    QTest::newRow("R0000 12") << "R0000" << 12 << "R0012";
-    QTest::newRow("J00 3") << "J00" << 3 << "J03";
-    QTest::newRow("K0000 0") << "K0000" << 0 << "K0000";
-    QTest::newRow("J00 100") << "J00" << 100 << "100";
-    QTest::newRow("K0000 9999") << "K0000" << 9999 << "K9999";
-    QTest::newRow("negative") << "K0000" << -3 << "K00-3";
-    QTest::newRow("longer than the stem") << "J00" << 12345 << "12345";
-    QTest::newRow("empty stem") << "" << 5 << "5";
-}
-
-void TestNameList::padNumber() {
-    QFETCH(QString, stem);
-    QFETCH(int, number);
-    QFETCH(QString, padded);
-    GameState state;
-    QCOMPARE(::padNumber(state, stem, qint16(number)), padded);
-    QCOMPARE(state.paddedName, padded);
-    QCOMPARE(paddedNumber(stem, qint16(number)), padded);
 }
 
 void TestNameList::storableCharacters_data() {

@@ -81,7 +81,9 @@ void TestStartup::startValuesAndFolders() {
     state.pointsUnequal = 1;
     state.pointsJoker = 1;
     state.pointsBonus = 1;
-    prepareStart(state);
+    recordDirectories(state);
+    startValues(state);
+    deriveFolders(state);
     QDir::setCurrent(before);
 
     QCOMPARE(state.soundOff, qint16(0));
