@@ -75,8 +75,9 @@ bool readNameList(GameState& state) {
     }
 
     RecordReader in;
-    if (!state.nameListFile.isEmpty())
-        in = RecordReader::fromFile(state.dataDir + state.nameListFile);
+    const QString file = acceptedNameListFile(state.nameListFile);
+    if (!file.isEmpty())
+        in = RecordReader::fromFile(state.dataDir + file);
     in.skip(); // the header may hold anything
     for (int i = 1; i <= kSlots && in.ok(); ++i) {
         in.readText(state.nameSlots[i]);
@@ -100,6 +101,7 @@ bool readNameList(GameState& state) {
 }
 
 bool writeNameList(GameState& state) {
+    state.nameListFile = acceptedNameListFile(state.nameListFile);
     if (state.nameListFile.isEmpty())
         state.nameListFile = Defaults::NameListFile;
     RecordWriter out;

@@ -9,14 +9,14 @@
 // The twelve names of the built-in list (slots 1 .. 12).
 QStringList builtInNames();
 
-// Fills nameSlots/nameActive from dataDir + nameListFile and clears the per-player scores, jokers
-// and bonus counters. On any problem the built-in list is put in (slots 1 .. 12 the built-in names,
-// 13 .. 18 one blank, slots 1 and 2 active, the flags of 3 .. 12 as read before the error).
-// Returns whether the file was read whole.
+// Fills nameSlots/nameActive from dataDir + nameListFile (as acceptedNameListFile gives it) and
+// clears the per-player scores, jokers and bonus counters. On any problem the built-in list is put
+// in (slots 1 .. 12 the built-in names, 13 .. 18 one blank, slots 1 and 2 active, the flags of 3 ..
+// 12 as read before the error). Returns whether the file was read whole.
 bool readNameList(GameState& state);
 
-// Replaces dataDir + nameListFile (set to "skx_names1.dat" first when empty). Silent on failure;
-// returns whether the file was written.
+// Replaces dataDir + nameListFile (set first to what acceptedNameListFile gives, the first list
+// when empty). Silent on failure; returns whether the file was written.
 bool writeNameList(GameState& state);
 
 // "ABC": names trimmed for good, code-value order of the upper-cased names, empty slots last.

@@ -19,6 +19,21 @@ void startDefaults(GameState& state) {
 
 } // namespace
 
+QString nameListFileName(int k) {
+    return QStringLiteral("skx_names%1.dat").arg(k);
+}
+
+QString acceptedNameListFile(const QString& value) {
+    if (value.isEmpty())
+        return value;
+    for (int k = 1; k <= NameListCount; ++k) {
+        const QString name = nameListFileName(k);
+        if (value.compare(name, Qt::CaseInsensitive) == 0)
+            return name;
+    }
+    return Defaults::NameListFile;
+}
+
 QString fileHeader() {
     return QStringLiteral("Super Klappix Datei");
 }
@@ -62,7 +77,7 @@ bool readStartSettings(GameState& state) {
     }
     state.language = language;
     state.backNumber = backNumber;
-    state.nameListFile = nameListFile;
+    state.nameListFile = acceptedNameListFile(nameListFile);
     state.startWithQuestions = startWithQuestions;
     state.currentGroup = 1;
     return true;

@@ -68,6 +68,8 @@ private slots:
     void cutAtEveryLine_data();
     void cutAtEveryLine();
     void emptyFileNameWritesFirstList();
+    void listStaysInTheDataFolder_data();
+    void listStaysInTheDataFolder();
     void sorts_data();
     void sorts();
     void equalNamesAreNotSwapped();
@@ -193,6 +195,44 @@ void TestNameList::emptyFileNameWritesFirstList() {
     QVERIFY(program.exists(QStringLiteral("KXX/skx_names1.dat")));
     program.remove(QStringLiteral("KXX"));
     QVERIFY(!writeNameList(state)); // silently skipped
+}
+
+void TestNameList::listStaysInTheDataFolder_data() {
+    QTest::addColumn<QString>("nameListFile");
+    QTest::addColumn<QString>("outside"); // the file the value points at, below the program folder
+    QTest::newRow("parent folder") << "../names.dat"
+                                   << "names.dat";
+    QTest::newRow("a list through a folder") << "../PRI/skx_names2.dat"
+                                             << "PRI/skx_names2.dat";
+    QTest::newRow("sub folder") << "Ton/skx_names2.dat"
+                                << "KXX/Ton/skx_names2.dat";
+}
+
+// A name list value that is not one of the six reads and writes the first list, never the file
+// the value points at.
+void TestNameList::listStaysInTheDataFolder() {
+    QFETCH(QString, nameListFile);
+    QFETCH(QString, outside);
+    TempProgram program;
+    QStringList first = fullListLines();
+    first[1] = QStringLiteral("T:First");
+    program.write(QStringLiteral("KXX/skx_names1.dat"), recordLines(first));
+    QStringList other = fullListLines();
+    other[1] = QStringLiteral("T:Outside");
+    program.write(outside, recordLines(other));
+    const QByteArray outsideBytes = program.read(outside);
+
+    GameState state;
+    program.prepare(state);
+    state.nameListFile = nameListFile;
+    QVERIFY(readNameList(state));
+    QCOMPARE(state.nameSlots[1], QStringLiteral("First"));
+
+    state.nameSlots[1] = QStringLiteral("Written");
+    QVERIFY(writeNameList(state));
+    QCOMPARE(state.nameListFile, QStringLiteral("skx_names1.dat"));
+    QCOMPARE(program.read(outside), outsideBytes);
+    QVERIFY(program.read(QStringLiteral("KXX/skx_names1.dat")).contains("Written"));
 }
 
 void TestNameList::sorts_data() {
