@@ -31,6 +31,11 @@ QString backPictureFile(const GameState& state, qint16 b) {
     return resolvePath(state.backsDir + paddedNumber(state.backName, b) + state.pictureExt);
 }
 
+qint16 takeGroupBackStyle(GameState& state) {
+    state.catalogueType = state.groupBackStyle.value(state.currentGroup, 0);
+    return state.catalogueType;
+}
+
 CardBorder applyBackStyle(GameState& state, qint16 style) {
     switch (style) {
     case 0:

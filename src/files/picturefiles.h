@@ -31,3 +31,7 @@ enum class CardBorder {
 // Sets backsDir from the back style (0: backsDirN, 1: backsDirR, 2: backsDirR2, 3: backsDirR3) and
 // tells the board what to do with the border. Does not touch catalogueType.
 CardBorder applyBackStyle(GameState& state, qint16 style);
+
+// After the picture-group chooser: the back style of currentGroup (0 for a group outside the
+// table) becomes the style in force, catalogueType. Returns it, for applyBackStyle.
+qint16 takeGroupBackStyle(GameState& state);

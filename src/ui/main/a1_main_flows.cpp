@@ -25,10 +25,6 @@
 namespace {
 // How often START tries a failing step again after putting the defaults back.
 constexpr int StartRetries = 2;
-
-qint16 groupEntry(const QVector<qint16>& table, qint16 group) {
-    return group >= 0 && group < table.size() ? table[group] : qint16(0);
-}
 } // namespace
 
 // ------------------------------------------------------------------ dialogs
@@ -242,7 +238,7 @@ void A1_Main::groupsClicked() {
     openLaterWindow(WindowId::BilderWahl1);
     if (m_ending)
         return;
-    applyGroupBackStyle(groupEntry(m_state.groupBackStyle, m_state.currentGroup));
+    applyGroupBackStyle(takeGroupBackStyle(m_state));
     newGameFlow(true);
     ::showNormalPointer();
     showDirectory();

@@ -60,6 +60,8 @@ private slots:
     void backFileNames();
     void backStyles_data();
     void backStyles();
+    void chosenGroupsBackStyle_data();
+    void chosenGroupsBackStyle();
     void catalogue();
     void catalogueFailures_data();
     void catalogueFailures();
@@ -192,6 +194,41 @@ void TestCatalogue::backStyles() {
     QCOMPARE(int(applyBackStyle(state, qint16(style))), border);
     QCOMPARE(state.backsDir, "/p/KXX/" + folder + "/");
     QCOMPARE(state.catalogueType, qint16(2));
+}
+
+void TestCatalogue::chosenGroupsBackStyle_data() {
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("style 0") << 4 << 0 << "XRn";
+    QTest::newRow("style 1") << 1 << 1 << "XRr";
+    QTest::newRow("style 2") << 2 << 2 << "XRr2";
+    QTest::newRow("style 3") << 3 << 3 << "XRr3";
+    QTest::newRow("group beyond the table") << 9 << 0 << "XRn";
+    QTest::newRow("no group") << 0 << 0 << "XRn";
+}
+
+// The style the chooser's group brings is the one in force afterwards, so that windows which
+// read catalogueType (the card backs) show the backs the board uses.
+void TestCatalogue::chosenGroupsBackStyle() {
+    QFETCH(int, group);
+    QFETCH(int, style);
+    QFETCH(QString, folder);
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    program.write(kCatalogue, recordLines(catalogueLines(4))); // group g has style g % 4
+    state.groupCount = 4;
+    RecordingFailure failure;
+    QVERIFY(readCatalogue(state, failure));
+    state.catalogueType = 0;
+    applyBackStyle(state, 0); // as the picture-group button leaves it before the chooser
+    state.currentGroup = qint16(group);
+
+    QCOMPARE(takeGroupBackStyle(state), qint16(style));
+    QCOMPARE(state.catalogueType, qint16(style));
+    applyBackStyle(state, state.catalogueType);
+    QCOMPARE(state.backsDir, state.dataDir + folder + "/");
 }
 
 void TestCatalogue::catalogue() {
