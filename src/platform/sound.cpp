@@ -2,8 +2,10 @@
 
 #include "files/pathresolver.h"
 
+#include <QAudioDevice>
 #include <QFile>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 #include <QtEndian>
@@ -56,12 +58,29 @@ QString SoundPlayer::soundFile(const QString& name) const {
     return resolvePath(m_state.soundDir + name + QStringLiteral(".wst"));
 }
 
+QString SoundPlayer::playableFile(const QString& name) const {
+    const QString file = soundFile(name);
+    return QFileInfo(file).isFile() && isCompleteWave(file) ? file : QString();
+}
+
+bool SoundPlayer::audioAvailable() {
+    if (!m_audio)
+        m_audio = findAudioOutput();
+    return *m_audio;
+}
+
+bool SoundPlayer::findAudioOutput() const {
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
+
 void SoundPlayer::play(const QString& name) {
     if (m_state.soundOff == -1)
         return;
     stopPlaying();
-    const QString file = soundFile(name);
-    if (QFileInfo(file).isFile() && isCompleteWave(file))
+    if (!audioAvailable())
+        return;
+    const QString file = playableFile(name);
+    if (!file.isEmpty())
         startPlaying(file);
 }
 

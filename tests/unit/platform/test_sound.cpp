@@ -12,21 +12,39 @@ QByteArray goodWave() {
                     riffChunk("data", QByteArray(4410, '\0')));
 }
 
-// Records what would be heard instead of playing it.
+// Records what would be heard instead of playing it, on an audio output that is there unless
+// told otherwise.
 class ListeningPlayer : public SoundPlayer {
 public:
     using SoundPlayer::SoundPlayer;
     QStringList heard;
+    bool audio = true;
 
 protected:
     void stopPlaying() override { heard << QStringLiteral("stop"); }
     void startPlaying(const QString& file) override { heard << QFileInfo(file).fileName(); }
+    bool findAudioOutput() const override { return audio; }
 };
+
+// The real effects, even where there is no audio device.
+class ForcedOutputPlayer : public SoundPlayer {
+public:
+    using SoundPlayer::SoundPlayer;
+
+protected:
+    bool findAudioOutput() const override { return true; }
+};
+
+QStringList* captured = nullptr; // every message goes here while set
 
 QtMessageHandler previousHandler = nullptr;
 
 // Without an audio server Qt Multimedia complains on every start; that noise is expected here.
 void quietAudioWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (captured) {
+        *captured << text;
+        return;
+    }
     if (text.contains(QLatin1String("PulseAudio")) || text.contains(QLatin1String("audio device")))
         return;
     previousHandler(type, context, text);
@@ -43,6 +61,8 @@ private slots:
     void silentWhileSoundIsOff();
     void completeWaves_data();
     void completeWaves();
+    void oneLineAtMostWithoutAudioDevice();
+    void silentWithoutAudioOutput();
     void realBackendNeverHangs();
 };
 
@@ -116,6 +136,38 @@ void TestSound::completeWaves() {
     QCOMPARE(isCompleteWave(program.path(QStringLiteral("x.wst"))), complete);
 }
 
+// Qt prints "No audio device detected" for every sound effect it creates without a device: the
+// player asks for a device once and creates none without one. Where there is a device nothing
+// is printed at all.
+void TestSound::oneLineAtMostWithoutAudioDevice() {
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    for (const char* name : {"Karte1", "Karte2", "Joker", "OFF"})
+        program.write(QStringLiteral("KXX/Ton/%1.wst").arg(QLatin1String(name)), goodWave());
+    QStringList lines;
+    captured = &lines;
+    {
+        SoundPlayer player(state);
+        for (const char* name : {"Karte1", "Karte2", "Joker", "Karte1", "OFF"})
+            player.play(QLatin1String(name));
+        QTest::qWait(300);
+    }
+    captured = nullptr;
+    QVERIFY2(lines.size() <= 1, qPrintable(lines.join(QLatin1Char('\n'))));
+}
+
+void TestSound::silentWithoutAudioOutput() {
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    program.write(QStringLiteral("KXX/Ton/OFF.wst"), goodWave());
+    ListeningPlayer mute(state);
+    mute.audio = false;
+    mute.play(QStringLiteral("OFF"));
+    QCOMPARE(mute.heard, QStringList{"stop"});
+}
+
 // Without an audio device the real player stays silent; destroying it must not wait for ever
 // (Qt's loader never finishes a cut-short file, which is why such files never reach it).
 void TestSound::realBackendNeverHangs() {
@@ -126,7 +178,7 @@ void TestSound::realBackendNeverHangs() {
     program.write(QStringLiteral("KXX/Ton/Hallo.wst"), goodWave().left(100));
     program.write(QStringLiteral("KXX/Ton/Mmh.wst"), QByteArray());
     {
-        SoundPlayer player(state);
+        ForcedOutputPlayer player(state);
         player.play(QStringLiteral("Ding"));
         player.play(QStringLiteral("Hallo"));
         player.play(QStringLiteral("Mmh"));
