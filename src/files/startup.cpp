@@ -59,9 +59,17 @@ bool restoreDefaults(GameState& state, CatalogueFailure& failure) {
     return true;
 }
 
+QString endSoundName() {
+    return QStringLiteral("OFF");
+}
+
 void endProgram(const GameState& state, ProgramEndSteps& steps) {
-    steps.playSound(QStringLiteral("OFF"));
-    endOnMissingPictures(state, steps);
+    steps.playSound(endSoundName());
+    writeStartSettings(state);
+    steps.unloadAllWindows();
+    // The process would end with the sound just begun, and with it the sound.
+    steps.waitForSound(EndSoundMaxMs);
+    steps.endProcess();
 }
 
 void endOnMissingPictures(const GameState& state, ProgramEndSteps& steps) {

@@ -24,11 +24,19 @@ public:
     virtual ~ProgramEndSteps() = default;
     virtual void playSound(const QString& name) = 0;
     virtual void unloadAllWindows() = 0;
+    // Lets the sound playing end, for at most maxMs (nothing to wait for without sound).
+    virtual void waitForSound(int maxMs) = 0;
     virtual void endProcess() = 0;
 };
 
-// The main window's exit (after any confirmation): sound "OFF", settings written, every window
-// closed, the process ended. A settings file that cannot be written does not stop it.
+// The sound of the exit. Load it at start: an effect created at the end is never heard.
+QString endSoundName();
+// How long the end waits for that sound at most.
+constexpr int EndSoundMaxMs = 2000;
+
+// The main window's exit (after any confirmation): the end sound, settings written, every window
+// closed, the end sound heard out, the process ended. A settings file that cannot be written
+// does not stop it.
 void endProgram(const GameState& state, ProgramEndSteps& steps);
 
 // After the "pictures missing" message: settings written, every window closed, the process ended.

@@ -3,10 +3,13 @@
 #include "files/pathresolver.h"
 
 #include <QAudioDevice>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QThread>
 #include <QUrl>
 #include <QtEndian>
 
@@ -84,6 +87,25 @@ void SoundPlayer::play(const QString& name) {
         startPlaying(file);
 }
 
+void SoundPlayer::preload(const QString& name) {
+    if (!audioAvailable())
+        return;
+    const QString file = playableFile(name);
+    if (!file.isEmpty())
+        load(file);
+}
+
+void SoundPlayer::waitUntilDone(int maxMs) {
+    if (m_state.soundOff == -1 || !audioAvailable())
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    while (isPlaying() && clock.elapsed() < maxMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5); // processEvents returns at once when nothing is pending
+    }
+}
+
 void SoundPlayer::stopPlaying() {
     if (m_current)
         m_current->stop();
@@ -91,6 +113,19 @@ void SoundPlayer::stopPlaying() {
 }
 
 void SoundPlayer::startPlaying(const QString& file) {
+    m_current = effect(file);
+    m_current->play();
+}
+
+void SoundPlayer::load(const QString& file) {
+    effect(file);
+}
+
+bool SoundPlayer::isPlaying() const {
+    return m_current && m_current->isPlaying();
+}
+
+QSoundEffect* SoundPlayer::effect(const QString& file) {
     // One effect per file, kept: loading is asynchronous and play() waits for it without
     // blocking; a broken file just never reaches the Ready state and stays silent.
     QSoundEffect*& effect = m_effects[file];
@@ -98,6 +133,5 @@ void SoundPlayer::startPlaying(const QString& file) {
         effect = new QSoundEffect(this);
         effect->setSource(QUrl::fromLocalFile(file));
     }
-    m_current = effect;
-    effect->play();
+    return effect;
 }

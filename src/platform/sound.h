@@ -28,6 +28,14 @@ public:
 
     void play(const QString& name);
 
+    // Loads a sound ahead of its first play: loading takes a while, and an effect created just
+    // before the program ends is destroyed before it is heard.
+    void preload(const QString& name);
+
+    // Processes events until the sound playing has ended, for at most maxMs. Returns at once
+    // while sound is off, without an audio output, or when nothing plays.
+    void waitUntilDone(int maxMs);
+
     // The file play() would use, resolved case-insensitively.
     QString soundFile(const QString& name) const;
 
@@ -38,10 +46,13 @@ protected:
     // The seam: tests override these and check what would be heard.
     virtual void stopPlaying();
     virtual void startPlaying(const QString& file);
+    virtual void load(const QString& file);
+    virtual bool isPlaying() const;
     virtual bool findAudioOutput() const;
 
 private:
     QString playableFile(const QString& name) const; // empty when missing or broken
+    QSoundEffect* effect(const QString& file);
 
     const GameState& m_state;
     QHash<QString, QSoundEffect*> m_effects; // loaded once per file

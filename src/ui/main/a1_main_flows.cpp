@@ -437,6 +437,10 @@ void A1_Main::unloadAllWindows() {
     ::unloadAllWindows();
 }
 
+void A1_Main::waitForSound(int maxMs) {
+    m_sound.waitUntilDone(maxMs);
+}
+
 void A1_Main::endProcess() {
     m_ending = true;
     m_processEnder();

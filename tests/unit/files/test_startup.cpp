@@ -24,6 +24,7 @@ public:
         if (m_program.exists(QStringLiteral("KXX/KX_Start.ini")))
             steps << QStringLiteral("(settings written)");
     }
+    void waitForSound(int maxMs) override { steps << QStringLiteral("wait %1").arg(maxMs); }
     void endProcess() override { steps << QStringLiteral("end"); }
 
 private:
@@ -179,7 +180,10 @@ void TestStartup::endByExitButton() {
     state.language = QStringLiteral("E");
     RecordingEnd end(program);
     endProgram(state, end);
-    QCOMPARE(end.steps, (QStringList{"sound OFF", "unload", "(settings written)", "end"}));
+    // The sound was loaded at start; the end waits for it (at most 2 s), or it is never heard.
+    QCOMPARE(end.steps,
+             (QStringList{"sound OFF", "unload", "(settings written)", "wait 2000", "end"}));
+    QCOMPARE(endSoundName(), QStringLiteral("OFF"));
     GameState back;
     program.prepare(back);
     QVERIFY(readStartSettings(back));

@@ -1,6 +1,7 @@
 #include "filesupport.h"
 #include "platform/sound.h"
 
+#include <QElapsedTimer>
 #include <QtEndian>
 #include <QtTest>
 
@@ -19,10 +20,13 @@ public:
     using SoundPlayer::SoundPlayer;
     QStringList heard;
     bool audio = true;
+    bool playing = false;
 
 protected:
     void stopPlaying() override { heard << QStringLiteral("stop"); }
     void startPlaying(const QString& file) override { heard << QFileInfo(file).fileName(); }
+    void load(const QString& file) override { heard << "load " + QFileInfo(file).fileName(); }
+    bool isPlaying() const override { return playing; }
     bool findAudioOutput() const override { return audio; }
 };
 
@@ -63,6 +67,9 @@ private slots:
     void completeWaves();
     void oneLineAtMostWithoutAudioDevice();
     void silentWithoutAudioOutput();
+    void preloadLoadsThePlayableFile();
+    void waitUntilDone_data();
+    void waitUntilDone();
     void realBackendNeverHangs();
 };
 
@@ -149,9 +156,11 @@ void TestSound::oneLineAtMostWithoutAudioDevice() {
     captured = &lines;
     {
         SoundPlayer player(state);
+        player.preload(QStringLiteral("OFF"));
         for (const char* name : {"Karte1", "Karte2", "Joker", "Karte1", "OFF"})
             player.play(QLatin1String(name));
         QTest::qWait(300);
+        player.waitUntilDone(2000);
     }
     captured = nullptr;
     QVERIFY2(lines.size() <= 1, qPrintable(lines.join(QLatin1Char('\n'))));
@@ -164,8 +173,58 @@ void TestSound::silentWithoutAudioOutput() {
     program.write(QStringLiteral("KXX/Ton/OFF.wst"), goodWave());
     ListeningPlayer mute(state);
     mute.audio = false;
+    mute.preload(QStringLiteral("OFF"));
     mute.play(QStringLiteral("OFF"));
     QCOMPARE(mute.heard, QStringList{"stop"});
+}
+
+void TestSound::preloadLoadsThePlayableFile() {
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    program.write(QStringLiteral("KXX/Ton/OFF.wst"), goodWave());
+    program.write(QStringLiteral("KXX/Ton/Joker.wst"), goodWave().left(60));
+    ListeningPlayer player(state);
+    player.preload(QStringLiteral("off"));   // found whatever the case
+    player.preload(QStringLiteral("Joker")); // broken: never reaches the loader
+    player.preload(QStringLiteral("Missing"));
+    QCOMPARE(player.heard, QStringList{"load OFF.wst"});
+}
+
+void TestSound::waitUntilDone_data() {
+    QTest::addColumn<bool>("audio");
+    QTest::addColumn<bool>("soundOn");
+    QTest::addColumn<int>("playsFor"); // ms until the sound ends; -1: it never ends
+    QTest::addColumn<int>("maxMs");
+    QTest::addColumn<int>("atLeast");
+    QTest::addColumn<int>("below");
+    QTest::newRow("waits until the sound ends") << true << true << 300 << 2000 << 300 << 1500;
+    QTest::newRow("at most the limit") << true << true << -1 << 400 << 400 << 1500;
+    QTest::newRow("nothing playing") << true << true << 0 << 2000 << 0 << 200;
+    QTest::newRow("sound off") << true << false << -1 << 2000 << 0 << 200;
+    QTest::newRow("no audio output") << false << true << -1 << 2000 << 0 << 200;
+}
+
+// The sound ends through the event loop, so the wait has to keep events going.
+void TestSound::waitUntilDone() {
+    QFETCH(bool, audio);
+    QFETCH(bool, soundOn);
+    QFETCH(int, playsFor);
+    QFETCH(int, maxMs);
+    QFETCH(int, atLeast);
+    QFETCH(int, below);
+    GameState state;
+    state.soundOff = soundOn ? 0 : -1;
+    ListeningPlayer player(state);
+    player.audio = audio;
+    player.playing = playsFor != 0;
+    if (playsFor > 0)
+        QTimer::singleShot(playsFor, &player, [&player] { player.playing = false; });
+    QElapsedTimer clock;
+    clock.start();
+    player.waitUntilDone(maxMs);
+    const qint64 waited = clock.elapsed();
+    QVERIFY2(waited >= atLeast && waited < below, qPrintable(QString::number(waited)));
 }
 
 // Without an audio device the real player stays silent; destroying it must not wait for ever
@@ -185,8 +244,15 @@ void TestSound::realBackendNeverHangs() {
         player.play(QStringLiteral("Ding"));
         player.play(QStringLiteral("Missing"));
         QTest::qWait(300);
+
+        // Without a device the effect may claim to play for ever: the wait still ends.
+        player.preload(QStringLiteral("Ding"));
+        player.play(QStringLiteral("Ding"));
+        QElapsedTimer clock;
+        clock.start();
+        player.waitUntilDone(500);
+        QVERIFY(clock.elapsed() < 1500);
     }
-    QVERIFY(true);
 }
 
 QTEST_GUILESS_MAIN(TestSound)
