@@ -1,5 +1,6 @@
 #include "engine/gamestate.h"
 #include "engine/random.h"
+#include "files/startup.h"
 #include "platform/sound.h"
 #include "ui/main/a1_main.h"
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     window.startSequence();
     if (window.ended())
         return 0;
+    sound.preload(endSoundName()); // soundDir is known from here on
     window.show();
     return app.exec();
 }

@@ -195,29 +195,29 @@ void Engine::DoSoundKarte() {
 // ---------------------------------------------------------------- Turn
 
 void Engine::cardClicked(int place) {
-    if (m_state.gameRunning == 0 || waitingForClick == -1)
+    if (m_state.gameRunning == 0 || m_waitingForClick == -1)
         return;
     if (place < 0 || place >= Card::Places) // no such card place (openSlot is 8-bit)
         return;
 
-    if (turnPhase == 1) {
-        turnPhase = 2;
-        if (place == openSlot) {
-            turnPhase = 1; // the open card again: nothing happens
+    if (m_turnPhase == 1) {
+        m_turnPhase = 2;
+        if (place == m_openSlot) {
+            m_turnPhase = 1; // the open card again: nothing happens
             return;
         }
     } else {
-        turnPhase = 1;
-        openSlot = static_cast<quint8>(place);
+        m_turnPhase = 1;
+        m_openSlot = static_cast<quint8>(place);
     }
 
-    if (turnPhase == 1) {
+    if (m_turnPhase == 1) {
         m_state.firstCardCode = dieKarte(place);
         m_state.firstCardSlot = static_cast<qint16>(place);
         m_port.DoZeigeEinzelKarte(m_state.firstCardCode, place);
         überprüfe_Karte_1();
     }
-    if (turnPhase == 2) {
+    if (m_turnPhase == 2) {
         m_state.secondCardCode = dieKarte(place);
         m_state.secondCardSlot = static_cast<qint16>(place);
         m_port.DoZeigeEinzelKarte(m_state.secondCardCode, place);
@@ -225,10 +225,10 @@ void Engine::cardClicked(int place) {
     }
 
     // With a language outside the five, no text was set and the message line keeps its text.
-    if (turnPhase != 1 && languageColumn(m_state.language) >= 0)
-        m_port.setMessage(pendingMessage);
-    if (turnPhase == 2)
-        turnPhase = 0;
+    if (m_turnPhase != 1 && languageColumn(m_state.language) >= 0)
+        m_port.setMessage(m_pendingMessage);
+    if (m_turnPhase == 2)
+        m_turnPhase = 0;
 }
 
 CardCode Engine::dieKarte(int place) {
@@ -247,10 +247,12 @@ void Engine::überprüfe_Karte_1() {
     const CardCode code = m_state.firstCardCode;
     if (code == Card::Joker) {
         m_port.Maus_Joker();
-        judged(m_state.pointsJoker, TurnText::JokerFirst, QStringLiteral("Joker"), 1);
+        judged(m_state.pointsJoker, TurnText::JokerFirst, QStringLiteral("Joker"),
+               TurnOutcome::JokerFirst);
     } else if (code == Card::Bonus) {
         m_port.Maus_bonus();
-        judged(m_state.pointsBonus, TurnText::BonusFirst, QStringLiteral("APPLAUS1"), 2);
+        judged(m_state.pointsBonus, TurnText::BonusFirst, QStringLiteral("APPLAUS1"),
+               TurnOutcome::BonusFirst);
     } else {
         say(TurnText::ChooseSecond);
         m_port.Maus_Spielbereit(2);
@@ -262,10 +264,12 @@ void Engine::überprüfe_Karte_2() {
     const CardCode code = m_state.secondCardCode;
     if (code == Card::Joker) {
         m_port.Maus_Joker();
-        judged(m_state.pointsJoker, TurnText::JokerSecond, QStringLiteral("Joker"), 3);
+        judged(m_state.pointsJoker, TurnText::JokerSecond, QStringLiteral("Joker"),
+               TurnOutcome::JokerSecond);
     } else if (code == Card::Bonus) {
         m_port.Maus_bonus();
-        judged(m_state.pointsBonus, TurnText::BonusSecond, QStringLiteral("APPLAUS1"), 4);
+        judged(m_state.pointsBonus, TurnText::BonusSecond, QStringLiteral("APPLAUS1"),
+               TurnOutcome::BonusSecond);
     } else {
         überprüfe_auf_gleiche_Karten();
     }
@@ -274,25 +278,26 @@ void Engine::überprüfe_Karte_2() {
 void Engine::überprüfe_auf_gleiche_Karten() {
     m_port.Maus_WeiterKlick();
     if (m_state.firstCardCode == m_state.secondCardCode)
-        judged(m_state.pointsPair, TurnText::Pair, QStringLiteral("APPLAUS2"), 5);
+        judged(m_state.pointsPair, TurnText::Pair, QStringLiteral("APPLAUS2"), TurnOutcome::Pair);
     else
-        judged(m_state.pointsUnequal, TurnText::Unequal, QStringLiteral("Ungleich"), 6);
+        judged(m_state.pointsUnequal, TurnText::Unequal, QStringLiteral("Ungleich"),
+               TurnOutcome::Unequal);
 }
 
 // Scores at once and leaves the rest of the step to the continuing click.
-void Engine::judged(qint16 points, TurnText message, const QString& sound, quint8 outcome) {
+void Engine::judged(qint16 points, TurnText message, const QString& sound, TurnOutcome outcome) {
     BerechnePunkte(m_state.currentPlayer, points);
     Schreib_Namen_und_Punkte();
     setPending(message);
-    turnPhase = 0;
+    m_turnPhase = 0;
     m_port.playSound(sound);
-    waitingForClick = -1;
-    pendingOutcome = outcome;
+    m_waitingForClick = -1;
+    m_pendingOutcome = outcome;
 }
 
 void Engine::schalte_um() {
     // A game left while a step waited (a settings button) must not carry the step out later.
-    if (waitingForClick != 0 && m_state.gameRunning != 0)
+    if (m_waitingForClick != 0 && m_state.gameRunning != 0)
         auf_Weiterklick_warten();
 }
 
@@ -301,21 +306,21 @@ void Engine::auf_Weiterklick_warten() {
     if (s.bonusLeft < 0)
         s.bonusLeft = 0;
     m_port.Maus_Spielbereit(1);
-    switch (pendingOutcome) {
-    case 1:
+    switch (m_pendingOutcome) {
+    case TurnOutcome::JokerFirst:
         say(TurnText::ContinueJokerFirst);
         SpielerWeiter();
         takeOff(s.firstCardSlot);
         --s.jokersLeft;
         --s.cardsLeft;
         break;
-    case 2:
+    case TurnOutcome::BonusFirst:
         say(TurnText::ContinueBonusFirst);
         takeOff(s.firstCardSlot);
         --s.bonusLeft;
         --s.cardsLeft;
         break;
-    case 3:
+    case TurnOutcome::JokerSecond:
         say(TurnText::ContinueJokerSecond);
         SpielerWeiter();
         takeOff(s.secondCardSlot);
@@ -323,32 +328,32 @@ void Engine::auf_Weiterklick_warten() {
         --s.cardsLeft;
         Karte_wieder_herumdrehen(1);
         break;
-    case 4:
+    case TurnOutcome::BonusSecond:
         say(TurnText::ContinueBonusSecond);
         takeOff(s.secondCardSlot);
         --s.bonusLeft;
         --s.cardsLeft;
         Karte_wieder_herumdrehen(1);
         break;
-    case 5:
+    case TurnOutcome::Pair:
         say(TurnText::ContinuePair);
         takeOff(s.firstCardSlot);
         takeOff(s.secondCardSlot);
         s.cardsLeft = static_cast<qint16>(s.cardsLeft - 2);
         break;
-    case 6:
+    case TurnOutcome::Unequal:
         say(TurnText::ContinueUnequal);
         SpielerWeiter();
         Karte_wieder_herumdrehen(2);
         break;
-    default:
-        return; // unreachable: every waiting step sets 1 .. 6
+    case TurnOutcome::None:
+        return; // unreachable: every waiting step sets an outcome
     }
-    turnPhase = 0;
-    pendingOutcome = 0;
+    m_turnPhase = 0;
+    m_pendingOutcome = TurnOutcome::None;
     überprüfe_Spielende();
     m_port.ZeigeAnsichtsFeld();
-    waitingForClick = 0;
+    m_waitingForClick = 0;
 }
 
 void Engine::Karte_wieder_herumdrehen(int n) {
@@ -359,12 +364,16 @@ void Engine::Karte_wieder_herumdrehen(int n) {
         m_port.LegeRücken(m_state.firstCardSlot);
         m_port.LegeRücken(m_state.secondCardSlot);
     }
-    pendingMessage = QLatin1String("");
+    m_pendingMessage = QLatin1String("");
 }
 
 void Engine::resetTurn() {
-    turnPhase = 0;
-    waitingForClick = 0;
+    m_turnPhase = 0;
+    m_waitingForClick = 0;
+}
+
+void Engine::stopWaiting() {
+    m_waitingForClick = 0;
 }
 
 void Engine::takeOff(int place) {
@@ -381,7 +390,7 @@ void Engine::say(TurnText which) {
 void Engine::setPending(TurnText which) {
     const QString text = turnText(which, m_state.language);
     if (!text.isNull())
-        pendingMessage = text;
+        m_pendingMessage = text;
 }
 
 // ---------------------------------------------------------------- Players and scoring
@@ -433,8 +442,8 @@ void Engine::Schreib_Namen_und_Punkte() {
 }
 
 void Engine::überprüfe_Spielende() {
-    if (turnPhase == 2)
-        turnPhase = 0;
+    if (m_turnPhase == 2)
+        m_turnPhase = 0;
     if (m_state.cardsLeft != 0)
         return;
     const QString text = turnText(TurnText::GameOver, m_state.language);

@@ -32,6 +32,17 @@ enum class TurnText {
 };
 QString turnText(TurnText which, const QString& language);
 
+// What the continuing click carries out: the judged step that waits for it.
+enum class TurnOutcome : quint8 {
+    None = 0, // nothing waits
+    JokerFirst,
+    BonusFirst,
+    JokerSecond,
+    BonusSecond,
+    Pair,
+    Unequal,
+};
+
 // The game engine: the deal, the turn and the players, over one GameState. It reaches the
 // board, pointers, captions and sounds only through its port. The five turn variables live
 // here (one engine per main window).
@@ -60,6 +71,9 @@ public:
     void auf_Weiterklick_warten();
     void Karte_wieder_herumdrehen(int n);
     void resetTurn(); // a new game enters Ready: turnPhase 0, waitingForClick 0
+    // Drops a step that waits for the continuing click: a new deal must not carry out a step
+    // of the game it replaces.
+    void stopWaiting();
 
     // ---- Players and scoring ----
     void Mitspieler_zusammenstellen();
@@ -69,18 +83,18 @@ public:
     void Schreib_Namen_und_Punkte();
     void überprüfe_Spielende();
 
-    // Turn variables (read by tests and the main window)
-    quint8 turnPhase = 0;
-    quint8 openSlot = 0;
-    qint16 waitingForClick = 0;
-    quint8 pendingOutcome = 0;
-    QString pendingMessage;
+    // The turn variables, for reading
+    quint8 turnPhase() const { return m_turnPhase; }
+    quint8 openSlot() const { return m_openSlot; }
+    qint16 waitingForClick() const { return m_waitingForClick; }
+    TurnOutcome pendingOutcome() const { return m_pendingOutcome; }
+    const QString& pendingMessage() const { return m_pendingMessage; }
 
     GameState& state() { return m_state; }
     RandomSource& random() { return m_random; }
 
 private:
-    void judged(qint16 points, TurnText message, const QString& sound, quint8 outcome);
+    void judged(qint16 points, TurnText message, const QString& sound, TurnOutcome outcome);
     void takeOff(int place);         // hide the place, tag "genommen"
     void say(TurnText which);        // Nachricht, unless the language is unknown
     void setPending(TurnText which); // pendingMessage, unless the language is unknown
@@ -88,4 +102,10 @@ private:
     GameState& m_state;
     EnginePort& m_port;
     RandomSource& m_random;
+
+    quint8 m_turnPhase = 0; // 0 no card open, 1 first card open, 2 second card being judged
+    quint8 m_openSlot = 0;
+    qint16 m_waitingForClick = 0; // -1 while a judged step waits for the continuing click
+    TurnOutcome m_pendingOutcome = TurnOutcome::None;
+    QString m_pendingMessage;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1String>
 #include <QString>
 #include <QVector>
 #include <QtGlobal>
@@ -16,12 +17,31 @@ constexpr int BoardSize = 111; // board positions 0 .. 110, position 0 unused
 constexpr int MaxPlayers = 18; // player and name slots 1 .. 18
 } // namespace Card
 
+// The values a fresh GameState holds and the start steps put back, each defined once.
+namespace Defaults {
+constexpr qint16 PointsPair = 5;
+constexpr qint16 PointsUnequal = 0;
+constexpr qint16 PointsJoker = -10;
+constexpr qint16 PointsBonus = 10;
+constexpr qint16 CountChoice = 34;
+constexpr QLatin1String Language("D");
+constexpr QLatin1String NameListFile("skx_names1.dat"); // the first of the six name lists
+constexpr QLatin1String BackName("R0000");
+constexpr QLatin1String PictureExt(".jpg");
+} // namespace Defaults
+
+// Where the pictures of the groups in force lie.
+enum class CatalogueSource : qint16 {
+    Catalogue = 1,  // catalogueDir + groupFolder: the standard or the private catalogue
+    PictureSet = 2, // setFolderPath + setFolder: an opened picture set
+};
+
 // The one record every window and module shares. Created in main and passed by reference;
 // tests create as many independent ones as they like. Arrays that the game indexes from 1
 // keep index 0 unused so that the indices read as the game speaks of them.
 struct GameState {
     // ---- Card-count choice (applied by Setze_Kartenzahl) ----
-    qint16 countChoice = 34;
+    qint16 countChoice = Defaults::CountChoice;
     qint16 cardCount = 0;
     qint16 pairCount = 0;
     qint16 jokerCount = 0;
@@ -35,10 +55,10 @@ struct GameState {
     QVector<CardCode> board = QVector<CardCode>(Card::BoardSize, 0);
 
     // ---- Scoring constants ----
-    qint16 pointsPair = 5;
-    qint16 pointsUnequal = 0;
-    qint16 pointsJoker = -10;
-    qint16 pointsBonus = 10;
+    qint16 pointsPair = Defaults::PointsPair;
+    qint16 pointsUnequal = Defaults::PointsUnequal;
+    qint16 pointsJoker = Defaults::PointsJoker;
+    qint16 pointsBonus = Defaults::PointsBonus;
 
     // ---- Running game ----
     qint16 gameRunning = 0; // -1 while a dealt game is on, 0 otherwise
@@ -61,9 +81,9 @@ struct GameState {
     QVector<qint16> playerBonus = QVector<qint16>(Card::MaxPlayers + 1, 0);
 
     // ---- Settings, persisted in KX_Start.ini ----
-    QString language = QStringLiteral("D"); // "D", "E", "S", "F", "NL"
+    QString language = Defaults::Language; // "D", "E", "S", "F", "NL"
     qint16 backNumber = 1;
-    QString nameListFile = QStringLiteral("skx_names1.dat");
+    QString nameListFile = Defaults::NameListFile;
     qint16 startWithQuestions = 0; // 1: ask for names, group and card count before the first game
     qint16 soundOff = 0;           // -1: muted; never stored
 
@@ -82,7 +102,6 @@ struct GameState {
     // ---- Name list (slots 1 .. 18) ----
     QVector<QString> nameSlots = QVector<QString>(Card::MaxPlayers + 1);
     QVector<qint16> nameActive = QVector<qint16>(Card::MaxPlayers + 1, 0);
-    QString paddedName;
 
     // ---- Picture catalogue (groups 1 .. groupCount; index 0 unused) ----
     qint16 currentGroup = 1;
@@ -94,12 +113,12 @@ struct GameState {
     QVector<qint16> groupBackStyle;
     QVector<QString> groupTitle;
     QVector<QString> groupText;
-    qint16 catalogueSource = 1; // 1: catalogueDir + groupFolder, 2: setFolderPath + setFolder
+    CatalogueSource catalogueSource = CatalogueSource::Catalogue;
     QString catalogueDir;
     qint16 catalogueType = 0; // back style in force, 0 .. 3
     qint16 totalPictures = 0;
     qint16 privateGroupCount = 0;
-    QString pictureExt = QStringLiteral(".jpg");
+    QString pictureExt = Defaults::PictureExt;
 
     // ---- Opened picture set ----
     QString setFilePath;
@@ -108,7 +127,7 @@ struct GameState {
     QString setFolder;
 
     // ---- Card backs ----
-    QString backName = QStringLiteral("R0000");
+    QString backName = Defaults::BackName;
     QString backsDir;
     QString backsDirN;
     QString backsDirR;

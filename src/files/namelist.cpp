@@ -75,8 +75,9 @@ bool readNameList(GameState& state) {
     }
 
     RecordReader in;
-    if (!state.nameListFile.isEmpty())
-        in = RecordReader::fromFile(state.dataDir + state.nameListFile);
+    const QString file = acceptedNameListFile(state.nameListFile);
+    if (!file.isEmpty())
+        in = RecordReader::fromFile(state.dataDir + file);
     in.skip(); // the header may hold anything
     for (int i = 1; i <= kSlots && in.ok(); ++i) {
         in.readText(state.nameSlots[i]);
@@ -100,8 +101,9 @@ bool readNameList(GameState& state) {
 }
 
 bool writeNameList(GameState& state) {
+    state.nameListFile = acceptedNameListFile(state.nameListFile);
     if (state.nameListFile.isEmpty())
-        state.nameListFile = QStringLiteral("skx_names1.dat");
+        state.nameListFile = Defaults::NameListFile;
     RecordWriter out;
     out.text(fileHeader());
     for (int i = 1; i <= kSlots; ++i) {
@@ -129,16 +131,6 @@ void sortActiveFirst(GameState& state) {
             state.nameSlots[i].remove(0, 1);
     }
     clearSentinels(state);
-}
-
-QString paddedNumber(const QString& stem, qint16 number) {
-    const QString digits = QString::number(number);
-    return stem.left(qMax<qsizetype>(0, stem.size() - digits.size())) + digits;
-}
-
-QString padNumber(GameState& state, const QString& stem, qint16 number) {
-    state.paddedName = paddedNumber(stem, number);
-    return state.paddedName;
 }
 
 bool isStorableNameChar(QChar c) {

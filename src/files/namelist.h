@@ -9,15 +9,14 @@
 // The twelve names of the built-in list (slots 1 .. 12).
 QStringList builtInNames();
 
-// Fills nameSlots/nameActive from dataDir + nameListFile and clears the per-player scores, jokers
-// and bonus counters. On any problem the built-in list is put in (slots 1 .. 12 the built-in names,
-// 13 .. 18 one blank, slots 1 and 2 active, the flags of 3 .. 12 as read before the error).
-// Returns whether the file was read whole.
+// Fills nameSlots/nameActive from dataDir + nameListFile (as acceptedNameListFile gives it) and
+// clears the per-player scores, jokers and bonus counters. On any problem the built-in list is put
+// in (slots 1 .. 12 the built-in names, 13 .. 18 one blank, slots 1 and 2 active, the flags of 3 ..
+// 12 as read before the error). Returns whether the file was read whole.
 bool readNameList(GameState& state);
 
-// Replaces dataDir + nameListFile (set to "skx_names1.dat" first when empty; in the user folder
-// when the tree is installed). Silent on failure;
-// returns whether the file was written.
+// Replaces dataDir + nameListFile (set first to what acceptedNameListFile gives, the first list
+// when empty; in the user folder when the tree is installed). Silent on failure; returns whether the file was written.
 bool writeNameList(GameState& state);
 
 // "ABC": names trimmed for good, code-value order of the upper-cased names, empty slots last.
@@ -25,12 +24,6 @@ void sortAlphabetically(GameState& state);
 // "BCA": active players first, then the inactive ones, then the empty slots; each part in "ABC"
 // order. An active slot without a name ends up as an empty slot.
 void sortActiveFirst(GameState& state);
-
-// Puts the decimal digits of number over the end of stem: ("K0000", 7) -> "K0007",
-// ("J00", 100) -> "100". Sets state.paddedName and returns it.
-QString padNumber(GameState& state, const QString& stem, qint16 number);
-// The same without touching any state.
-QString paddedNumber(const QString& stem, qint16 number);
 
 // What a name may hold so that it survives a save and a reading: a character Windows-1252 can
 // store, not a double quote, not a control character. The name entry box refuses the others as

@@ -1,6 +1,5 @@
 #include "files/picturefiles.h"
 
-#include "files/namelist.h"
 #include "files/pathresolver.h"
 
 namespace {
@@ -11,9 +10,15 @@ QString folderOf(const GameState& state, qint16 g) {
 
 } // namespace
 
+QString paddedNumber(const QString& stem, qint16 number) {
+    const QString digits = QString::number(number);
+    return stem.left(qMax<qsizetype>(0, stem.size() - digits.size())) + digits;
+}
+
 QString groupPictureFile(const GameState& state, qint16 g, const QString& stem, qint16 n) {
-    const QString folder = state.catalogueSource == 2 ? state.setFolderPath + state.setFolder
-                                                      : state.catalogueDir + folderOf(state, g);
+    const QString folder = state.catalogueSource == CatalogueSource::PictureSet
+                               ? state.setFolderPath + state.setFolder
+                               : state.catalogueDir + folderOf(state, g);
     return resolvePath(folder + paddedNumber(stem, n) + state.pictureExt);
 }
 
@@ -24,6 +29,11 @@ QString chooserPictureFile(const GameState& state, qint16 g, const QString& stem
 
 QString backPictureFile(const GameState& state, qint16 b) {
     return resolvePath(state.backsDir + paddedNumber(state.backName, b) + state.pictureExt);
+}
+
+qint16 takeGroupBackStyle(GameState& state) {
+    state.catalogueType = state.groupBackStyle.value(state.currentGroup, 0);
+    return state.catalogueType;
 }
 
 CardBorder applyBackStyle(GameState& state, qint16 style) {

@@ -13,14 +13,29 @@ const QString kStartFile = QStringLiteral("KX_Start.ini");
 const QString kLimitsFile = QStringLiteral("KX_Max.ini");
 
 void startDefaults(GameState& state) {
-    state.language = QStringLiteral("D");
+    state.language = Defaults::Language;
     state.backNumber = 1;
     state.currentGroup = 1;
     state.startWithQuestions = 0;
-    state.nameListFile = QStringLiteral("skx_names1.dat");
+    state.nameListFile = Defaults::NameListFile;
 }
 
 } // namespace
+
+QString nameListFileName(int k) {
+    return QStringLiteral("skx_names%1.dat").arg(k);
+}
+
+QString acceptedNameListFile(const QString& value) {
+    if (value.isEmpty())
+        return value;
+    for (int k = 1; k <= NameListCount; ++k) {
+        const QString name = nameListFileName(k);
+        if (value.compare(name, Qt::CaseInsensitive) == 0)
+            return name;
+    }
+    return Defaults::NameListFile;
+}
 
 QString fileHeader() {
     return QStringLiteral("Super Klappix Datei");
@@ -72,7 +87,7 @@ bool readStartSettings(GameState& state) {
     }
     state.language = language;
     state.backNumber = backNumber;
-    state.nameListFile = nameListFile;
+    state.nameListFile = acceptedNameListFile(nameListFile);
     state.startWithQuestions = startWithQuestions;
     state.currentGroup = 1;
     return true;

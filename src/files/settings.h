@@ -7,6 +7,17 @@
 // First line of "KX_Start.ini", "KX_Max.ini" and the name-list files.
 QString fileHeader();
 
+// The six name lists: "skx_names1.dat" .. "skx_names6.dat" in dataDir.
+constexpr int NameListCount = 6;
+QString nameListFileName(int k); // k = 1 .. NameListCount
+
+// The name list a value may name: one of the six, in the game's spelling whatever its letter
+// case (the files are found whatever the case, so "SKX_NAMES2.DAT" means list 2). An empty
+// value stays empty (it reads the built-in names; the start puts in the first list). Anything
+// else - a folder, "..", another file - gives the first list: the value is a file name below
+// dataDir, never a path.
+QString acceptedNameListFile(const QString& value);
+
 // startDir = the data tree: the one installed beside the program (../share/superklappix) when
 // there is one, otherwise the working directory now. userDataDir = the user's data folder when
 // the tree is installed or read-only, else empty. Both are put in force for every lookup and
@@ -20,6 +31,7 @@ void deriveFolders(GameState& state);
 
 // Reads dataDir + "KX_Start.ini". Any problem (missing, foreign header, cut short, number out of
 // range) gives the defaults for all four settings. currentGroup becomes 1 in every case.
+// nameListFile goes through acceptedNameListFile.
 // Returns whether the file was read.
 bool readStartSettings(GameState& state);
 

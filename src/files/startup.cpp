@@ -6,10 +6,10 @@
 namespace {
 
 void defaultPoints(GameState& state) {
-    state.pointsPair = 5;
-    state.pointsUnequal = 0;
-    state.pointsJoker = -10;
-    state.pointsBonus = 10;
+    state.pointsPair = Defaults::PointsPair;
+    state.pointsUnequal = Defaults::PointsUnequal;
+    state.pointsJoker = Defaults::PointsJoker;
+    state.pointsBonus = Defaults::PointsBonus;
 }
 
 } // namespace
@@ -18,28 +18,22 @@ void startValues(GameState& state) {
     state.soundOff = 0;
     state.board = QVector<CardCode>(Card::BoardSize, 0);
     state.backNumber = 0;
-    state.countChoice = 34;
+    state.countChoice = Defaults::CountChoice;
     state.currentGroup = 1;
-    state.backName = QStringLiteral("R0000");
-    state.pictureExt = QStringLiteral(".jpg");
+    state.backName = Defaults::BackName;
+    state.pictureExt = Defaults::PictureExt;
     defaultPoints(state);
-}
-
-void prepareStart(GameState& state) {
-    recordDirectories(state);
-    startValues(state);
-    deriveFolders(state);
 }
 
 void applyStartFallbacks(GameState& state) {
     if (state.nameListFile.isEmpty())
-        state.nameListFile = QStringLiteral("skx_names1.dat");
+        state.nameListFile = Defaults::NameListFile;
     if (state.language.isEmpty())
-        state.language = QStringLiteral("D");
+        state.language = Defaults::Language;
 }
 
 bool loadStartData(GameState& state, CatalogueFailure& failure) {
-    state.catalogueSource = 1;
+    state.catalogueSource = CatalogueSource::Catalogue;
     state.catalogueType = 0;
     readStartSettings(state);
     readLimits(state);
@@ -65,9 +59,17 @@ bool restoreDefaults(GameState& state, CatalogueFailure& failure) {
     return true;
 }
 
+QString endSoundName() {
+    return QStringLiteral("OFF");
+}
+
 void endProgram(const GameState& state, ProgramEndSteps& steps) {
-    steps.playSound(QStringLiteral("OFF"));
-    endOnMissingPictures(state, steps);
+    steps.playSound(endSoundName());
+    writeStartSettings(state);
+    steps.unloadAllWindows();
+    // The process would end with the sound just begun, and with it the sound.
+    steps.waitForSound(EndSoundMaxMs);
+    steps.endProcess();
 }
 
 void endOnMissingPictures(const GameState& state, ProgramEndSteps& steps) {

@@ -4,12 +4,8 @@
 #include "files/catalogue.h"
 
 // The start values set before the folders are derived: soundOff 0, an empty board, backNumber 0,
-// countChoice 34, currentGroup 1, backName "R0000", pictureExt ".jpg", the point values.
+// currentGroup 1, and countChoice, backName, pictureExt and the point values from Defaults.
 void startValues(GameState& state);
-
-// recordDirectories, startValues and deriveFolders in the start sequence's order (the main
-// window puts its own geometry between the first two when it needs to).
-void prepareStart(GameState& state);
 
 // After the first loadStartData: an empty nameListFile or language gets its default.
 void applyStartFallbacks(GameState& state);
@@ -28,11 +24,19 @@ public:
     virtual ~ProgramEndSteps() = default;
     virtual void playSound(const QString& name) = 0;
     virtual void unloadAllWindows() = 0;
+    // Lets the sound playing end, for at most maxMs (nothing to wait for without sound).
+    virtual void waitForSound(int maxMs) = 0;
     virtual void endProcess() = 0;
 };
 
-// The main window's exit (after any confirmation): sound "OFF", settings written, every window
-// closed, the process ended. A settings file that cannot be written does not stop it.
+// The sound of the exit. Load it at start: an effect created at the end is never heard.
+QString endSoundName();
+// How long the end waits for that sound at most.
+constexpr int EndSoundMaxMs = 2000;
+
+// The main window's exit (after any confirmation): the end sound, settings written, every window
+// closed, the end sound heard out, the process ended. A settings file that cannot be written
+// does not stop it.
 void endProgram(const GameState& state, ProgramEndSteps& steps);
 
 // After the "pictures missing" message: settings written, every window closed, the process ended.

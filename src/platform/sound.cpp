@@ -2,9 +2,14 @@
 
 #include "files/pathresolver.h"
 
+#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QSoundEffect>
+#include <QThread>
 #include <QUrl>
 #include <QtEndian>
 
@@ -56,13 +61,49 @@ QString SoundPlayer::soundFile(const QString& name) const {
     return resolvePath(m_state.soundDir + name + QStringLiteral(".wst"));
 }
 
+QString SoundPlayer::playableFile(const QString& name) const {
+    const QString file = soundFile(name);
+    return QFileInfo(file).isFile() && isCompleteWave(file) ? file : QString();
+}
+
+bool SoundPlayer::audioAvailable() {
+    if (!m_audio)
+        m_audio = findAudioOutput();
+    return *m_audio;
+}
+
+bool SoundPlayer::findAudioOutput() const {
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
+
 void SoundPlayer::play(const QString& name) {
     if (m_state.soundOff == -1)
         return;
     stopPlaying();
-    const QString file = soundFile(name);
-    if (QFileInfo(file).isFile() && isCompleteWave(file))
+    if (!audioAvailable())
+        return;
+    const QString file = playableFile(name);
+    if (!file.isEmpty())
         startPlaying(file);
+}
+
+void SoundPlayer::preload(const QString& name) {
+    if (!audioAvailable())
+        return;
+    const QString file = playableFile(name);
+    if (!file.isEmpty())
+        load(file);
+}
+
+void SoundPlayer::waitUntilDone(int maxMs) {
+    if (m_state.soundOff == -1 || !audioAvailable())
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    while (isPlaying() && clock.elapsed() < maxMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5); // processEvents returns at once when nothing is pending
+    }
 }
 
 void SoundPlayer::stopPlaying() {
@@ -72,6 +113,19 @@ void SoundPlayer::stopPlaying() {
 }
 
 void SoundPlayer::startPlaying(const QString& file) {
+    m_current = effect(file);
+    m_current->play();
+}
+
+void SoundPlayer::load(const QString& file) {
+    effect(file);
+}
+
+bool SoundPlayer::isPlaying() const {
+    return m_current && m_current->isPlaying();
+}
+
+QSoundEffect* SoundPlayer::effect(const QString& file) {
     // One effect per file, kept: loading is asynchronous and play() waits for it without
     // blocking; a broken file just never reaches the Ready state and stays silent.
     QSoundEffect*& effect = m_effects[file];
@@ -79,6 +133,5 @@ void SoundPlayer::startPlaying(const QString& file) {
         effect = new QSoundEffect(this);
         effect->setSource(QUrl::fromLocalFile(file));
     }
-    m_current = effect;
-    effect->play();
+    return effect;
 }

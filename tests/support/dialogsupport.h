@@ -23,6 +23,7 @@ public:
 protected:
     void stopPlaying() override {}
     void startPlaying(const QString& file) override;
+    bool findAudioOutput() const override { return true; } // heard even without a device
 };
 
 // A throw-away Gra/ and Ton/ with the pictures, pointers and sounds of the small windows. Each

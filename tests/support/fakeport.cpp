@@ -74,6 +74,10 @@ void FakePort::LegeRücken(int place) {
 
 void FakePort::ZeigeAnsichtsFeld() {
     record(QStringLiteral("ZeigeAnsichtsFeld"));
+    status = QStringLiteral("%1 %2 %3")
+                 .arg(m_state.cardsLeft)
+                 .arg(m_state.jokersLeft)
+                 .arg(m_state.bonusLeft);
 }
 
 void FakePort::Zeige_alle_am_Ende() {
@@ -82,26 +86,32 @@ void FakePort::Zeige_alle_am_Ende() {
 
 void FakePort::Maus_Spielbereit(int k) {
     record(QStringLiteral("Maus_Spielbereit"), QString::number(k));
+    pointer = log.last();
 }
 
 void FakePort::Maus_WeiterKlick() {
     record(QStringLiteral("Maus_WeiterKlick"));
+    pointer = log.last();
 }
 
 void FakePort::Maus_Joker() {
     record(QStringLiteral("Maus_Joker"));
+    pointer = log.last();
 }
 
 void FakePort::Maus_bonus() {
     record(QStringLiteral("Maus_bonus"));
+    pointer = log.last();
 }
 
 void FakePort::Maus_Endeclick() {
     record(QStringLiteral("Maus_Endeclick"));
+    pointer = log.last();
 }
 
 void FakePort::showNormalPointer() {
     record(QStringLiteral("showNormalPointer"));
+    pointer = log.last();
 }
 
 void FakePort::setMessage(const QString& text) {

@@ -26,6 +26,8 @@ public:
     QVector<bool> hidden = QVector<bool>(Card::Places, true);
     QString message;
     QString nameDisplay;
+    QString pointer; // the pointer state set last: "Maus_Joker", "Maus_Spielbereit 2", ...
+    QString status;  // the status line as last shown: "cardsLeft jokersLeft bonusLeft"
 
     // Behaviour
     bool screenTooSmall = false;      // Rücken_auslegen applies row 0 and shows no place

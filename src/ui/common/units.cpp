@@ -9,7 +9,3 @@ int lu(int layoutUnits) {
 QRect luRect(int left, int top, int width, int height) {
     return QRect(lu(left), lu(top), lu(width), lu(height));
 }
-
-int toLu(int pixels) {
-    return pixels * 15;
-}

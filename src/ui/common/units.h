@@ -7,6 +7,3 @@ int lu(int layoutUnits);
 
 // A rectangle given as left, top, width, height in layout units.
 QRect luRect(int left, int top, int width, int height);
-
-// Pixels back to layout units (for reading a window's size back).
-int toLu(int pixels);

@@ -278,7 +278,7 @@ bool A1_Main::startFrameShown() const {
 }
 
 void A1_Main::showDirectory() {
-    if (m_state.catalogueSource == 2)
+    if (m_state.catalogueSource == CatalogueSource::PictureSet)
         m_directoryText->setText(m_state.setFolderPath + m_state.setFolder);
     else
         m_directoryText->setText(m_state.catalogueDir +

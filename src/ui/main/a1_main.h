@@ -95,6 +95,7 @@ public:
 
     // ---- The end of the program ----
     void unloadAllWindows() override;
+    void waitForSound(int maxMs) override;
     void endProcess() override;
     // Ctrl+C, a logout: settings written, every window closed, no question.
     void endWithoutQuestion();

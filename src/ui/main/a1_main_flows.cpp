@@ -61,7 +61,7 @@ void A1_Main::showNoPrivateGroups() {
 }
 
 void A1_Main::stopWaiting() {
-    m_engine.waitingForClick = 0;
+    m_engine.stopWaiting();
 }
 
 // ------------------------------------------------------------------ START and a new game
@@ -88,7 +88,7 @@ bool A1_Main::newGame(bool noticeOnRefusal) {
     if (barShown())
         UmSchalten();
     showBusyPointer();
-    m_engine.waitingForClick = 0;
+    m_engine.stopWaiting();
     if (!m_engine.Karten_auslegen()) {
         ::showNormalPointer();
         if (noticeOnRefusal)
@@ -216,6 +216,10 @@ void A1_Main::picturesMissing() {
 void A1_Main::unloadAllWindows() {
     m_ending = true;
     ::unloadAllWindows();
+}
+
+void A1_Main::waitForSound(int maxMs) {
+    m_sound.waitUntilDone(maxMs);
 }
 
 void A1_Main::endProcess() {

@@ -14,12 +14,6 @@ constexpr int grid[BoardRows][BoardColumns] = {
 // clang-format on
 } // namespace
 
-int cardPlaceAt(int row, int column) {
-    if (row < 1 || row > BoardRows || column < 1 || column > BoardColumns)
-        return -1;
-    return grid[row - 1][column - 1];
-}
-
 QPoint cardPlaceCell(int place) {
     for (int row = 1; row <= BoardRows; ++row) {
         for (int column = 1; column <= BoardColumns; ++column) {

@@ -7,8 +7,6 @@
 constexpr int BoardColumns = 15;
 constexpr int BoardRows = 7;
 
-// Place index of a cell (row and column from 1), or -1 outside the grid.
-int cardPlaceAt(int row, int column);
 // Row and column (from 1) of a place 0 .. 104; {0, 0} for anything else.
 QPoint cardPlaceCell(int place); // x = column, y = row
 

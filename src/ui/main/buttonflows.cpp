@@ -197,7 +197,7 @@ bool ButtonFlows::runStep(FlowStep step) {
         m_window.showTooFewPictures();
         return false;
     case S::GroupBackStyle:
-        applyBackStyle(m_state.groupBackStyle.value(m_state.currentGroup));
+        applyBackStyle(takeGroupBackStyle(m_state));
         return true;
     case S::SetBackStyle:
         applyBackStyle(m_state.catalogueType);

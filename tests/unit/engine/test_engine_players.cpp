@@ -78,9 +78,9 @@ void TestPlayers::collect() {
     std::sort(order.begin(), order.end());
     std::sort(players.begin(), players.end());
     QCOMPARE(order, players);
-    const QString first = state.playerNames[1]; // empty with nobody marked
-    QCOMPARE(port.log, QStringList({"collectActivePlayers", "setNameDisplay " + first,
-                                    "Maus_Spielbereit 1"}));
+    QCOMPARE(port.linesStartingWith("collectActivePlayers").size(), 1);
+    QCOMPARE(port.nameDisplay, state.playerNames[1]); // empty with nobody marked
+    QCOMPARE(port.pointer, QStringLiteral("Maus_Spielbereit 1"));
 }
 
 void TestPlayers::turnWrapsRound_data() {
@@ -241,7 +241,7 @@ void TestPlayers::newGameFromTheScoreList() {
             if (port.tags[p] == QLatin1String("genommen"))
                 continue;
             engine.cardClicked(p);
-            for (int q = p + 1; q < state.deckSize && engine.turnPhase == 1; ++q)
+            for (int q = p + 1; q < state.deckSize && engine.turnPhase() == 1; ++q)
                 if (port.tags[q] == port.tags[p])
                     engine.cardClicked(q);
             engine.schalte_um();
@@ -250,8 +250,8 @@ void TestPlayers::newGameFromTheScoreList() {
     }
     QCOMPARE(state.gameRunning, -1);
     QCOMPARE(state.cardsLeft, state.deckSize);
-    QCOMPARE(engine.waitingForClick, 0);
-    QCOMPARE(engine.turnPhase, 0);
+    QCOMPARE(engine.waitingForClick(), 0);
+    QCOMPARE(engine.turnPhase(), 0);
     QCOMPARE(state.playerScores, QVector<qint16>(Card::MaxPlayers + 1, 0));
     QVERIFY(state.board.mid(1, state.deckSize) != firstDeal);
     for (int p = 0; p < state.deckSize; ++p)

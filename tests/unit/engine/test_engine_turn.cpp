@@ -3,6 +3,7 @@
 #include <QTest>
 
 using Places = QList<int>;
+Q_DECLARE_METATYPE(TurnOutcome)
 
 // A running game on a hand-laid board: places 0 and 1 are a pair, 2 and 5 another, 3 a joker,
 // 4 a bonus card; three players, Anna's turn.
@@ -36,6 +37,7 @@ private slots:
     void outcome_data();
     void outcome();
     void ignoredClicks();
+    void newDealDropsTheWaitingStep();
     void openCardAgain();
     void dieKarte_data();
     void dieKarte();
@@ -52,8 +54,8 @@ void TestTurn::outcome_data() {
     QTest::addColumn<int>("second"); // -1: the step ends with the first card
     QTest::addColumn<int>("scoreBefore");
     QTest::addColumn<int>("scoreAfter");
-    QTest::addColumn<int>("outcome");
-    QTest::addColumn<QStringList>("pointers");
+    QTest::addColumn<TurnOutcome>("outcome");
+    QTest::addColumn<QString>("pointer");
     QTest::addColumn<QString>("sound");
     QTest::addColumn<QString>("judged");
     QTest::addColumn<QString>("carriedOut");
@@ -62,52 +64,54 @@ void TestTurn::outcome_data() {
     QTest::addColumn<Places>("backs");
     QTest::addColumn<Places>("leftDelta"); // cards, jokers, bonus
 
-    const QStringList second{"Maus_Spielbereit 2", "Maus_WeiterKlick"};
+    using O = TurnOutcome;
     const QString jokerFirst = "Diese Karte ist ein Joker.  Neuer Spieler.";
     const QString jokerFirstDone = "Erste Karte: Joker.  Neuer Spieler!";
     const QString bonusFirst = "Die erste Karte ist ein Bonus.  Spieler macht weiter.";
     const QString bonusFirstDone = "Erste Karte: Bonus.  Gleicher Spieler. Neue 1. Karte.";
 
-    QTest::newRow("1 joker first")
-        << 3 << -1 << 15 << 5 << 1 << QStringList{"Maus_Joker"} << "Joker" << jokerFirst
-        << jokerFirstDone << true << Places{3} << Places{} << Places{-1, -1, 0};
-    QTest::newRow("1 joker first, floor")
-        << 3 << -1 << 5 << 0 << 1 << QStringList{"Maus_Joker"} << "Joker" << jokerFirst
-        << jokerFirstDone << true << Places{3} << Places{} << Places{-1, -1, 0};
-    QTest::newRow("1 joker first, at 0")
-        << 3 << -1 << 0 << 0 << 1 << QStringList{"Maus_Joker"} << "Joker" << jokerFirst
-        << jokerFirstDone << true << Places{3} << Places{} << Places{-1, -1, 0};
-    QTest::newRow("2 bonus first")
-        << 4 << -1 << 0 << 10 << 2 << QStringList{"Maus_bonus"} << "APPLAUS1" << bonusFirst
-        << bonusFirstDone << false << Places{4} << Places{} << Places{-1, 0, -1};
+    QTest::newRow("joker first") << 3 << -1 << 15 << 5 << O::JokerFirst << "Maus_Joker"
+                                 << "Joker" << jokerFirst << jokerFirstDone << true << Places{3}
+                                 << Places{} << Places{-1, -1, 0};
+    QTest::newRow("joker first, floor") << 3 << -1 << 5 << 0 << O::JokerFirst << "Maus_Joker"
+                                        << "Joker" << jokerFirst << jokerFirstDone << true
+                                        << Places{3} << Places{} << Places{-1, -1, 0};
+    QTest::newRow("joker first, at 0") << 3 << -1 << 0 << 0 << O::JokerFirst << "Maus_Joker"
+                                       << "Joker" << jokerFirst << jokerFirstDone << true
+                                       << Places{3} << Places{} << Places{-1, -1, 0};
+    QTest::newRow("bonus first") << 4 << -1 << 0 << 10 << O::BonusFirst << "Maus_bonus"
+                                 << "APPLAUS1" << bonusFirst << bonusFirstDone << false << Places{4}
+                                 << Places{} << Places{-1, 0, -1};
     // 16-bit scores saturate rather than wrap round to a negative score
-    QTest::newRow("2 bonus first, saturates")
-        << 4 << -1 << 32765 << 32767 << 2 << QStringList{"Maus_bonus"} << "APPLAUS1" << bonusFirst
-        << bonusFirstDone << false << Places{4} << Places{} << Places{-1, 0, -1};
-    QTest::newRow("3 joker second")
-        << 0 << 3 << 15 << 5 << 3 << second + QStringList{"Maus_Joker"} << "Joker"
-        << "Die zweite Karte ist ein Joker.  Neuer Spieler."
-        << "Zweite Karte: Joker.   Neuer Spieler." << true << Places{3} << Places{0}
-        << Places{-1, -1, 0};
-    QTest::newRow("4 bonus second")
-        << 2 << 4 << 0 << 10 << 4 << second + QStringList{"Maus_bonus"} << "APPLAUS1"
-        << "Die zweite Karte ist ein Bonus.  Spieler macht weiter."
-        << "Zweite Karte: Bonus.  Gleicher Spieler. Neue 1. Karte." << false << Places{4}
-        << Places{2} << Places{-1, 0, -1};
-    QTest::newRow("5 pair") << 1 << 0 << 7 << 12 << 5 << second + QStringList{"Maus_WeiterKlick"}
-                            << "APPLAUS2"
-                            << "Die Karten sind gleich."
-                            << "Die Karten waren gleich." << false << Places{1, 0} << Places{}
-                            << Places{-2, 0, 0};
-    QTest::newRow("5 pair, saturates")
-        << 1 << 0 << 32767 << 32767 << 5 << second + QStringList{"Maus_WeiterKlick"} << "APPLAUS2"
+    QTest::newRow("bonus first, saturates")
+        << 4 << -1 << 32765 << 32767 << O::BonusFirst << "Maus_bonus"
+        << "APPLAUS1" << bonusFirst << bonusFirstDone << false << Places{4} << Places{}
+        << Places{-1, 0, -1};
+    QTest::newRow("joker second") << 0 << 3 << 15 << 5 << O::JokerSecond << "Maus_Joker"
+                                  << "Joker"
+                                  << "Die zweite Karte ist ein Joker.  Neuer Spieler."
+                                  << "Zweite Karte: Joker.   Neuer Spieler." << true << Places{3}
+                                  << Places{0} << Places{-1, -1, 0};
+    QTest::newRow("bonus second") << 2 << 4 << 0 << 10 << O::BonusSecond << "Maus_bonus"
+                                  << "APPLAUS1"
+                                  << "Die zweite Karte ist ein Bonus.  Spieler macht weiter."
+                                  << "Zweite Karte: Bonus.  Gleicher Spieler. Neue 1. Karte."
+                                  << false << Places{4} << Places{2} << Places{-1, 0, -1};
+    QTest::newRow("pair") << 1 << 0 << 7 << 12 << O::Pair << "Maus_WeiterKlick"
+                          << "APPLAUS2"
+                          << "Die Karten sind gleich."
+                          << "Die Karten waren gleich." << false << Places{1, 0} << Places{}
+                          << Places{-2, 0, 0};
+    QTest::newRow("pair, saturates")
+        << 1 << 0 << 32767 << 32767 << O::Pair << "Maus_WeiterKlick"
+        << "APPLAUS2"
         << "Die Karten sind gleich."
         << "Die Karten waren gleich." << false << Places{1, 0} << Places{} << Places{-2, 0, 0};
-    QTest::newRow("6 unequal") << 5 << 0 << 7 << 7 << 6 << second + QStringList{"Maus_WeiterKlick"}
-                               << "Ungleich"
-                               << "Ungleiche Karten."
-                               << "Die Karten waren ungleich." << true << Places{} << Places{5, 0}
-                               << Places{0, 0, 0};
+    QTest::newRow("unequal") << 5 << 0 << 7 << 7 << O::Unequal << "Maus_WeiterKlick"
+                             << "Ungleich"
+                             << "Ungleiche Karten."
+                             << "Die Karten waren ungleich." << true << Places{} << Places{5, 0}
+                             << Places{0, 0, 0};
 }
 
 // Points, name, message, sound and pointers at the judging click; board, player and counters
@@ -117,8 +121,8 @@ void TestTurn::outcome() {
     QFETCH(int, second);
     QFETCH(int, scoreBefore);
     QFETCH(int, scoreAfter);
-    QFETCH(int, outcome);
-    QFETCH(QStringList, pointers);
+    QFETCH(TurnOutcome, outcome);
+    QFETCH(QString, pointer);
     QFETCH(QString, sound);
     QFETCH(QString, judged);
     QFETCH(QString, carriedOut);
@@ -140,10 +144,10 @@ void TestTurn::outcome() {
     QCOMPARE(t.port.nameDisplay, QStringLiteral("Anna (%1)").arg(scoreAfter));
     QCOMPARE(t.port.message, judged);
     QCOMPARE(t.port.linesStartingWith("playSound"), QStringList{"playSound " + sound});
-    QCOMPARE(t.port.linesStartingWith("Maus_"), pointers);
-    QCOMPARE(int(t.engine.pendingOutcome), outcome);
-    QCOMPARE(t.engine.waitingForClick, -1);
-    QCOMPARE(t.engine.turnPhase, 0);
+    QCOMPARE(t.port.pointer, pointer);
+    QCOMPARE(t.engine.pendingOutcome(), outcome);
+    QCOMPARE(t.engine.waitingForClick(), -1);
+    QCOMPARE(t.engine.turnPhase(), 0);
     QCOMPARE(t.state.currentPlayer, 1);
     QCOMPARE(t.port.tags, tags);
     QCOMPARE(t.state.cardsLeft, 6);
@@ -160,8 +164,7 @@ void TestTurn::outcome() {
 
     t.port.log.clear();
     t.engine.schalte_um();
-    QCOMPARE(t.port.log.first(), QStringLiteral("Maus_Spielbereit 1"));
-    QCOMPARE(t.port.log.last(), QStringLiteral("ZeigeAnsichtsFeld"));
+    QCOMPARE(t.port.pointer, QStringLiteral("Maus_Spielbereit 1"));
     QCOMPARE(t.port.message, carriedOut);
     QCOMPARE(t.state.currentPlayer, turnPasses ? 2 : 1);
     if (turnPasses)
@@ -180,9 +183,13 @@ void TestTurn::outcome() {
     QCOMPARE(t.state.cardsLeft, 6 + leftDelta[0]);
     QCOMPARE(t.state.jokersLeft, 1 + leftDelta[1]);
     QCOMPARE(t.state.bonusLeft, 1 + leftDelta[2]);
-    QCOMPARE(t.engine.waitingForClick, 0);
-    QCOMPARE(t.engine.pendingOutcome, 0);
-    QCOMPARE(t.engine.turnPhase, 0);
+    QCOMPARE(t.port.status, QStringLiteral("%1 %2 %3")
+                                .arg(t.state.cardsLeft)
+                                .arg(t.state.jokersLeft)
+                                .arg(t.state.bonusLeft));
+    QCOMPARE(t.engine.waitingForClick(), 0);
+    QCOMPARE(t.engine.pendingOutcome(), TurnOutcome::None);
+    QCOMPARE(t.engine.turnPhase(), 0);
     QCOMPARE(t.state.gameRunning, -1);
     QVERIFY(t.port.linesStartingWith("showScoreList").isEmpty());
 
@@ -198,14 +205,14 @@ void TestTurn::ignoredClicks() {
     t.engine.cardClicked(0);
     t.engine.schalte_um();
     QVERIFY(t.port.log.isEmpty());
-    QCOMPARE(t.engine.turnPhase, 0);
+    QCOMPARE(t.engine.turnPhase(), 0);
 
     t.state.gameRunning = -1;
     t.engine.schalte_um(); // nothing waits
     t.engine.cardClicked(-1);
     t.engine.cardClicked(Card::Places);
     QVERIFY(t.port.log.isEmpty());
-    QCOMPARE(t.engine.turnPhase, 0);
+    QCOMPARE(t.engine.turnPhase(), 0);
 
     // a game left while a pair waits: the step is never carried out
     t.engine.cardClicked(0);
@@ -217,19 +224,42 @@ void TestTurn::ignoredClicks() {
     QCOMPARE(t.state.cardsLeft, 6);
 }
 
+// A new deal while a step waits: the step of the old game is never carried out, and the cards
+// react at once.
+void TestTurn::newDealDropsTheWaitingStep() {
+    Table t;
+    t.engine.cardClicked(0);
+    t.engine.cardClicked(1);
+    QCOMPARE(t.engine.waitingForClick(), -1);
+    t.engine.stopWaiting();
+    QCOMPARE(t.engine.waitingForClick(), 0);
+    t.port.log.clear();
+    t.engine.schalte_um();
+    QVERIFY(t.port.log.isEmpty());
+    QCOMPARE(t.state.cardsLeft, 6);
+    QVERIFY(!t.port.hidden[0] && !t.port.hidden[1]);
+
+    t.engine.cardClicked(4);
+    QCOMPARE(t.port.message,
+             QStringLiteral("Die erste Karte ist ein Bonus.  Spieler macht weiter."));
+    QCOMPARE(t.engine.pendingOutcome(), TurnOutcome::BonusFirst);
+}
+
 void TestTurn::openCardAgain() {
     Table t;
     t.engine.cardClicked(2);
+    const QStringList shown{"DoZeigeEinzelKarte 5 2"};
     QCOMPARE(t.port.message, QStringLiteral("2. Karte wählen."));
-    QCOMPARE(t.port.log, QStringList({"DoZeigeEinzelKarte 5 2", "setMessage 2. Karte wählen.",
-                                      "Maus_Spielbereit 2"}));
+    QCOMPARE(t.port.pointer, QStringLiteral("Maus_Spielbereit 2"));
+    QCOMPARE(t.port.linesStartingWith("DoZeigeEinzelKarte"), shown);
+    const QStringList log = t.port.log;
     t.engine.cardClicked(2);
     t.engine.cardClicked(2);
-    QCOMPARE(t.port.log.size(), 3);
-    QCOMPARE(t.engine.turnPhase, 1);
-    QCOMPARE(t.engine.openSlot, 2);
+    QCOMPARE(t.port.log, log);
+    QCOMPARE(t.engine.turnPhase(), 1);
+    QCOMPARE(t.engine.openSlot(), 2);
     t.engine.cardClicked(5);
-    QCOMPARE(t.engine.pendingOutcome, 5);
+    QCOMPARE(t.engine.pendingOutcome(), TurnOutcome::Pair);
     QCOMPARE(t.state.firstCardSlot, 2);
     QCOMPARE(t.state.secondCardSlot, 5);
 }
@@ -388,7 +418,7 @@ void TestTurn::endSequence() {
     QCOMPARE(t.port.message, QStringLiteral("Ende des Spiels."));
     QCOMPARE(t.state.cardsLeft, 0);
     QCOMPARE(t.state.jokersLeft, 0);
-    QCOMPARE(t.engine.waitingForClick, 0);
+    QCOMPARE(t.engine.waitingForClick(), 0);
 
     // after the end, cards and the window area do nothing
     t.port.log.clear();

@@ -51,6 +51,8 @@ class TestCatalogue : public QObject {
     Q_OBJECT
 
 private slots:
+    void paddedNumbers_data();
+    void paddedNumbers();
     void pictureFileNames();
     void pictureFileNamesFromASet();
     void pictureFilesAreFoundWhateverTheCase();
@@ -58,6 +60,8 @@ private slots:
     void backFileNames();
     void backStyles_data();
     void backStyles();
+    void chosenGroupsBackStyle_data();
+    void chosenGroupsBackStyle();
     void catalogue();
     void catalogueFailures_data();
     void catalogueFailures();
@@ -74,6 +78,29 @@ private slots:
     void pictureSetDamaged_data();
     void pictureSetDamaged();
 };
+
+void TestCatalogue::paddedNumbers_data() {
+    QTest::addColumn<QString>("stem");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("padded");
+    QTest::newRow("K0000 7") << "K0000" << 7 << "K0007";
+    QTest::newRow("K0000 120") << "K0000" << 120 << "K0120";
+    QTest::newRow("R0000 12") << "R0000" << 12 << "R0012";
+    QTest::newRow("J00 3") << "J00" << 3 << "J03";
+    QTest::newRow("K0000 0") << "K0000" << 0 << "K0000";
+    QTest::newRow("J00 100") << "J00" << 100 << "100";
+    QTest::newRow("K0000 9999") << "K0000" << 9999 << "K9999";
+    QTest::newRow("negative") << "K0000" << -3 << "K00-3";
+    QTest::newRow("longer than the stem") << "J00" << 12345 << "12345";
+    QTest::newRow("empty stem") << "" << 5 << "5";
+}
+
+void TestCatalogue::paddedNumbers() {
+    QFETCH(QString, stem);
+    QFETCH(int, number);
+    QFETCH(QString, padded);
+    QCOMPARE(paddedNumber(stem, qint16(number)), padded);
+}
 
 void TestCatalogue::pictureFileNames() {
     TempProgram program;
@@ -97,7 +124,7 @@ void TestCatalogue::pictureFileNames() {
 
 void TestCatalogue::pictureFileNamesFromASet() {
     GameState state;
-    state.catalogueSource = 2;
+    state.catalogueSource = CatalogueSource::PictureSet;
     state.setFolderPath = QStringLiteral("/media/Sets/");
     state.setFolder = QStringLiteral("Tiere/");
     state.catalogueDir = QStringLiteral("/elsewhere/");
@@ -167,6 +194,41 @@ void TestCatalogue::backStyles() {
     QCOMPARE(int(applyBackStyle(state, qint16(style))), border);
     QCOMPARE(state.backsDir, "/p/KXX/" + folder + "/");
     QCOMPARE(state.catalogueType, qint16(2));
+}
+
+void TestCatalogue::chosenGroupsBackStyle_data() {
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("style 0") << 4 << 0 << "XRn";
+    QTest::newRow("style 1") << 1 << 1 << "XRr";
+    QTest::newRow("style 2") << 2 << 2 << "XRr2";
+    QTest::newRow("style 3") << 3 << 3 << "XRr3";
+    QTest::newRow("group beyond the table") << 9 << 0 << "XRn";
+    QTest::newRow("no group") << 0 << 0 << "XRn";
+}
+
+// The style the chooser's group brings is the one in force afterwards, so that windows which
+// read catalogueType (the card backs) show the backs the board uses.
+void TestCatalogue::chosenGroupsBackStyle() {
+    QFETCH(int, group);
+    QFETCH(int, style);
+    QFETCH(QString, folder);
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    program.write(kCatalogue, recordLines(catalogueLines(4))); // group g has style g % 4
+    state.groupCount = 4;
+    RecordingFailure failure;
+    QVERIFY(readCatalogue(state, failure));
+    state.catalogueType = 0;
+    applyBackStyle(state, 0); // as the picture-group button leaves it before the chooser
+    state.currentGroup = qint16(group);
+
+    QCOMPARE(takeGroupBackStyle(state), qint16(style));
+    QCOMPARE(state.catalogueType, qint16(style));
+    applyBackStyle(state, state.catalogueType);
+    QCOMPARE(state.backsDir, state.dataDir + folder + "/");
 }
 
 void TestCatalogue::catalogue() {
@@ -412,7 +474,7 @@ void TestCatalogue::pictureSet() {
                   recordLines({"T:Bilder", "T:Tiere", "N:4", "N:60", "N:3"}));
     state.setFilePath = program.path(QStringLiteral("Sets/tiere.kxd"));
     state.setFolderPath = program.path(QStringLiteral("Sets/"));
-    state.catalogueSource = 2;
+    state.catalogueSource = CatalogueSource::PictureSet;
     state.groupCount = 12;
     state.totalPictures = 500;
     QVERIFY(readPictureSet(state));

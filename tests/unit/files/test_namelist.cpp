@@ -68,11 +68,11 @@ private slots:
     void cutAtEveryLine_data();
     void cutAtEveryLine();
     void emptyFileNameWritesFirstList();
+    void listStaysInTheDataFolder_data();
+    void listStaysInTheDataFolder();
     void sorts_data();
     void sorts();
     void equalNamesAreNotSwapped();
-    void padNumber_data();
-    void padNumber();
     void storableCharacters_data();
     void storableCharacters();
     void storableNamesSurviveASave();
@@ -197,6 +197,44 @@ void TestNameList::emptyFileNameWritesFirstList() {
     QVERIFY(!writeNameList(state)); // silently skipped
 }
 
+void TestNameList::listStaysInTheDataFolder_data() {
+    QTest::addColumn<QString>("nameListFile");
+    QTest::addColumn<QString>("outside"); // the file the value points at, below the program folder
+    QTest::newRow("parent folder") << "../names.dat"
+                                   << "names.dat";
+    QTest::newRow("a list through a folder") << "../PRI/skx_names2.dat"
+                                             << "PRI/skx_names2.dat";
+    QTest::newRow("sub folder") << "Ton/skx_names2.dat"
+                                << "KXX/Ton/skx_names2.dat";
+}
+
+// A name list value that is not one of the six reads and writes the first list, never the file
+// the value points at.
+void TestNameList::listStaysInTheDataFolder() {
+    QFETCH(QString, nameListFile);
+    QFETCH(QString, outside);
+    TempProgram program;
+    QStringList first = fullListLines();
+    first[1] = QStringLiteral("T:First");
+    program.write(QStringLiteral("KXX/skx_names1.dat"), recordLines(first));
+    QStringList other = fullListLines();
+    other[1] = QStringLiteral("T:Outside");
+    program.write(outside, recordLines(other));
+    const QByteArray outsideBytes = program.read(outside);
+
+    GameState state;
+    program.prepare(state);
+    state.nameListFile = nameListFile;
+    QVERIFY(readNameList(state));
+    QCOMPARE(state.nameSlots[1], QStringLiteral("First"));
+
+    state.nameSlots[1] = QStringLiteral("Written");
+    QVERIFY(writeNameList(state));
+    QCOMPARE(state.nameListFile, QStringLiteral("skx_names1.dat"));
+    QCOMPARE(program.read(outside), outsideBytes);
+    QVERIFY(program.read(QStringLiteral("KXX/skx_names1.dat")).contains("Written"));
+}
+
 void TestNameList::sorts_data() {
     QTest::addColumn<bool>("activeFirst");
     QTest::addColumn<QStringList>("before");
@@ -253,32 +291,6 @@ void TestNameList::equalNamesAreNotSwapped() {
     sortAlphabetically(state);
     // "Anna" never passes "anna": both only move past "b".
     QCOMPARE(slotsOf(state, 3), (QStringList{"anna|0", "Anna|1", "b|0"}));
-}
-
-void TestNameList::padNumber_data() {
-    QTest::addColumn<QString>("stem");
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("padded");
-    QTest::newRow("K0000 7") << "K0000" << 7 << "K0007";
-    QTest::newRow("K0000 120") << "K0000" << 120 << "K0120";
-    QTest::newRow("R0000 12") << "R0000" << 12 << "R0012";
-    QTest::newRow("J00 3") << "J00" << 3 << "J03";
-    QTest::newRow("K0000 0") << "K0000" << 0 << "K0000";
-    QTest::newRow("J00 100") << "J00" << 100 << "100";
-    QTest::newRow("K0000 9999") << "K0000" << 9999 << "K9999";
-    QTest::newRow("negative") << "K0000" << -3 << "K00-3";
-    QTest::newRow("longer than the stem") << "J00" << 12345 << "12345";
-    QTest::newRow("empty stem") << "" << 5 << "5";
-}
-
-void TestNameList::padNumber() {
-    QFETCH(QString, stem);
-    QFETCH(int, number);
-    QFETCH(QString, padded);
-    GameState state;
-    QCOMPARE(::padNumber(state, stem, qint16(number)), padded);
-    QCOMPARE(state.paddedName, padded);
-    QCOMPARE(paddedNumber(stem, qint16(number)), padded);
 }
 
 void TestNameList::storableCharacters_data() {

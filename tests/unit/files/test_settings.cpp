@@ -57,6 +57,8 @@ private slots:
     void startFileDamaged();
     void startFileNumbers_data();
     void startFileNumbers();
+    void startFileNameList_data();
+    void startFileNameList();
     void startFileNotWritable();
     void limits();
     void limitsDamaged_data();
@@ -210,6 +212,57 @@ void TestSettings::startFileNumbers() {
     QVERIFY(readStartSettings(state));
     QCOMPARE(state.backNumber, backNumber);
     QCOMPARE(state.language, QStringLiteral("NL"));
+}
+
+// The name list is a file name below KXX, one of the six; anything else must not lead the game
+// to read or write elsewhere.
+void TestSettings::startFileNameList_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("nameListFile");
+    QTest::newRow("first") << "skx_names1.dat"
+                           << "skx_names1.dat";
+    QTest::newRow("last") << "skx_names6.dat"
+                          << "skx_names6.dat";
+    QTest::newRow("other case") << "SKX_Names3.DAT"
+                                << "skx_names3.dat";
+    QTest::newRow("empty: the start fills it in") << ""
+                                                  << "";
+    QTest::newRow("parent folder") << "../x"
+                                   << "skx_names1.dat";
+    QTest::newRow("a list through a folder") << "../KXX/skx_names2.dat"
+                                             << "skx_names1.dat";
+    QTest::newRow("below a folder") << "Gra/skx_names2.dat"
+                                    << "skx_names1.dat";
+    QTest::newRow("absolute") << "/etc/passwd"
+                              << "skx_names1.dat";
+    QTest::newRow("seventh") << "skx_names7.dat"
+                             << "skx_names1.dat";
+    QTest::newRow("zeroth") << "skx_names0.dat"
+                            << "skx_names1.dat";
+    QTest::newRow("two digits") << "skx_names12.dat"
+                                << "skx_names1.dat";
+    QTest::newRow("trailing blank") << "skx_names2.dat "
+                                    << "skx_names1.dat";
+    QTest::newRow("another file") << "KX_Start.ini"
+                                  << "skx_names1.dat";
+}
+
+void TestSettings::startFileNameList() {
+    QFETCH(QString, value);
+    QFETCH(QString, nameListFile);
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    QStringList lines = goodStartLines();
+    lines[6] = "T:" + value;
+    program.write(kStart, recordLines(lines));
+    dirty(state);
+    QVERIFY(readStartSettings(state));
+    QCOMPARE(state.nameListFile, nameListFile);
+    QCOMPARE(state.language, QStringLiteral("NL")); // the other settings are taken as read
+    QCOMPARE(state.backNumber, qint16(7));
+    QCOMPARE(acceptedNameListFile(value), nameListFile);
+    QCOMPARE(nameListFileName(1), QString(Defaults::NameListFile));
 }
 
 void TestSettings::startFileNotWritable() {

@@ -24,6 +24,7 @@ public:
         if (m_program.exists(QStringLiteral("KXX/KX_Start.ini")))
             steps << QStringLiteral("(settings written)");
     }
+    void waitForSound(int maxMs) override { steps << QStringLiteral("wait %1").arg(maxMs); }
     void endProcess() override { steps << QStringLiteral("end"); }
 
 private:
@@ -81,7 +82,9 @@ void TestStartup::startValuesAndFolders() {
     state.pointsUnequal = 1;
     state.pointsJoker = 1;
     state.pointsBonus = 1;
-    prepareStart(state);
+    recordDirectories(state);
+    startValues(state);
+    deriveFolders(state);
     QDir::setCurrent(before);
 
     QCOMPARE(state.soundOff, qint16(0));
@@ -116,13 +119,13 @@ void TestStartup::loadFirstStart() {
     writeTree(program);
     GameState state;
     program.prepare(state);
-    state.catalogueSource = 2;
+    state.catalogueSource = CatalogueSource::PictureSet;
     state.catalogueType = 3;
     state.currentGroup = 2;
     RecordingFailure failure;
     QVERIFY(loadStartData(state, failure));
     QCOMPARE(failure.calls, 0);
-    QCOMPARE(state.catalogueSource, qint16(1));
+    QCOMPARE(state.catalogueSource, CatalogueSource::Catalogue);
     QCOMPARE(state.catalogueType, qint16(0));
     QCOMPARE(state.currentGroup, qint16(1));
     QCOMPARE(state.language, QStringLiteral("D")); // no settings file yet
@@ -177,7 +180,10 @@ void TestStartup::endByExitButton() {
     state.language = QStringLiteral("E");
     RecordingEnd end(program);
     endProgram(state, end);
-    QCOMPARE(end.steps, (QStringList{"sound OFF", "unload", "(settings written)", "end"}));
+    // The sound was loaded at start; the end waits for it (at most 2 s), or it is never heard.
+    QCOMPARE(end.steps,
+             (QStringList{"sound OFF", "unload", "(settings written)", "wait 2000", "end"}));
+    QCOMPARE(endSoundName(), QStringLiteral("OFF"));
     GameState back;
     program.prepare(back);
     QVERIFY(readStartSettings(back));

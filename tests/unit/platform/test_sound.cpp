@@ -1,6 +1,7 @@
 #include "filesupport.h"
 #include "platform/sound.h"
 
+#include <QElapsedTimer>
 #include <QtEndian>
 #include <QtTest>
 
@@ -12,21 +13,42 @@ QByteArray goodWave() {
                     riffChunk("data", QByteArray(4410, '\0')));
 }
 
-// Records what would be heard instead of playing it.
+// Records what would be heard instead of playing it, on an audio output that is there unless
+// told otherwise.
 class ListeningPlayer : public SoundPlayer {
 public:
     using SoundPlayer::SoundPlayer;
     QStringList heard;
+    bool audio = true;
+    bool playing = false;
 
 protected:
     void stopPlaying() override { heard << QStringLiteral("stop"); }
     void startPlaying(const QString& file) override { heard << QFileInfo(file).fileName(); }
+    void load(const QString& file) override { heard << "load " + QFileInfo(file).fileName(); }
+    bool isPlaying() const override { return playing; }
+    bool findAudioOutput() const override { return audio; }
 };
+
+// The real effects, even where there is no audio device.
+class ForcedOutputPlayer : public SoundPlayer {
+public:
+    using SoundPlayer::SoundPlayer;
+
+protected:
+    bool findAudioOutput() const override { return true; }
+};
+
+QStringList* captured = nullptr; // every message goes here while set
 
 QtMessageHandler previousHandler = nullptr;
 
 // Without an audio server Qt Multimedia complains on every start; that noise is expected here.
 void quietAudioWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (captured) {
+        *captured << text;
+        return;
+    }
     if (text.contains(QLatin1String("PulseAudio")) || text.contains(QLatin1String("audio device")))
         return;
     previousHandler(type, context, text);
@@ -43,6 +65,11 @@ private slots:
     void silentWhileSoundIsOff();
     void completeWaves_data();
     void completeWaves();
+    void oneLineAtMostWithoutAudioDevice();
+    void silentWithoutAudioOutput();
+    void preloadLoadsThePlayableFile();
+    void waitUntilDone_data();
+    void waitUntilDone();
     void realBackendNeverHangs();
 };
 
@@ -116,6 +143,90 @@ void TestSound::completeWaves() {
     QCOMPARE(isCompleteWave(program.path(QStringLiteral("x.wst"))), complete);
 }
 
+// Qt prints "No audio device detected" for every sound effect it creates without a device: the
+// player asks for a device once and creates none without one. Where there is a device nothing
+// is printed at all.
+void TestSound::oneLineAtMostWithoutAudioDevice() {
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    for (const char* name : {"Karte1", "Karte2", "Joker", "OFF"})
+        program.write(QStringLiteral("KXX/Ton/%1.wst").arg(QLatin1String(name)), goodWave());
+    QStringList lines;
+    captured = &lines;
+    {
+        SoundPlayer player(state);
+        player.preload(QStringLiteral("OFF"));
+        for (const char* name : {"Karte1", "Karte2", "Joker", "Karte1", "OFF"})
+            player.play(QLatin1String(name));
+        QTest::qWait(300);
+        player.waitUntilDone(2000);
+    }
+    captured = nullptr;
+    QVERIFY2(lines.size() <= 1, qPrintable(lines.join(QLatin1Char('\n'))));
+}
+
+void TestSound::silentWithoutAudioOutput() {
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    program.write(QStringLiteral("KXX/Ton/OFF.wst"), goodWave());
+    ListeningPlayer mute(state);
+    mute.audio = false;
+    mute.preload(QStringLiteral("OFF"));
+    mute.play(QStringLiteral("OFF"));
+    QCOMPARE(mute.heard, QStringList{"stop"});
+}
+
+void TestSound::preloadLoadsThePlayableFile() {
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    program.write(QStringLiteral("KXX/Ton/OFF.wst"), goodWave());
+    program.write(QStringLiteral("KXX/Ton/Joker.wst"), goodWave().left(60));
+    ListeningPlayer player(state);
+    player.preload(QStringLiteral("off"));   // found whatever the case
+    player.preload(QStringLiteral("Joker")); // broken: never reaches the loader
+    player.preload(QStringLiteral("Missing"));
+    QCOMPARE(player.heard, QStringList{"load OFF.wst"});
+}
+
+void TestSound::waitUntilDone_data() {
+    QTest::addColumn<bool>("audio");
+    QTest::addColumn<bool>("soundOn");
+    QTest::addColumn<int>("playsFor"); // ms until the sound ends; -1: it never ends
+    QTest::addColumn<int>("maxMs");
+    QTest::addColumn<int>("atLeast");
+    QTest::addColumn<int>("below");
+    QTest::newRow("waits until the sound ends") << true << true << 300 << 2000 << 300 << 1500;
+    QTest::newRow("at most the limit") << true << true << -1 << 400 << 400 << 1500;
+    QTest::newRow("nothing playing") << true << true << 0 << 2000 << 0 << 200;
+    QTest::newRow("sound off") << true << false << -1 << 2000 << 0 << 200;
+    QTest::newRow("no audio output") << false << true << -1 << 2000 << 0 << 200;
+}
+
+// The sound ends through the event loop, so the wait has to keep events going.
+void TestSound::waitUntilDone() {
+    QFETCH(bool, audio);
+    QFETCH(bool, soundOn);
+    QFETCH(int, playsFor);
+    QFETCH(int, maxMs);
+    QFETCH(int, atLeast);
+    QFETCH(int, below);
+    GameState state;
+    state.soundOff = soundOn ? 0 : -1;
+    ListeningPlayer player(state);
+    player.audio = audio;
+    player.playing = playsFor != 0;
+    if (playsFor > 0)
+        QTimer::singleShot(playsFor, &player, [&player] { player.playing = false; });
+    QElapsedTimer clock;
+    clock.start();
+    player.waitUntilDone(maxMs);
+    const qint64 waited = clock.elapsed();
+    QVERIFY2(waited >= atLeast && waited < below, qPrintable(QString::number(waited)));
+}
+
 // Without an audio device the real player stays silent; destroying it must not wait for ever
 // (Qt's loader never finishes a cut-short file, which is why such files never reach it).
 void TestSound::realBackendNeverHangs() {
@@ -126,15 +237,22 @@ void TestSound::realBackendNeverHangs() {
     program.write(QStringLiteral("KXX/Ton/Hallo.wst"), goodWave().left(100));
     program.write(QStringLiteral("KXX/Ton/Mmh.wst"), QByteArray());
     {
-        SoundPlayer player(state);
+        ForcedOutputPlayer player(state);
         player.play(QStringLiteral("Ding"));
         player.play(QStringLiteral("Hallo"));
         player.play(QStringLiteral("Mmh"));
         player.play(QStringLiteral("Ding"));
         player.play(QStringLiteral("Missing"));
         QTest::qWait(300);
+
+        // Without a device the effect may claim to play for ever: the wait still ends.
+        player.preload(QStringLiteral("Ding"));
+        player.play(QStringLiteral("Ding"));
+        QElapsedTimer clock;
+        clock.start();
+        player.waitUntilDone(500);
+        QVERIFY(clock.elapsed() < 1500);
     }
-    QVERIFY(true);
 }
 
 QTEST_GUILESS_MAIN(TestSound)

@@ -278,7 +278,7 @@ void TestDataTree::privateGroupAndPictureSet() {
     QVERIFY(readPictureSet(set));
     QVERIFY2(set.catalogueType >= 1 && set.catalogueType <= 3, "a set with its own back style");
     QVERIFY(set.groupPictureCount[1] >= 52);
-    set.catalogueSource = 2;
+    set.catalogueSource = CatalogueSource::PictureSet;
     for (qint16 n = 0; n <= set.groupPictureCount[1]; ++n)
         QVERIFY(!QImage(groupPictureFile(set, 1, set.groupCardPrefix[1], n)).isNull());
     for (qint16 j = 1; j <= set.groupJokerCount[1]; ++j)
