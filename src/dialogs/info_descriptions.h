@@ -7,3 +7,4 @@
 extern const DialogDescription info04; // the score list
 extern const DialogDescription info07; // no player marked
 extern const DialogDescription info08; // one player marked
+extern const DialogDescription info09; // the card-count window

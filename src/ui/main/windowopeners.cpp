@@ -1,9 +1,16 @@
 #include "windowopeners.h"
 
+#include "dialogs/kartenzahl_window.h"
+
 // One case per window: create it, run it, hand its result on.
 bool openWindow(WindowId id, const WindowContext& context) {
-    Q_UNUSED(context);
     switch (id) {
+    case WindowId::A3_Kartenzahl: {
+        // OK applies the row itself (countChoice and the counts); the flow deals with them.
+        A3_Kartenzahl window(context.state, context.sound, context.parent);
+        window.openModal();
+        return true;
+    }
     default:
         return false;
     }

@@ -2,6 +2,7 @@
 // centred, plays its sound, and its exit picture, Escape and the window manager's close all end
 // it the same way, with the normal pointer afterwards. A new window is one row in the table.
 #include "dialogs/info_window.h"
+#include "dialogs/kartenzahl_window.h"
 #include "dialogs/punkeliste_window.h"
 #include "dialogs/verlassen_window.h"
 #include "ui/common/cursors.h"
@@ -21,8 +22,8 @@ using Factory = std::function<std::unique_ptr<KlappixDialog>(GameState&, SoundPl
 struct DialogRow {
     const char* name;
     Factory make;
-    const char* sound;
-    const char* exit; // the control that leaves (for the questions: "no")
+    const char* sound; // null: silent in German
+    const char* exit;  // the control that leaves (for the questions: "no")
 };
 
 template <class Window> Factory plain() {
@@ -40,6 +41,8 @@ const DialogRow dialogs[] = {
     {"Info04", info(InfoTopic::ScoreList), "Hallo", "Verlassen"},
     {"Info07", info(InfoTopic::NoPlayerMarked), "Hallo", "Verlassen"},
     {"Info08", info(InfoTopic::OnePlayerMarked), "Hallo", "Verlassen"},
+    {"Info09", info(InfoTopic::CardCount), nullptr, "Verlassen"},
+    {"A3_Kartenzahl", plain<A3_Kartenzahl>(), nullptr, "Verlassen"},
     {"B4_Punkeliste", plain<B4_Punkeliste>(), "SpielEnde", "Verlassen"},
     {"C3_Verlassen_Programm", plain<C3_Verlassen_Programm>(), "Ding", "nein1"},
     {"C4_Verlassen_Spiel", plain<C4_Verlassen_Spiel>(), "Ding", "nein1"},
@@ -82,7 +85,8 @@ void TestAllDialogs::openAndLeave() {
     RecordingSound sound(m_state);
     std::unique_ptr<KlappixDialog> window = dialog.make(m_state, sound);
     QCOMPARE(window->objectName(), QString::fromLatin1(dialog.name));
-    QCOMPARE(sound.played, QStringList{QString::fromLatin1(dialog.sound)});
+    QCOMPARE(sound.played,
+             dialog.sound ? QStringList{QString::fromLatin1(dialog.sound)} : QStringList());
 
     bool modal = false;
     bool busy = true;

@@ -89,6 +89,19 @@ void answerWith(const QString& control, QString* seenWindow = nullptr) {
     });
 }
 
+// Answers the next modal windows one after the other, each by a click on its control.
+void answerInTurn(QStringList controls, QStringList* seen) {
+    if (controls.isEmpty())
+        return;
+    whenModalOpens([controls, seen](QWidget* modal) {
+        if (seen)
+            *seen << modal->objectName();
+        answerInTurn(controls.mid(1), seen);
+        if (!clickChild(modal, controls.first()))
+            modal->close();
+    });
+}
+
 QImage cursorImage(const QWidget* widget) {
     return widget->cursor().pixmap().toImage();
 }
@@ -218,8 +231,11 @@ void TestMainWindow::startRetriesAfterRestoringDefaults() {
 void TestMainWindow::startWithQuestions() {
     p->writeSettings("D", 1);
     p->load();
+    QStringList seen;
+    answerInTurn({"Verlassen"}, &seen);
     p->start();
     QCOMPARE(p->window->openedWindows(), QStringList({"A2_Namen", "BilderWahl1", "A3_Kartenzahl"}));
+    QCOMPARE(seen, QStringList({"A3_Kartenzahl"}));
     QCOMPARE(p->state.gameRunning, qint16(0));
     QVERIFY(p->window->barShown());
     QVERIFY(p->visiblePlaces().isEmpty());
@@ -453,36 +469,44 @@ void TestMainWindow::buttonsWithoutGame_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("startsGame");
+    QTest::addColumn<QString>("leaveBy"); // the windows that exist already are left by this
     QTest::newRow("card count") << "BilderZahl"
-                                << "A3_Kartenzahl" << true;
+                                << "A3_Kartenzahl" << true << "Verlassen";
     QTest::newRow("names") << "NamenWahl"
-                           << "A2_Namen" << true;
+                           << "A2_Namen" << true << "";
     QTest::newRow("groups") << "BilderGruppenTaste"
-                            << "BilderWahl1" << true;
+                            << "BilderWahl1" << true << "";
     QTest::newRow("open set") << "OpenButton"
-                              << "C1_OEffnen" << true;
+                              << "C1_OEffnen" << true << "";
     QTest::newRow("private") << "PrivatButton"
-                             << "BilderWahl2" << true;
+                             << "BilderWahl2" << true << "";
     QTest::newRow("backs") << "RückenTaste"
-                           << "B2_RueckenKarte" << true;
+                           << "B2_RueckenKarte" << true << "";
     QTest::newRow("help") << "H1"
-                          << "C2_Hilfe" << false;
+                          << "C2_Hilfe" << false << "";
     QTest::newRow("web links") << "Home"
-                               << "B3_Webseiten" << false;
+                               << "B3_Webseiten" << false << "";
     QTest::newRow("options") << "Einstellungen_Taste"
-                             << "B1_Optionen" << false;
+                             << "B1_Optionen" << false << "";
 }
 
 void TestMainWindow::buttonsWithoutGame() {
     QFETCH(QString, button);
     QFETCH(QString, window);
     QFETCH(bool, startsGame);
+    QFETCH(QString, leaveBy);
     p->writeSettings("D", 1);
     p->load();
+    answerInTurn({"Verlassen"}, nullptr); // the start questions
     p->start();
     QCOMPARE(p->state.gameRunning, qint16(0));
     const QStringList before = p->window->openedWindows();
+    QStringList seen;
+    if (!leaveBy.isEmpty())
+        answerInTurn({leaveBy}, &seen);
     QVERIFY(clickChild(p->window.get(), button));
+    if (!leaveBy.isEmpty())
+        QCOMPARE(seen, QStringList(window));
     QCOMPARE(p->window->openedWindows(), before + QStringList(window));
     QCOMPARE(p->state.gameRunning, qint16(startsGame ? -1 : 0));
     QCOMPARE(p->visiblePlaces().size(), startsGame ? 15 : 0);
