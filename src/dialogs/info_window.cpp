@@ -24,6 +24,8 @@ const DialogDescription plainInfo = {.name = "Info",
 
 const DialogDescription& InfoWindow::describe(InfoTopic topic) {
     switch (topic) {
+    case InfoTopic::PlayerNames:
+        return info02;
     case InfoTopic::ScoreList:
         return info04;
     case InfoTopic::NoPlayerMarked:

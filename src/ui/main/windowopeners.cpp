@@ -1,6 +1,7 @@
 #include "windowopeners.h"
 
 #include "dialogs/kartenzahl_window.h"
+#include "dialogs/namen_window.h"
 
 // One case per window: create it, run it, hand its result on.
 bool openWindow(WindowId id, const WindowContext& context) {
@@ -8,6 +9,12 @@ bool openWindow(WindowId id, const WindowContext& context) {
     case WindowId::A3_Kartenzahl: {
         // OK applies the row itself (countChoice and the counts); the flow deals with them.
         A3_Kartenzahl window(context.state, context.sound, context.parent);
+        window.openModal();
+        return true;
+    }
+    case WindowId::A2_Namen: {
+        // Saves the list and collects the players itself; the flow deals with them.
+        A2_Namen window(context.state, context.sound, context.parent);
         window.openModal();
         return true;
     }

@@ -3,6 +3,7 @@
 // it the same way, with the normal pointer afterwards. A new window is one row in the table.
 #include "dialogs/info_window.h"
 #include "dialogs/kartenzahl_window.h"
+#include "dialogs/namen_window.h"
 #include "dialogs/punkeliste_window.h"
 #include "dialogs/verlassen_window.h"
 #include "ui/common/cursors.h"
@@ -43,6 +44,8 @@ const DialogRow dialogs[] = {
     {"Info08", info(InfoTopic::OnePlayerMarked), "Hallo", "Verlassen"},
     {"Info09", info(InfoTopic::CardCount), nullptr, "Verlassen"},
     {"A3_Kartenzahl", plain<A3_Kartenzahl>(), nullptr, "Verlassen"},
+    {"Info02", info(InfoTopic::PlayerNames), "Hallo", "Verlassen"},
+    {"A2_Namen", plain<A2_Namen>(), nullptr, "Verlassen"},
     {"B4_Punkeliste", plain<B4_Punkeliste>(), "SpielEnde", "Verlassen"},
     {"C3_Verlassen_Programm", plain<C3_Verlassen_Programm>(), "Ding", "nein1"},
     {"C4_Verlassen_Spiel", plain<C4_Verlassen_Spiel>(), "Ding", "nein1"},
@@ -60,12 +63,14 @@ private slots:
 
 private:
     DialogFolder m_folder;
+    QTemporaryDir m_data; // what the settings windows write
     GameState m_state;
 };
 
 void TestAllDialogs::init() {
     m_state = GameState();
     m_folder.prepare(m_state);
+    m_state.dataDir = m_data.path() + QLatin1Char('/');
     m_state.language = QStringLiteral("D");
 }
 

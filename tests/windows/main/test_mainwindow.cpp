@@ -232,10 +232,10 @@ void TestMainWindow::startWithQuestions() {
     p->writeSettings("D", 1);
     p->load();
     QStringList seen;
-    answerInTurn({"Verlassen"}, &seen);
+    answerInTurn({"Verlassen", "Verlassen"}, &seen);
     p->start();
     QCOMPARE(p->window->openedWindows(), QStringList({"A2_Namen", "BilderWahl1", "A3_Kartenzahl"}));
-    QCOMPARE(seen, QStringList({"A3_Kartenzahl"}));
+    QCOMPARE(seen, QStringList({"A2_Namen", "A3_Kartenzahl"}));
     QCOMPARE(p->state.gameRunning, qint16(0));
     QVERIFY(p->window->barShown());
     QVERIFY(p->visiblePlaces().isEmpty());
@@ -473,7 +473,7 @@ void TestMainWindow::buttonsWithoutGame_data() {
     QTest::newRow("card count") << "BilderZahl"
                                 << "A3_Kartenzahl" << true << "Verlassen";
     QTest::newRow("names") << "NamenWahl"
-                           << "A2_Namen" << true << "";
+                           << "A2_Namen" << true << "Verlassen";
     QTest::newRow("groups") << "BilderGruppenTaste"
                             << "BilderWahl1" << true << "";
     QTest::newRow("open set") << "OpenButton"
@@ -497,7 +497,7 @@ void TestMainWindow::buttonsWithoutGame() {
     QFETCH(QString, leaveBy);
     p->writeSettings("D", 1);
     p->load();
-    answerInTurn({"Verlassen"}, nullptr); // the start questions
+    answerInTurn({"Verlassen", "Verlassen"}, nullptr); // the start questions
     p->start();
     QCOMPARE(p->state.gameRunning, qint16(0));
     const QStringList before = p->window->openedWindows();
