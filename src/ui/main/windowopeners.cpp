@@ -2,6 +2,7 @@
 
 #include "dialogs/kartenzahl_window.h"
 #include "dialogs/namen_window.h"
+#include "dialogs/optionen_window.h"
 
 // One case per window: create it, run it, hand its result on.
 bool openWindow(WindowId id, const WindowContext& context) {
@@ -15,6 +16,12 @@ bool openWindow(WindowId id, const WindowContext& context) {
     case WindowId::A2_Namen: {
         // Saves the list and collects the players itself; the flow deals with them.
         A2_Namen window(context.state, context.sound, context.parent);
+        window.openModal();
+        return true;
+    }
+    case WindowId::B1_Optionen: {
+        // Writes the settings itself; the flow applies the language afterwards.
+        B1_Optionen window(context.state, context.sound, context.parent);
         window.openModal();
         return true;
     }

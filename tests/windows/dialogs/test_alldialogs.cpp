@@ -4,6 +4,7 @@
 #include "dialogs/info_window.h"
 #include "dialogs/kartenzahl_window.h"
 #include "dialogs/namen_window.h"
+#include "dialogs/optionen_window.h"
 #include "dialogs/punkeliste_window.h"
 #include "dialogs/verlassen_window.h"
 #include "ui/common/cursors.h"
@@ -46,6 +47,7 @@ const DialogRow dialogs[] = {
     {"A3_Kartenzahl", plain<A3_Kartenzahl>(), nullptr, "Verlassen"},
     {"Info02", info(InfoTopic::PlayerNames), "Hallo", "Verlassen"},
     {"A2_Namen", plain<A2_Namen>(), nullptr, "Verlassen"},
+    {"B1_Optionen", plain<B1_Optionen>(), nullptr, "Verlassen"},
     {"B4_Punkeliste", plain<B4_Punkeliste>(), "SpielEnde", "Verlassen"},
     {"C3_Verlassen_Programm", plain<C3_Verlassen_Programm>(), "Ding", "nein1"},
     {"C4_Verlassen_Spiel", plain<C4_Verlassen_Spiel>(), "Ding", "nein1"},

@@ -487,7 +487,7 @@ void TestMainWindow::buttonsWithoutGame_data() {
     QTest::newRow("web links") << "Home"
                                << "B3_Webseiten" << false << "";
     QTest::newRow("options") << "Einstellungen_Taste"
-                             << "B1_Optionen" << false << "";
+                             << "B1_Optionen" << false << "Verlassen";
 }
 
 void TestMainWindow::buttonsWithoutGame() {
