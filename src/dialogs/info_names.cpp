@@ -99,15 +99,15 @@ const WindowText info02Texts[] = {
     {"TextFeld_1",
      TextSlot::Caption,
      {"Der obere Sortierknopf ordnet die Namen alphabetisch. Der untere stellt die markierten "
-      "Spieler (mit gelber Schrift) nach vorne, danach folgen die übrigen Namen.",
+      "Spieler (mit leuchtendem Feld) nach vorne, danach folgen die übrigen Namen.",
       "The upper sort button puts the names in alphabetical order. The lower one puts the marked "
-      "players (shown in yellow letters) first, followed by the other names.",
+      "players (with lit fields) first, followed by the other names.",
       "El botón de ordenar de arriba pone los nombres en orden alfabético. El de abajo pone "
-      "primero a los jugadores marcados (con letras amarillas) y después los demás nombres.",
+      "primero a los jugadores marcados (con el campo iluminado) y después los demás nombres.",
       "Le bouton de tri du haut range les noms par ordre alphabétique. Celui du bas place "
-      "d'abord les joueurs marqués (en lettres jaunes), puis les autres noms.",
+      "d'abord les joueurs marqués (au champ allumé), puis les autres noms.",
       "De bovenste sorteerknop zet de namen in alfabetische volgorde. De onderste zet de "
-      "gemarkeerde spelers (met gele letters) vooraan, daarna volgen de andere namen."}},
+      "gemarkeerde spelers (met verlicht veld) vooraan, daarna volgen de andere namen."}},
     {"TextFeld_2",
      TextSlot::Caption,
      {"Es lassen sich sechs verschiedene Namenslisten speichern und laden, zum Beispiel eine für "
