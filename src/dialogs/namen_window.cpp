@@ -6,7 +6,6 @@
 #include "ui/common/cursors.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/style.h"
-#include "ui/common/tastenablage.h"
 
 #include <QByteArray>
 #include <QEvent>
@@ -270,7 +269,7 @@ int A2_Namen::listNumber(const QString& file) {
 }
 
 A2_Namen::A2_Namen(GameState& state, SoundPlayer& sound, QWidget* parent)
-    : KlappixDialog(state, sound, namesWindow, parent), m_state(state) {
+    : KlappixDialog(state, sound, namesWindow, parent), m_state(state), m_store(state) {
     std::vector<QByteArray> names;
     std::vector<ControlSpec> rows;
     names.reserve(4 * Slots + 2 * Lists);
@@ -347,7 +346,7 @@ A2_Namen::A2_Namen(GameState& state, SoundPlayer& sound, QWidget* parent)
     const QString word = pickText(listWord, language);
     for (int k = 0; k < Lists; ++k) {
         auto* list = control<PictureBox>(rowName("KX_NAME_LIST", k));
-        list->loadPicture(state.graphicsDir + QStringLiteral("%1-blau.jpg").arg(k + 1));
+        // The pictures come with markCurrentList() below.
         if (!word.isNull())
             list->setToolTip(word + QStringLiteral(" %1 ").arg(k + 1));
         list->setCursor(m_openHand);
@@ -397,7 +396,6 @@ A2_Namen::A2_Namen(GameState& state, SoundPlayer& sound, QWidget* parent)
 }
 
 void A2_Namen::showNameSlots() {
-    TastenAblage store(m_state);
     for (int i = 0; i < Slots; ++i) {
         const int slot = i + 1;
         control<QLabel>(rowName("NamenText", i))->setText(m_state.nameSlots[slot]);
@@ -408,7 +406,7 @@ void A2_Namen::showNameSlots() {
             const QString picture =
                 active == 1 ? QStringLiteral("NamenEin") : QStringLiteral("NamenAus");
             control<PictureBox>(rowName("NamenFeld", i))
-                ->setPicture(store.picture(picture), store.fileOf(picture));
+                ->setPicture(m_store.picture(picture), m_store.fileOf(picture));
         }
     }
 }
@@ -418,11 +416,10 @@ void A2_Namen::toggleSlot(int i) {
     if (m_state.nameActive[slot] != 0 && m_state.nameActive[slot] != 1)
         return;
     m_state.nameActive[slot] = m_state.nameActive[slot] == 0 ? 1 : 0;
-    TastenAblage store(m_state);
     const QString picture =
         m_state.nameActive[slot] == 1 ? QStringLiteral("NamenEin") : QStringLiteral("NamenAus");
     control<PictureBox>(rowName("NamenFeld", i))
-        ->setPicture(store.picture(picture), store.fileOf(picture));
+        ->setPicture(m_store.picture(picture), m_store.fileOf(picture));
     updateSlotTip(i);
     setLamp(Lamp::Red);
 }
@@ -485,9 +482,8 @@ void A2_Namen::setLamp(Lamp lamp) {
     const QString name = lamp == Lamp::Off      ? QStringLiteral("Ampel_aus")
                          : lamp == Lamp::Yellow ? QStringLiteral("Ampel_gelb")
                                                 : QStringLiteral("Ampel_rot");
-    TastenAblage store(m_state);
     control<PictureBox>(QStringLiteral("Ampel"))
-        ->setPicture(store.picture(name), store.fileOf(name));
+        ->setPicture(m_store.picture(name), m_store.fileOf(name));
 }
 
 void A2_Namen::openHelp() {

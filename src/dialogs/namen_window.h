@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/common/dialogbase.h"
+#include "ui/common/tastenablage.h"
 
 #include <QCursor>
 #include <QValidator>
@@ -56,6 +57,7 @@ private:
     void updateSlotTip(int i);
 
     GameState& m_state;
+    TastenAblage m_store; // slot and lamp pictures, decoded once per opening
     Lamp m_lamp = Lamp::Off;
     QCursor m_openHand;
     QCursor m_grabHand;
