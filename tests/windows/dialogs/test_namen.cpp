@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEnterEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -60,7 +61,9 @@ private slots:
     void opensTheListOfTheSettings_data();
     void opensTheListOfTheSettings();
     void savedBytes();
-    void leavingWithOnePlayer();
+    void leavingSavesAndCollects_data();
+    void leavingSavesAndCollects();
+    void pointerOverNamesAndLists();
     void entryBoxRefuses_data();
     void entryBoxRefuses();
     void texts_data();
@@ -280,27 +283,69 @@ void TestNamen::savedBytes() {
     QVERIFY(window.isVisible()); // Save does not close
 }
 
-void TestNamen::leavingWithOnePlayer() {
+void TestNamen::leavingSavesAndCollects_data() {
+    QTest::addColumn<QStringList>("toggles"); // Oma and Opa play at first
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<int>("players");
+    QTest::newRow("one player") << QStringList{"NamenText_1"} << "Info08" << 1;
+    QTest::newRow("nobody") << QStringList{"NamenText_0", "NamenText_1"} << "Info07" << 0;
+    QTest::newRow("three") << QStringList{"NamenText_3"} << QString() << 3;
+}
+
+void TestNamen::leavingSavesAndCollects() {
+    QFETCH(QStringList, toggles);
+    QFETCH(QString, notice);
+    QFETCH(int, players);
     RecordingSound sound(m_state);
     A2_Namen window(m_state, sound);
-    QString notice;
+    QString seen;
     whenModalOpens([&](QWidget* open) {
-        whenModalOpens(
-            [&](QWidget* info) {
-                notice = info->objectName();
-                clickChild(info, "Verlassen");
-            },
-            open);
-        clickChild(open, "NamenText_1"); // Opa off: only Oma plays
+        if (!notice.isNull()) {
+            whenModalOpens(
+                [&](QWidget* info) {
+                    seen = info->objectName();
+                    clickChild(info, "Verlassen");
+                },
+                open);
+        }
+        for (const QString& toggle : toggles)
+            clickChild(open, toggle);
         clickChild(open, "Verlassen");
     });
     QCOMPARE(window.openModal(), int(QDialog::Accepted));
-    QCOMPARE(notice, QString("Info08"));
+    QCOMPARE(seen, notice);
     QVERIFY(!window.isVisible());
-    QCOMPARE(m_state.playerCount, qint16(1));
-    QCOMPARE(m_state.playerNames[1], QString("Oma"));
-    QVERIFY(fileBytes(m_state.dataDir + "skx_names1.dat")
-                .startsWith("\"Super Klappix Datei\"\r\n\"Oma\"\r\n1\r\n\"Opa\"\r\n0\r\n"));
+    QCOMPARE(m_state.playerCount, qint16(players));
+    // Saved whatever the lamp showed, then collected in slot order.
+    GameState saved = m_state;
+    QVERIFY(readNameList(saved));
+    QCOMPARE(saved.nameActive, m_state.nameActive);
+    if (players == 1)
+        QCOMPARE(m_state.playerNames[1], QString("Oma"));
+    if (players == 3)
+        QCOMPARE(m_state.playerNames[3], QString("Lu"));
+}
+
+void TestNamen::pointerOverNamesAndLists() {
+    writeSettings("E", QStringLiteral("skx_names1.dat"));
+    m_state.language = QStringLiteral("E");
+    RecordingSound sound(m_state);
+    A2_Namen window(m_state, sound);
+    window.show();
+    auto hover = [&](const QString& name) {
+        QWidget* widget = window.findChild<QWidget*>(name);
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(widget, &enter);
+        return widget->toolTip();
+    };
+    QCOMPARE(hover("NamenText_0"), QString("  Active Player "));
+    QCOMPARE(hover("NamenText_2"), QString(" Player not chosen "));
+    QVERIFY(clickChild(&window, "NamenText_2"));
+    QCOMPARE(hover("NamenText_2"), QString("  Active Player "));
+    hover("KX_NAME_LIST_4");
+    for (int k = 0; k < 6; ++k)
+        QCOMPARE(pictureOf(window, QStringLiteral("Unterstrich_%1").arg(k)),
+                 QStringLiteral("Unterstrich%1.jpg").arg(k == 4 ? 1 : 0));
 }
 
 void TestNamen::entryBoxRefuses_data() {
