@@ -8,6 +8,7 @@
 #include "ui/common/style.h"
 
 #include <QByteArray>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -234,6 +235,11 @@ private:
     const GameState& m_state;
     SoundPlayer& m_sound;
     QWidget* m_parent;
+};
+
+struct SilentNotices : PlayerNotices {
+    void noPlayerMarked() override {}
+    void onePlayerMarked() override {}
 };
 
 } // namespace
@@ -494,11 +500,27 @@ void A2_Namen::openHelp() {
 }
 
 void A2_Namen::leave() {
+    saveCollectAndClose(true);
+}
+
+void A2_Namen::saveCollectAndClose(bool withNotices) {
     save();
     showBusyPointer();
     NoticeWindows notices(m_state, sound(), this);
-    collectActivePlayers(m_state, notices);
+    SilentNotices silent;
+    collectActivePlayers(m_state, withNotices ? static_cast<PlayerNotices&>(notices) : silent);
     finish(QDialog::Accepted);
+}
+
+void A2_Namen::closeEvent(QCloseEvent* event) {
+    // The program closing its windows (Ctrl+C, the end) saves too, but asks nobody to read a
+    // notice: a modal window then would hold up the end.
+    if (!event->spontaneous() && isVisible()) {
+        event->ignore();
+        saveCollectAndClose(false);
+        return;
+    }
+    KlappixDialog::closeEvent(event);
 }
 
 bool A2_Namen::eventFilter(QObject* watched, QEvent* event) {

@@ -43,6 +43,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void showNameSlots();
@@ -55,6 +56,7 @@ private:
     void setLamp(Lamp lamp);
     void openHelp();
     void updateSlotTip(int i);
+    void saveCollectAndClose(bool notices);
 
     GameState& m_state;
     TastenAblage m_store; // slot and lamp pictures, decoded once per opening

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -63,6 +64,7 @@ private slots:
     void savedBytes();
     void leavingSavesAndCollects_data();
     void leavingSavesAndCollects();
+    void programEndSavesWithoutNotice();
     void pointerOverNamesAndLists();
     void entryBoxRefuses_data();
     void entryBoxRefuses();
@@ -324,6 +326,31 @@ void TestNamen::leavingSavesAndCollects() {
         QCOMPARE(m_state.playerNames[1], QString("Oma"));
     if (players == 3)
         QCOMPARE(m_state.playerNames[3], QString("Lu"));
+}
+
+// Ctrl+C or the program's end closes every window: the list is saved, no notice holds it up.
+void TestNamen::programEndSavesWithoutNotice() {
+    RecordingSound sound(m_state);
+    A2_Namen window(m_state, sound);
+    QStringList opened;
+    QObject guard; // ends the check below with the test
+    whenModalOpens([&](QWidget* open) {
+        clickChild(open, "NamenText_1"); // only Oma plays
+        // A notice opened by the close would be found and closed here instead of hanging.
+        QTimer::singleShot(0, &guard, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal != open) {
+                opened << modal->objectName();
+                modal->close();
+            }
+        });
+        open->close(); // as the program's end does
+    });
+    QCOMPARE(window.openModal(), int(QDialog::Accepted));
+    QVERIFY(opened.isEmpty());
+    QVERIFY(sound.played.isEmpty()); // no notice greeted anyone
+    QCOMPARE(m_state.playerCount, qint16(1));
+    QVERIFY(fileBytes(m_state.dataDir + "skx_names1.dat").contains("\"Opa\"\r\n0\r\n"));
 }
 
 void TestNamen::pointerOverNamesAndLists() {
