@@ -3,6 +3,9 @@
 #include "info_descriptions.h"
 #include "ui/common/style.h"
 
+#include <QAbstractButton>
+#include <QLineEdit>
+
 namespace {
 
 const ControlSpec plainControls[] = {headingPicture(4215, 975), exitPicture(9480)};
@@ -21,6 +24,8 @@ const DialogDescription plainInfo = {.name = "Info",
 
 const DialogDescription& InfoWindow::describe(InfoTopic topic) {
     switch (topic) {
+    case InfoTopic::PlayerNames:
+        return info02;
     case InfoTopic::About:
         return info03;
     case InfoTopic::ScoreList:
@@ -29,6 +34,8 @@ const DialogDescription& InfoWindow::describe(InfoTopic topic) {
         return info07;
     case InfoTopic::OnePlayerMarked:
         return info08;
+    case InfoTopic::CardCount:
+        return info09;
     default:
         return plainInfo;
     }
@@ -37,4 +44,14 @@ const DialogDescription& InfoWindow::describe(InfoTopic topic) {
 InfoWindow::InfoWindow(const GameState& state, SoundPlayer& sound, InfoTopic topic, QWidget* parent)
     : KlappixDialog(state, sound, describe(topic), parent), m_topic(topic) {
     setObjectName(QStringLiteral("Info%1").arg(int(topic), 2, 10, QLatin1Char('0')));
+    // Samples of another window's buttons and entry boxes only show what they look like.
+    for (QWidget* sample : findChildren<QWidget*>()) {
+        if (auto* box = qobject_cast<QLineEdit*>(sample)) {
+            box->setReadOnly(true); // its tooltip still shows
+            box->setFocusPolicy(Qt::NoFocus);
+        } else if (qobject_cast<QAbstractButton*>(sample)) {
+            sample->setFocusPolicy(Qt::NoFocus);
+            sample->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+    }
 }

@@ -8,12 +8,8 @@ program=$(realpath "$1")
 data=$(realpath "$2")
 artifacts=$(mkdir -p "$3" && realpath "$3")
 
-if [ -z "${KLAPPIX_E2E_INNER:-}" ]; then
-    export KLAPPIX_E2E_INNER=1
-    exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$program" "$data" "$artifacts"
-fi
-
 source "$(dirname "$(realpath "$0")")/../support/game_on_x.sh"
+run_on_virtual_screen
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

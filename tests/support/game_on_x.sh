@@ -2,6 +2,15 @@
 # scripts. They expect: $program (the game), $work (a scratch folder), $artifacts (screenshots).
 # The game is found by its window title; positions are in pixels relative to its window.
 
+# Runs the calling script again inside xvfb-run (1920 x 1080, kept alive between clients)
+# unless it already is; expects $program, $data and $artifacts as the script's arguments.
+run_on_virtual_screen() {
+    if [ -z "${KLAPPIX_E2E_INNER:-}" ]; then
+        export KLAPPIX_E2E_INNER=1
+        exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" bash "$0" "$program" "$data" "$artifacts"
+    fi
+}
+
 fail() {
     echo "FAIL: $*" >&2
     [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
@@ -52,6 +61,21 @@ click_card() {
 # START: OKTaste at 360, 480 in Picture1 (2880, 1200) of the start frame (-20, 0); 50 pixels.
 click_start() {
     click $(( $(lu -20) + $(lu 2880) + $(lu 360) + 25 )) $(( $(lu 1200) + $(lu 480) + 25 ))
+    sleep 0.5
+}
+
+# click_in_dialog <width> <height> <left> <top> [dx dy]: a control of a dialog centred on the
+# screen, given in layout units; the click lands dx, dy pixels (default 25) inside the control.
+click_in_dialog() {
+    local x=$(( 960 - $(lu "$1") / 2 + $(lu "$3") + ${5:-25} ))
+    local y=$(( 540 - $(lu "$2") / 2 + $(lu "$4") + ${6:-25} ))
+    xdotool mousemove "$x" "$y" click 1
+    sleep 0.4
+}
+
+# A picture button of the bar (top 400) by its left edge.
+click_bar() {
+    click $(( $(lu "$1") + 25 )) $(( $(lu 400) + 25 ))
 }
 
 # EXIT of the start frame, beside START.

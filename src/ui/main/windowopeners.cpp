@@ -2,6 +2,9 @@
 
 #include "dialogs/b3_webseiten.h"
 #include "dialogs/c2_hilfe.h"
+#include "dialogs/kartenzahl_window.h"
+#include "dialogs/namen_window.h"
+#include "dialogs/optionen_window.h"
 
 // One case per window: create it, run it, hand its result on.
 bool openWindow(WindowId id, const WindowContext& context) {
@@ -13,6 +16,24 @@ bool openWindow(WindowId id, const WindowContext& context) {
     }
     case WindowId::C2_Hilfe: {
         C2_Hilfe window(context.state, context.sound, context.parent);
+        window.openModal();
+        return true;
+    }
+    case WindowId::A3_Kartenzahl: {
+        // OK applies the row itself (countChoice and the counts); the flow deals with them.
+        A3_Kartenzahl window(context.state, context.sound, context.parent);
+        window.openModal();
+        return true;
+    }
+    case WindowId::A2_Namen: {
+        // Saves the list and collects the players itself; the flow deals with them.
+        A2_Namen window(context.state, context.sound, context.parent);
+        window.openModal();
+        return true;
+    }
+    case WindowId::B1_Optionen: {
+        // Writes the settings itself; the flow applies the language afterwards.
+        B1_Optionen window(context.state, context.sound, context.parent);
         window.openModal();
         return true;
     }

@@ -182,7 +182,7 @@ void TestDataFolders::privateGroupAndSetFromTheUserFolder() {
 
     state.setFilePath = state.programDir + QStringLiteral("DLO/Zoo.kxd");
     QVERIFY(readPictureSet(state));
-    state.catalogueSource = 2;
+    state.catalogueSource = CatalogueSource::PictureSet;
     state.setFolderPath = state.programDir + QStringLiteral("DLO/");
     QCOMPARE(groupPictureFile(state, 1, QStringLiteral("K0000"), 7),
              place.path(QStringLiteral("user/DLO/Zoo/K0007.jpg")));

@@ -4,6 +4,9 @@
 #include "dialogs/b3_webseiten.h"
 #include "dialogs/c2_hilfe.h"
 #include "dialogs/info_window.h"
+#include "dialogs/kartenzahl_window.h"
+#include "dialogs/namen_window.h"
+#include "dialogs/optionen_window.h"
 #include "dialogs/punkeliste_window.h"
 #include "dialogs/verlassen_window.h"
 #include "ui/common/cursors.h"
@@ -23,7 +26,7 @@ using Factory = std::function<std::unique_ptr<KlappixDialog>(GameState&, SoundPl
 struct DialogRow {
     const char* name;
     Factory make;
-    const char* sound; // null: the window is silent
+    const char* sound; // null: silent in German
     const char* exit;  // the control that leaves (for the questions: "no")
 };
 
@@ -43,6 +46,11 @@ const DialogRow dialogs[] = {
     {"Info04", info(InfoTopic::ScoreList), "Hallo", "Verlassen"},
     {"Info07", info(InfoTopic::NoPlayerMarked), "Hallo", "Verlassen"},
     {"Info08", info(InfoTopic::OnePlayerMarked), "Hallo", "Verlassen"},
+    {"Info09", info(InfoTopic::CardCount), nullptr, "Verlassen"},
+    {"A3_Kartenzahl", plain<A3_Kartenzahl>(), nullptr, "Verlassen"},
+    {"Info02", info(InfoTopic::PlayerNames), "Hallo", "Verlassen"},
+    {"A2_Namen", plain<A2_Namen>(), nullptr, "Verlassen"},
+    {"B1_Optionen", plain<B1_Optionen>(), nullptr, "Verlassen"},
     {"B4_Punkeliste", plain<B4_Punkeliste>(), "SpielEnde", "Verlassen"},
     {"C3_Verlassen_Programm", plain<C3_Verlassen_Programm>(), "Ding", "nein1"},
     {"C4_Verlassen_Spiel", plain<C4_Verlassen_Spiel>(), "Ding", "nein1"},
@@ -62,12 +70,14 @@ private slots:
 
 private:
     DialogFolder m_folder;
+    QTemporaryDir m_data; // what the settings windows write
     GameState m_state;
 };
 
 void TestAllDialogs::init() {
     m_state = GameState();
     m_folder.prepare(m_state);
+    m_state.dataDir = m_data.path() + QLatin1Char('/');
     m_state.language = QStringLiteral("D");
 }
 

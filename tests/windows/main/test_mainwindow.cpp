@@ -90,6 +90,19 @@ void answerWith(const QString& control, QString* seenWindow = nullptr) {
     });
 }
 
+// Answers the next modal windows one after the other, each by a click on its control.
+void answerInTurn(QStringList controls, QStringList* seen) {
+    if (controls.isEmpty())
+        return;
+    whenModalOpens([controls, seen](QWidget* modal) {
+        if (seen)
+            *seen << modal->objectName();
+        answerInTurn(controls.mid(1), seen);
+        if (!clickChild(modal, controls.first()))
+            modal->close();
+    });
+}
+
 QImage cursorImage(const QWidget* widget) {
     return widget->cursor().pixmap().toImage();
 }
@@ -276,8 +289,11 @@ void TestMainWindow::startRetriesAfterRestoringDefaults() {
 void TestMainWindow::startWithQuestions() {
     p->writeSettings("D", 1);
     p->load();
+    QStringList seen;
+    answerInTurn({"Verlassen", "Verlassen"}, &seen);
     p->start();
     QCOMPARE(p->window->openedWindows(), QStringList({"A2_Namen", "BilderWahl1", "A3_Kartenzahl"}));
+    QCOMPARE(seen, QStringList({"A2_Namen", "A3_Kartenzahl"}));
     QCOMPARE(p->state.gameRunning, qint16(0));
     QVERIFY(p->window->barShown());
     QVERIFY(p->visiblePlaces().isEmpty());
@@ -511,51 +527,47 @@ void TestMainWindow::buttonsWithoutGame_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("startsGame");
+    QTest::addColumn<QString>("leaveBy"); // the windows that exist already are left by this
     QTest::newRow("card count") << "BilderZahl"
-                                << "A3_Kartenzahl" << true;
+                                << "A3_Kartenzahl" << true << "Verlassen";
     QTest::newRow("names") << "NamenWahl"
-                           << "A2_Namen" << true;
+                           << "A2_Namen" << true << "Verlassen";
     QTest::newRow("groups") << "BilderGruppenTaste"
-                            << "BilderWahl1" << true;
+                            << "BilderWahl1" << true << "";
     QTest::newRow("open set") << "OpenButton"
-                              << "C1_OEffnen" << true;
+                              << "C1_OEffnen" << true << "";
     QTest::newRow("private") << "PrivatButton"
-                             << "BilderWahl2" << true;
+                             << "BilderWahl2" << true << "";
     QTest::newRow("backs") << "RückenTaste"
-                           << "B2_RueckenKarte" << true;
+                           << "B2_RueckenKarte" << true << "";
     QTest::newRow("help") << "H1"
-                          << "C2_Hilfe" << false;
+                          << "C2_Hilfe" << false << "Verlassen";
     QTest::newRow("web links") << "Home"
-                               << "B3_Webseiten" << false;
+                               << "B3_Webseiten" << false << "Verlassen";
     QTest::newRow("options") << "Einstellungen_Taste"
-                             << "B1_Optionen" << false;
+                             << "B1_Optionen" << false << "Verlassen";
 }
 
 void TestMainWindow::buttonsWithoutGame() {
     QFETCH(QString, button);
     QFETCH(QString, window);
     QFETCH(bool, startsGame);
+    QFETCH(QString, leaveBy);
     p->writeSettings("D", 1);
     p->load();
+    answerInTurn({"Verlassen", "Verlassen"}, nullptr); // the start questions
     p->start();
     QCOMPARE(p->state.gameRunning, qint16(0));
     const QStringList before = p->window->openedWindows();
-    // The windows that exist open modally: leave them again.
-    const bool exists =
-        window == QLatin1String("C2_Hilfe") || window == QLatin1String("B3_Webseiten");
-    QString opened;
-    if (exists) {
-        whenModalOpens([&](QWidget* modal) {
-            opened = modal->objectName();
-            answerModal(modal, QStringLiteral("Verlassen"));
-        });
-    }
+    QStringList seen;
+    if (!leaveBy.isEmpty())
+        answerInTurn({leaveBy}, &seen);
     QVERIFY(clickChild(p->window.get(), button));
+    if (!leaveBy.isEmpty())
+        QCOMPARE(seen, QStringList(window));
     QCOMPARE(p->window->openedWindows(), before + QStringList(window));
-    if (exists) {
-        QCOMPARE(opened, window);
+    if (window == QLatin1String("C2_Hilfe") || window == QLatin1String("B3_Webseiten"))
         QCOMPARE(p->message(), QString()); // emptied before the window opened
-    }
     QCOMPARE(p->state.gameRunning, qint16(startsGame ? -1 : 0));
     QCOMPARE(p->visiblePlaces().size(), startsGame ? 15 : 0);
     if (startsGame) {
