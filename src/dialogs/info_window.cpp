@@ -21,6 +21,12 @@ const DialogDescription plainInfo = {.name = "Info",
 
 const DialogDescription& InfoWindow::describe(InfoTopic topic) {
     switch (topic) {
+    case InfoTopic::PictureGroups:
+        return info01;
+    case InfoTopic::CardBacks:
+        return info05;
+    case InfoTopic::OwnPictures:
+        return info11;
     case InfoTopic::ScoreList:
         return info04;
     case InfoTopic::NoPlayerMarked:
@@ -35,4 +41,6 @@ const DialogDescription& InfoWindow::describe(InfoTopic topic) {
 InfoWindow::InfoWindow(const GameState& state, SoundPlayer& sound, InfoTopic topic, QWidget* parent)
     : KlappixDialog(state, sound, describe(topic), parent), m_topic(topic) {
     setObjectName(QStringLiteral("Info%1").arg(int(topic), 2, 10, QLatin1Char('0')));
+    if (topic == InfoTopic::OwnPictures)
+        showOwnPicturesSite(this, state);
 }

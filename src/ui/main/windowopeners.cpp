@@ -1,9 +1,55 @@
 #include "windowopeners.h"
 
+#include "dialogs/bilderwahl_window.h"
+#include "dialogs/oeffnen_window.h"
+#include "dialogs/rueckenkarte_window.h"
+#include "files/catalogue.h"
+
+namespace {
+
+// Without the main window as opener nobody can end the program on missing pictures: the
+// window then simply goes on with what it could read.
+class NoCatalogueFailure final : public CatalogueFailure {
+public:
+    void picturesMissing() override {}
+};
+
+// The choosers reload the catalogue; the opener handles a catalogue that cannot be read.
+template <class Chooser> void openChooser(const WindowContext& context) {
+    NoCatalogueFailure none;
+    auto* failure = dynamic_cast<CatalogueFailure*>(context.parent);
+    Chooser chooser(context.state, context.sound, context.random, failure ? *failure : none,
+                    context.parent);
+    if (chooser.loaded())
+        chooser.openModal();
+}
+
+void openPictureSet(const WindowContext& context) {
+    NoCatalogueFailure none;
+    auto* failure = dynamic_cast<CatalogueFailure*>(context.parent);
+    C1_OEffnen window(context.state, context.sound, failure ? *failure : none, context.parent);
+    window.openModal();
+}
+
+} // namespace
+
 // One case per window: create it, run it, hand its result on.
 bool openWindow(WindowId id, const WindowContext& context) {
-    Q_UNUSED(context);
     switch (id) {
+    case WindowId::BilderWahl1:
+        openChooser<BilderWahl1>(context);
+        return true;
+    case WindowId::BilderWahl2:
+        openChooser<BilderWahl2>(context);
+        return true;
+    case WindowId::B2_RueckenKarte: {
+        B2_RueckenKarte window(context.state, context.sound, context.parent);
+        window.openModal();
+        return true;
+    }
+    case WindowId::C1_OEffnen:
+        openPictureSet(context);
+        return true;
     default:
         return false;
     }

@@ -218,6 +218,7 @@ void TestMainWindow::startRetriesAfterRestoringDefaults() {
 void TestMainWindow::startWithQuestions() {
     p->writeSettings("D", 1);
     p->load();
+    answerWith("Verlassen"); // the picture-group chooser
     p->start();
     QCOMPARE(p->window->openedWindows(), QStringList({"A2_Namen", "BilderWahl1", "A3_Kartenzahl"}));
     QCOMPARE(p->state.gameRunning, qint16(0));
@@ -479,9 +480,14 @@ void TestMainWindow::buttonsWithoutGame() {
     QFETCH(bool, startsGame);
     p->writeSettings("D", 1);
     p->load();
+    answerWith("Verlassen"); // the picture-group chooser of the start questions
     p->start();
     QCOMPARE(p->state.gameRunning, qint16(0));
     const QStringList before = p->window->openedWindows();
+    // The windows that exist are left by their exit picture.
+    if (window == "BilderWahl1" || window == "BilderWahl2" || window == "C1_OEffnen" ||
+        window == "B2_RueckenKarte")
+        answerWith("Verlassen");
     QVERIFY(clickChild(p->window.get(), button));
     QCOMPARE(p->window->openedWindows(), before + QStringList(window));
     QCOMPARE(p->state.gameRunning, qint16(startsGame ? -1 : 0));
