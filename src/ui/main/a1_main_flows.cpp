@@ -289,6 +289,7 @@ void A1_Main::privateClicked() {
         // Nothing to choose from: the click ends, and a running game goes on untouched.
         if (m_state.gameRunning == -1)
             restoreSnapshot(before);
+        showNoPrivateGroupNotice({m_state, m_sound, m_engine.random(), this});
         return;
     }
     showBusyPointer();

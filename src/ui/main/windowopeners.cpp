@@ -4,6 +4,10 @@
 #include "dialogs/oeffnen_window.h"
 #include "dialogs/rueckenkarte_window.h"
 #include "files/catalogue.h"
+#include "main_texts.h"
+#include "ui/common/cursors.h"
+
+#include <QMessageBox>
 
 namespace {
 
@@ -79,4 +83,21 @@ QString windowName(WindowId id) {
         return QStringLiteral("C2_Hilfe");
     }
     return QString();
+}
+
+void showNoPrivateGroupNotice(const WindowContext& context) {
+    // An unknown language reads the English notice: a click that shows nothing looks broken.
+    const QString language =
+        languageColumn(context.state.language) < 0 ? QStringLiteral("E") : context.state.language;
+    const QString text = pickText(MainText::noPrivateText, language).trimmed() +
+                         QStringLiteral("\n\n") +
+                         pickText(MainText::noPrivateHint, language)
+                             .arg(context.state.programDir + QStringLiteral("PRI/"),
+                                  context.state.programDir + QStringLiteral("Private.dat"));
+    QMessageBox box(QMessageBox::Information, pickText(MainText::noPrivateTitle, language), text,
+                    QMessageBox::Ok, context.parent);
+    box.setObjectName(QStringLiteral("KeinePrivatenBilder"));
+    box.setTextFormat(Qt::PlainText); // the folder is a name, never markup
+    showNormalPointer();
+    box.exec();
 }

@@ -35,3 +35,6 @@ struct WindowContext {
 // Opens the window modally and leaves its result where the main window's flows read it.
 // False for a window that does not exist yet (nothing opens).
 bool openWindow(WindowId id, const WindowContext& context);
+
+// The private-pictures button found no private group: says so, and where own pictures go.
+void showNoPrivateGroupNotice(const WindowContext& context);
