@@ -14,12 +14,18 @@
 #include "ui/common/windowtexts.h"
 
 #include <QByteArray>
+#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
+
+// Above this many pixels a picture is a photo: decoding it takes tens of milliseconds.
+constexpr qint64 LargePicture = 1000 * 1000;
 
 constexpr int White = ControlFlag::Border;
 
@@ -444,7 +450,7 @@ void PictureGroupChooser::loadThumbnails() {
     for (int g = 1; g <= groups; ++g)
         control(thumbnailName(g))->show();
     for (int g = 1; g <= groups; ++g)
-        control<PictureBox>(thumbnailName(g))->loadPicture(faceFile(g, 1));
+        showPicture(control<PictureBox>(thumbnailName(g)), faceFile(g, 1));
 }
 
 qint16 PictureGroupChooser::pictureCount(int group) const {
@@ -455,6 +461,52 @@ qint16 PictureGroupChooser::pictureCount(int group) const {
 QString PictureGroupChooser::faceFile(int group, qint16 n) const {
     const QString stem = m_state.groupCardPrefix.value(group);
     return stem.isEmpty() ? QString() : chooserPictureFile(m_state, qint16(group), stem, n);
+}
+
+bool PictureGroupChooser::showPicture(PictureBox* box, const QString& file) {
+    // A newer picture for the box replaces one still waiting.
+    m_photos.erase(std::remove_if(m_photos.begin(), m_photos.end(),
+                                  [box](const auto& entry) { return entry.first == box; }),
+                   m_photos.end());
+    if (file.isEmpty())
+        return false;
+    const QSize size = QImageReader(file).size();
+    if (!size.isValid())
+        return false;
+    if (qint64(size.width()) * size.height() <= LargePicture)
+        return box->loadPicture(file);
+    m_photos.append({box, file});
+    if (m_photosStarted && m_photos.size() == 1)
+        QTimer::singleShot(0, this, &PictureGroupChooser::loadNextPhoto);
+    return true;
+}
+
+void PictureGroupChooser::startLoadingPhotos() {
+    if (m_photosStarted)
+        return;
+    m_photosStarted = true;
+    if (!m_photos.isEmpty())
+        QTimer::singleShot(0, this, &PictureGroupChooser::loadNextPhoto);
+}
+
+void PictureGroupChooser::loadNextPhoto() {
+    if (m_photos.isEmpty())
+        return;
+    const auto [box, file] = m_photos.takeFirst();
+    box->loadPicture(file);
+    if (!m_photos.isEmpty())
+        QTimer::singleShot(0, this, &PictureGroupChooser::loadNextPhoto);
+}
+
+void PictureGroupChooser::paintEvent(QPaintEvent* event) {
+    KlappixDialog::paintEvent(event);
+    startLoadingPhotos(); // the window is on screen: now the photos
+}
+
+void PictureGroupChooser::showEvent(QShowEvent* event) {
+    KlappixDialog::showEvent(event);
+    // Should no paint come (a hidden screen), the photos load all the same.
+    QTimer::singleShot(100, this, &PictureGroupChooser::startLoadingPhotos);
 }
 
 void PictureGroupChooser::selectGroup(int k) {
@@ -484,9 +536,7 @@ void PictureGroupChooser::ZeigeBild(qint16 n) {
                 ->setText(pickText(groupLabel, language) +
                           m_state.groupText.value(m_selectedGroup));
     }
-    const QString file = faceFile(m_selectedGroup, n);
-    if (!file.isEmpty())
-        m_karte->loadPicture(file);
+    showPicture(m_karte, faceFile(m_selectedGroup, n));
 }
 
 void PictureGroupChooser::ZeigeJoker() {
@@ -498,7 +548,7 @@ void PictureGroupChooser::ZeigeJoker() {
     for (int j = 1; j <= jokers && j <= JokerPlaces; ++j) {
         auto* place = control<PictureBox>(rowName("Jokerbild", j - 1));
         place->show();
-        if (stem.isEmpty() || !place->loadPicture(chooserPictureFile(m_state, g, stem, qint16(j))))
+        if (stem.isEmpty() || !showPicture(place, chooserPictureFile(m_state, g, stem, qint16(j))))
             break; // the first missing picture ends the row
     }
     if (jokers == 1)
@@ -512,15 +562,13 @@ void PictureGroupChooser::ZeigeBild2() {
     for (int i = 0; i < Samples; ++i) {
         const QString file = faceFile(m_selectedGroup, qint16(start + i + 1));
         // A missing face ends the row; the later places keep what they showed.
-        if (file.isEmpty() || !control<PictureBox>(rowName("Bild2", i))->loadPicture(file))
+        if (!showPicture(control<PictureBox>(rowName("Bild2", i)), file))
             break;
     }
 }
 
 void PictureGroupChooser::ZeigeBonus() {
-    const QString file = faceFile(m_selectedGroup, 0);
-    if (!file.isEmpty())
-        control<PictureBox>(QStringLiteral("BonusBild"))->loadPicture(file);
+    showPicture(control<PictureBox>(QStringLiteral("BonusBild")), faceFile(m_selectedGroup, 0));
 }
 
 void PictureGroupChooser::page(int delta) {

@@ -38,6 +38,8 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void setCountTexts(qint16 groupsAsRead);
@@ -52,6 +54,12 @@ private:
     void takeGroup();
     void openHelp();
     qint16 pictureCount(int group) const;
+    // Shows a picture file in a box; false when the file cannot be read. A large photo is only
+    // queued: it is decoded (at the box's size) after the window is on screen, one per turn of
+    // the event loop, so 45 camera photos never hold up the window.
+    bool showPicture(PictureBox* box, const QString& file);
+    void startLoadingPhotos();
+    void loadNextPhoto();
     QString faceFile(int group, qint16 n) const;
 
     GameState& m_state;
@@ -63,6 +71,8 @@ private:
     qint16 m_selectedGroup = 1;
     qint16 m_shownPicture = 1;
     PictureBox* m_karte = nullptr;
+    QList<QPair<PictureBox*, QString>> m_photos; // queued large pictures, in showing order
+    bool m_photosStarted = false;
 };
 
 // The standard catalogue's chooser. Opening reloads the standard catalogue and the settings

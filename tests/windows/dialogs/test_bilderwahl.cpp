@@ -353,11 +353,13 @@ void TestBilderWahl::photosDecodedAtTheirShownSize() {
                      .size = QSize(4000, 3000)};
     writePrivateCatalogue(*m_program, {photos});
     m_window = open(true);
-    for (const char* name : {"Bild_1", "Karte", "BonusBild", "Bild2_0", "Jokerbild_0"}) {
+    // Photos wait until the window is on screen, so that opening never waits for them.
+    QVERIFY(!get<PictureBox>(QStringLiteral("Bild_1"))->hasPicture());
+    m_window->show();
+    QTRY_VERIFY(get<PictureBox>(QStringLiteral("Bild_1"))->hasPicture());
+    for (const char* name : {"Bild_1", "Karte", "BonusBild", "Jokerbild_0"}) {
         auto* box = get<PictureBox>(QString::fromLatin1(name));
-        if (QLatin1String(name) != QLatin1String("Bild2_0") &&
-            QLatin1String(name) != QLatin1String("Jokerbild_0"))
-            QVERIFY2(box->hasPicture(), name);
+        QVERIFY2(box->hasPicture(), name);
         const QSize limit = box->size() * 2 * box->devicePixelRatioF();
         QVERIFY2(box->picture().width() <= limit.width() &&
                      box->picture().height() <= limit.height(),
