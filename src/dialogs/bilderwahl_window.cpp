@@ -14,6 +14,7 @@
 #include "ui/common/windowtexts.h"
 
 #include <QByteArray>
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
@@ -321,6 +322,16 @@ QString rowName(const char* stem, int i) {
     return QString::fromLatin1(stem) + QLatin1Char('_') + QString::number(i);
 }
 
+// A caption wider than its place (the French bonus caption) gets a smaller font, not cut off.
+void shrinkToFit(QLabel* label) {
+    QFont font = label->font();
+    while (font.pointSizeF() > 6 &&
+           QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        label->setFont(font);
+    }
+}
+
 QString thumbnailName(int k) {
     return rowName("Bild", k);
 }
@@ -391,6 +402,9 @@ PictureGroupChooser::PictureGroupChooser(GameState& state, SoundPlayer& sound, R
         applyWindowTexts(this, standardBack1, state.language);
         setCountTexts(state.groupCount); // N as read, before the cut to 45
     }
+
+    for (const char* caption : {"Text2", "Text3", "Text4"})
+        shrinkToFit(control<QLabel>(QString::fromLatin1(caption)));
 
     showBusyPointer();
     m_selectedGroup = 1;
