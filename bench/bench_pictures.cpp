@@ -7,6 +7,7 @@
 //   KLAPPIX_SHOTS=/tmp/shots bench_pictures build/data   also saves a picture of each window
 
 #include "dialogs/bilderwahl_window.h"
+#include "dialogs/info_window.h"
 #include "dialogs/oeffnen_window.h"
 #include "dialogs/rueckenkarte_window.h"
 #include "engine/random.h"
@@ -252,6 +253,15 @@ int main(int argc, char** argv) {
         std::printf("%s: painted %.1f ms after the click (median of 10); resident memory "
                     "%.1f -> %.1f MiB after 10 openings (%+.2f MiB)\n",
                     name, median(times), before, residentMiB(), residentMiB() - before);
+    }
+    // The help windows, for the pictures only.
+    if (!qEnvironmentVariableIsEmpty("KLAPPIX_SHOTS")) {
+        for (const auto& [topic, name] : {std::pair{InfoTopic::PictureGroups, "Info01"},
+                                          std::pair{InfoTopic::CardBacks, "Info05"},
+                                          std::pair{InfoTopic::OwnPictures, "Info11"}})
+            timeOpening(
+                [&, topic = topic] { return std::make_unique<InfoWindow>(state, sound, topic); },
+                name);
     }
     return 0;
 }
