@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -129,6 +130,27 @@ const DialogDescription openSet = {.name = "C1_OEffnen",
                                    .controls = controls,
                                    .texts = texts};
 
+// Where a family keeps files: USB sticks, cards, other disks; not the system's own mounts.
+bool isFamilyVolume(const QStorageInfo& volume) {
+    static const char* const systemTypes[] = {"tmpfs",   "devtmpfs", "ramfs", "squashfs",
+                                              "overlay", "efivarfs", "proc",  "sysfs"};
+    for (const char* type : systemTypes) {
+        if (volume.fileSystemType() == type)
+            return false;
+    }
+    const QString root = volume.rootPath();
+    if (root.startsWith(QLatin1String("/run/media/")))
+        return true;
+    static const char* const systemFolders[] = {"/boot", "/snap", "/run", "/var", "/usr",
+                                                "/sys",  "/proc", "/dev", "/etc"};
+    for (const char* folder : systemFolders) {
+        const QString prefix = QLatin1String(folder);
+        if (root == prefix || root.startsWith(prefix + QLatin1Char('/')))
+            return false;
+    }
+    return QFileInfo(root).isDir();
+}
+
 QString withSlash(QString folder) {
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
@@ -205,7 +227,7 @@ QStringList C1_OEffnen::places(const GameState& state) {
     add(QDir::homePath());
     add(state.programDir);
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (volume.isValid() && volume.isReady())
+        if (volume.isValid() && volume.isReady() && isFamilyVolume(volume))
             add(volume.rootPath());
     }
     result.append(QStringLiteral("/"));
