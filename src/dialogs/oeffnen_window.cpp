@@ -293,9 +293,11 @@ void C1_OEffnen::fileClicked(QListWidgetItem* item) {
     // A set straight at the root of a volume is unusual enough to be said.
     if (QStorageInfo(m_folder).rootPath() == QDir::cleanPath(m_folder)) {
         showNormalPointer();
-        QMessageBox::information(this, windowTitle(),
-                                 m_state.setFolderPath + QStringLiteral(" / ") +
-                                     m_state.setFilePath);
+        QMessageBox notice(QMessageBox::Information, windowTitle(),
+                           m_state.setFolderPath + QStringLiteral(" / ") + m_state.setFilePath,
+                           QMessageBox::Ok, this);
+        notice.setTextFormat(Qt::PlainText); // a folder name is never markup
+        notice.exec();
     }
 }
 
