@@ -57,6 +57,7 @@ private slots:
     void closing();
     void germanTexts();
     void privateTwinDiffers();
+    void unknownLanguageKeepsTheDesignedTexts();
     void helpWindows_data();
     void helpWindows();
     void photosDecodedAtTheirShownSize();
@@ -311,6 +312,21 @@ void TestBilderWahl::privateTwinDiffers() {
     QCOMPARE(labelText(QStringLiteral("Text2_Inhalt")), QStringLiteral(" Images: 12 - Privé "));
     QCOMPARE(get(QStringLiteral("MaxLabel"))->x(), 3840 / 15);
     QCOMPARE(get(QStringLiteral("Text1"))->y(), 3720 / 15);
+}
+
+void TestBilderWahl::unknownLanguageKeepsTheDesignedTexts() {
+    m_state.language = QStringLiteral("X");
+    writeStartSettings(m_state);
+    m_window = open(false);
+    QCOMPARE(m_state.language, QStringLiteral("X"));
+    QCOMPARE(labelText(QStringLiteral("MaxLabel")), QStringLiteral("START"));
+    QCOMPARE(labelText(QStringLiteral("BilderText")), QStringLiteral("Bildertext"));
+    QCOMPARE(labelText(QStringLiteral("AnzeigenFeld")), QString());
+    QCOMPARE(labelText(QStringLiteral("Text5")), QString());
+    // The titles come from the English group texts; the pictures show as always.
+    QCOMPARE(labelText(QStringLiteral("Text1_Titel")), QStringLiteral(" Title 1 en  "));
+    QCOMPARE(shownFile(QStringLiteral("Karte")), QStringLiteral("G1/K0001.jpg"));
+    QVERIFY(get(QStringLiteral("OKTaste"))->toolTip().isEmpty());
 }
 
 void TestBilderWahl::helpWindows_data() {
