@@ -24,6 +24,12 @@ const DialogDescription plainInfo = {.name = "Info",
 
 const DialogDescription& InfoWindow::describe(InfoTopic topic) {
     switch (topic) {
+    case InfoTopic::PictureGroups:
+        return info01;
+    case InfoTopic::CardBacks:
+        return info05;
+    case InfoTopic::OwnPictures:
+        return info11;
     case InfoTopic::PlayerNames:
         return info02;
     case InfoTopic::About:
@@ -44,6 +50,8 @@ const DialogDescription& InfoWindow::describe(InfoTopic topic) {
 InfoWindow::InfoWindow(const GameState& state, SoundPlayer& sound, InfoTopic topic, QWidget* parent)
     : KlappixDialog(state, sound, describe(topic), parent), m_topic(topic) {
     setObjectName(QStringLiteral("Info%1").arg(int(topic), 2, 10, QLatin1Char('0')));
+    if (topic == InfoTopic::OwnPictures)
+        showOwnPicturesSite(this, state);
     // Samples of another window's buttons and entry boxes only show what they look like.
     for (QWidget* sample : findChildren<QWidget*>()) {
         if (auto* box = qobject_cast<QLineEdit*>(sample)) {

@@ -26,7 +26,7 @@
 
 bool A1_Main::openWindow(WindowId id) {
     m_openedWindows.append(windowName(id));
-    ::openWindow(id, {m_state, m_sound, m_engine.random(), this});
+    ::openWindow(id, {m_state, m_sound, m_engine.random(), *this, this});
     return !m_ending;
 }
 
@@ -57,7 +57,7 @@ bool A1_Main::canDeal() const {
 }
 
 void A1_Main::showNoPrivateGroups() {
-    // Nothing to choose from: the running game and the window stay as they were.
+    showNoPrivateGroupNotice({m_state, m_sound, m_engine.random(), *this, this});
 }
 
 void A1_Main::stopWaiting() {

@@ -152,6 +152,18 @@ const LangText noPrivateText = {
     "No hay imágenes privadas o se han realizado entradas incorrectas.",
     "Il n'y a pas d'images privées ou des entrées incorrectes ont été faites.",
     "Er zijn geen privéafbeeldingen of onjuiste gegevens ingevoerd."};
+const LangText noPrivateHint = {
+    "Eigene Bilder kommen in einen Ordner unter %1 (K0001.jpg, K0002.jpg … für die Karten, "
+    "K0000.jpg für die Bonuskarte, J01.jpg … für die Joker). Jede Gruppe steht als Eintrag in %2.",
+    "Your own pictures go into a folder below %1 (K0001.jpg, K0002.jpg … for the cards, "
+    "K0000.jpg for the bonus card, J01.jpg … for the jokers). Each group is listed in %2.",
+    "Las imágenes propias van en una carpeta dentro de %1 (K0001.jpg, K0002.jpg … para los "
+    "naipes, K0000.jpg para el bonus, J01.jpg … para los comodines). Cada grupo figura en %2.",
+    "Vos propres images vont dans un dossier sous %1 (K0001.jpg, K0002.jpg … pour les cartes, "
+    "K0000.jpg pour la carte bonus, J01.jpg … pour les jokers). Chaque groupe est inscrit dans "
+    "%2.",
+    "Eigen foto's horen in een map onder %1 (K0001.jpg, K0002.jpg … voor de kaarten, K0000.jpg "
+    "voor de bonuskaart, J01.jpg … voor de jokers). Elke groep staat vermeld in %2."};
 
 } // namespace MainText
 

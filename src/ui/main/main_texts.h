@@ -18,6 +18,8 @@ extern const LangText screenTooSmall;
 extern const LangText tooFewPictures;
 extern const LangText noPrivateTitle;
 extern const LangText noPrivateText;
+// Where a family's own pictures go: %1 the picture folder, %2 the list of groups.
+extern const LangText noPrivateHint;
 
 } // namespace MainText
 

@@ -1,45 +1,63 @@
 #include "windowopeners.h"
 
 #include "dialogs/b3_webseiten.h"
+#include "dialogs/bilderwahl_window.h"
 #include "dialogs/c2_hilfe.h"
 #include "dialogs/kartenzahl_window.h"
 #include "dialogs/namen_window.h"
+#include "dialogs/oeffnen_window.h"
 #include "dialogs/optionen_window.h"
+#include "dialogs/rueckenkarte_window.h"
+#include "main_texts.h"
+#include "ui/common/cursors.h"
 
-// One case per window: create it, run it, hand its result on.
+#include <QMessageBox>
+
+namespace {
+
+// The windows leave their results in the game state themselves (the card-count row, the saved
+// name list, the settings, the chosen group, back or set); the flows go on from there.
+template <class Window, class... Extra>
+bool openModal(const WindowContext& context, Extra&... extra) {
+    Window window(context.state, context.sound, extra..., context.parent);
+    window.openModal();
+    return true;
+}
+
+// A chooser whose catalogue could not be read is not shown (the failure has been handled).
+template <class Chooser> bool openChooser(const WindowContext& context) {
+    Chooser chooser(context.state, context.sound, context.random, context.failure, context.parent);
+    if (chooser.loaded())
+        chooser.openModal();
+    return true;
+}
+
+} // namespace
+
 bool openWindow(WindowId id, const WindowContext& context) {
     switch (id) {
-    case WindowId::B3_Webseiten: {
-        B3_Webseiten window(context.state, context.sound, context.parent);
-        window.openModal();
-        return true;
-    }
-    case WindowId::C2_Hilfe: {
-        C2_Hilfe window(context.state, context.sound, context.parent);
-        window.openModal();
-        return true;
-    }
-    case WindowId::A3_Kartenzahl: {
-        // OK applies the row itself (countChoice and the counts); the flow deals with them.
-        A3_Kartenzahl window(context.state, context.sound, context.parent);
-        window.openModal();
-        return true;
-    }
-    case WindowId::A2_Namen: {
-        // Saves the list and collects the players itself; the flow deals with them.
-        A2_Namen window(context.state, context.sound, context.parent);
-        window.openModal();
-        return true;
-    }
-    case WindowId::B1_Optionen: {
-        // Writes the settings itself; the flow applies the language afterwards.
-        B1_Optionen window(context.state, context.sound, context.parent);
-        window.openModal();
-        return true;
-    }
-    default:
+    case WindowId::None:
         return false;
+    case WindowId::A2_Namen:
+        return openModal<A2_Namen>(context);
+    case WindowId::A3_Kartenzahl:
+        return openModal<A3_Kartenzahl>(context);
+    case WindowId::B1_Optionen:
+        return openModal<B1_Optionen>(context);
+    case WindowId::B2_RueckenKarte:
+        return openModal<B2_RueckenKarte>(context);
+    case WindowId::B3_Webseiten:
+        return openModal<B3_Webseiten>(context);
+    case WindowId::BilderWahl1:
+        return openChooser<BilderWahl1>(context);
+    case WindowId::BilderWahl2:
+        return openChooser<BilderWahl2>(context);
+    case WindowId::C1_OEffnen:
+        return openModal<C1_OEffnen>(context, context.failure);
+    case WindowId::C2_Hilfe:
+        return openModal<C2_Hilfe>(context);
     }
+    return false;
 }
 
 QString windowName(WindowId id) {
@@ -66,4 +84,21 @@ QString windowName(WindowId id) {
         return QStringLiteral("C2_Hilfe");
     }
     return QString();
+}
+
+void showNoPrivateGroupNotice(const WindowContext& context) {
+    // An unknown language reads the English notice: a click that shows nothing looks broken.
+    const QString language =
+        languageColumn(context.state.language) < 0 ? QStringLiteral("E") : context.state.language;
+    const QString text = pickText(MainText::noPrivateText, language).trimmed() +
+                         QStringLiteral("\n\n") +
+                         pickText(MainText::noPrivateHint, language)
+                             .arg(context.state.programDir + QStringLiteral("PRI/"),
+                                  context.state.programDir + QStringLiteral("Private.dat"));
+    QMessageBox box(QMessageBox::Information, pickText(MainText::noPrivateTitle, language), text,
+                    QMessageBox::Ok, context.parent);
+    box.setObjectName(QStringLiteral("KeinePrivatenBilder"));
+    box.setTextFormat(Qt::PlainText); // the folder is a name, never markup
+    showNormalPointer();
+    box.exec();
 }

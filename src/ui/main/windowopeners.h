@@ -5,6 +5,7 @@
 #include <QString>
 
 class QWidget;
+class CatalogueFailure;
 class RandomSource;
 class SoundPlayer;
 
@@ -29,9 +30,13 @@ struct WindowContext {
     GameState& state;
     SoundPlayer& sound;
     RandomSource& random;
+    CatalogueFailure& failure; // a catalogue a window cannot read ends the program
     QWidget* parent;
 };
 
 // Opens the window modally and leaves its result where the main window's flows read it.
 // False for a window that does not exist yet (nothing opens).
 bool openWindow(WindowId id, const WindowContext& context);
+
+// The private-pictures button found no private group: says so, and where own pictures go.
+void showNoPrivateGroupNotice(const WindowContext& context);

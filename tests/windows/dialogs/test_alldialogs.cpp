@@ -2,16 +2,20 @@
 // centred, plays its sound, and its exit picture, Escape and the window manager's close all end
 // it the same way, with the normal pointer afterwards. A new window is one row in the table.
 #include "dialogs/b3_webseiten.h"
+#include "dialogs/bilderwahl_window.h"
 #include "dialogs/c2_hilfe.h"
 #include "dialogs/info_window.h"
 #include "dialogs/kartenzahl_window.h"
 #include "dialogs/namen_window.h"
+#include "dialogs/oeffnen_window.h"
 #include "dialogs/optionen_window.h"
 #include "dialogs/punkeliste_window.h"
+#include "dialogs/rueckenkarte_window.h"
 #include "dialogs/verlassen_window.h"
 #include "ui/common/cursors.h"
 
 #include "dialogsupport.h"
+#include "picturesupport.h"
 
 #include <QApplication>
 #include <QTest>
@@ -26,7 +30,7 @@ using Factory = std::function<std::unique_ptr<KlappixDialog>(GameState&, SoundPl
 struct DialogRow {
     const char* name;
     Factory make;
-    const char* sound; // null: silent in German
+    const char* sound; // null: the window plays none
     const char* exit;  // the control that leaves (for the questions: "no")
 };
 
@@ -41,8 +45,54 @@ Factory info(InfoTopic topic) {
     };
 }
 
+// The picture windows read a catalogue: a small program folder, with the pictures and sounds of
+// the dialog folder kept.
+Factory
+withCatalogue(std::function<std::unique_ptr<KlappixDialog>(GameState&, SoundPlayer&)> make) {
+    return [make](GameState& state, SoundPlayer& sound) {
+        static TempProgram program;
+        static const bool written = [] {
+            writeStandardCatalogue(
+                program, {{.folder = QStringLiteral("Tiere")}, {.folder = QStringLiteral("Haus")}});
+            writePrivateCatalogue(program, {{.folder = QStringLiteral("Familie")}});
+            writeBacks(program, QStringLiteral("XRn"), 24);
+            return true;
+        }();
+        Q_UNUSED(written);
+        const QString graphics = state.graphicsDir;
+        const QString sounds = state.soundDir;
+        program.prepare(state);
+        state.graphicsDir = graphics;
+        state.soundDir = sounds;
+        return make(state, sound);
+    };
+}
+
+FixedRandom fixedRandom(0.5);
+RecordingCatalogueFailure noFailure;
+
 const DialogRow dialogs[] = {
     {"Info03", info(InfoTopic::About), "Gitarre", "Verlassen"},
+    {"Info01", info(InfoTopic::PictureGroups), "Hallo", "Verlassen"},
+    {"Info05", info(InfoTopic::CardBacks), "Hallo", "Verlassen"},
+    {"Info11", info(InfoTopic::OwnPictures), "Hallo", "Verlassen"},
+    {"BilderWahl1", withCatalogue([](GameState& state, SoundPlayer& sound) {
+         return std::make_unique<BilderWahl1>(state, sound, fixedRandom, noFailure);
+     }),
+     nullptr, "Verlassen"},
+    {"BilderWahl2", withCatalogue([](GameState& state, SoundPlayer& sound) {
+         readPrivatePictures(state);
+         return std::make_unique<BilderWahl2>(state, sound, fixedRandom, noFailure);
+     }),
+     nullptr, "Verlassen"},
+    {"B2_RueckenKarte", withCatalogue([](GameState& state, SoundPlayer& sound) {
+         return std::make_unique<B2_RueckenKarte>(state, sound);
+     }),
+     nullptr, "Verlassen"},
+    {"C1_OEffnen", withCatalogue([](GameState& state, SoundPlayer& sound) {
+         return std::make_unique<C1_OEffnen>(state, sound, noFailure);
+     }),
+     nullptr, "Verlassen"},
     {"Info04", info(InfoTopic::ScoreList), "Hallo", "Verlassen"},
     {"Info07", info(InfoTopic::NoPlayerMarked), "Hallo", "Verlassen"},
     {"Info08", info(InfoTopic::OnePlayerMarked), "Hallo", "Verlassen"},

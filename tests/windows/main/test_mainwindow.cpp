@@ -290,10 +290,10 @@ void TestMainWindow::startWithQuestions() {
     p->writeSettings("D", 1);
     p->load();
     QStringList seen;
-    answerInTurn({"Verlassen", "Verlassen"}, &seen);
+    answerInTurn({"Verlassen", "Verlassen", "Verlassen"}, &seen);
     p->start();
     QCOMPARE(p->window->openedWindows(), QStringList({"A2_Namen", "BilderWahl1", "A3_Kartenzahl"}));
-    QCOMPARE(seen, QStringList({"A2_Namen", "A3_Kartenzahl"}));
+    QCOMPARE(seen, QStringList({"A2_Namen", "BilderWahl1", "A3_Kartenzahl"}));
     QCOMPARE(p->state.gameRunning, qint16(0));
     QVERIFY(p->window->barShown());
     QVERIFY(p->visiblePlaces().isEmpty());
@@ -533,13 +533,13 @@ void TestMainWindow::buttonsWithoutGame_data() {
     QTest::newRow("names") << "NamenWahl"
                            << "A2_Namen" << true << "Verlassen";
     QTest::newRow("groups") << "BilderGruppenTaste"
-                            << "BilderWahl1" << true << "";
+                            << "BilderWahl1" << true << "Verlassen";
     QTest::newRow("open set") << "OpenButton"
-                              << "C1_OEffnen" << true << "";
+                              << "C1_OEffnen" << true << "Verlassen";
     QTest::newRow("private") << "PrivatButton"
-                             << "BilderWahl2" << true << "";
+                             << "BilderWahl2" << true << "Verlassen";
     QTest::newRow("backs") << "RückenTaste"
-                           << "B2_RueckenKarte" << true << "";
+                           << "B2_RueckenKarte" << true << "Verlassen";
     QTest::newRow("help") << "H1"
                           << "C2_Hilfe" << false << "Verlassen";
     QTest::newRow("web links") << "Home"
@@ -555,7 +555,7 @@ void TestMainWindow::buttonsWithoutGame() {
     QFETCH(QString, leaveBy);
     p->writeSettings("D", 1);
     p->load();
-    answerInTurn({"Verlassen", "Verlassen"}, nullptr); // the start questions
+    answerInTurn({"Verlassen", "Verlassen", "Verlassen"}, nullptr); // the start questions
     p->start();
     QCOMPARE(p->state.gameRunning, qint16(0));
     const QStringList before = p->window->openedWindows();

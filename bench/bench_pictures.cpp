@@ -1,0 +1,267 @@
+// Cost of the picture windows: the group chooser painted after the click, with the 13 standard
+// groups and with 45 private groups of 4000 x 3000 camera photos; the memory those photos add
+// above the board; and the resident memory after opening and closing each picture window ten
+// times. Runs in a copy of the data tree (first argument, default "data"). Prints medians.
+//
+//   bench_pictures build/data                     (offscreen)
+//   KLAPPIX_SHOTS=/tmp/shots bench_pictures build/data   also saves a picture of each window
+
+#include "dialogs/bilderwahl_window.h"
+#include "dialogs/info_window.h"
+#include "dialogs/oeffnen_window.h"
+#include "dialogs/rueckenkarte_window.h"
+#include "engine/random.h"
+#include "files/catalogue.h"
+#include "files/records.h"
+#include "files/startup.h"
+#include "platform/sound.h"
+#include "ui/common/picturebox.h"
+#include "ui/main/a1_main.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class IgnoreFailure final : public CatalogueFailure {
+public:
+    void picturesMissing() override {}
+};
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double residentMiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+void copyTree(const QString& from, const QString& to) {
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + file.mid(from.size());
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(file, target);
+    }
+}
+
+// A camera-like photo: soft gradients, shapes and grain, so it compresses like a real one.
+QByteArray photo(int seed) {
+    QImage image(4000, 3000, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, 3000);
+    sky.setColorAt(0, QColor::fromHsv((seed * 53) % 360, 90, 240));
+    sky.setColorAt(1, QColor::fromHsv((seed * 53 + 120) % 360, 140, 120));
+    painter.fillRect(image.rect(), sky);
+    QRandomGenerator random{quint32(seed)};
+    for (int i = 0; i < 60; ++i) {
+        painter.setBrush(QColor::fromHsv(random.bounded(360), 120 + random.bounded(100),
+                                         100 + random.bounded(150), 180));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(random.bounded(4000), random.bounded(3000), 200 + random.bounded(900),
+                            200 + random.bounded(900));
+    }
+    painter.end();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grain = int(random.bounded(24)) - 12;
+            const QRgb p = line[x];
+            line[x] = qRgb(qBound(0, qRed(p) + grain, 255), qBound(0, qGreen(p) + grain, 255),
+                           qBound(0, qBlue(p) + grain, 255));
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 88);
+    return bytes;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+// 45 private groups; every picture a photo (a few distinct ones, copied).
+void writePhotoGroups(const GameState& state, int groups) {
+    std::vector<QByteArray> photos;
+    for (int i = 0; i < 4; ++i)
+        photos.push_back(photo(i + 1));
+    RecordWriter out;
+    out.text(QStringLiteral("Meine Fotos"));
+    out.text(QStringLiteral("[Anzahl]"));
+    out.number(groups);
+    int n = 0;
+    for (int g = 1; g <= groups; ++g) {
+        const QString folder = QStringLiteral("Fotos%1").arg(g);
+        out.text(folder);
+        out.text(folder);
+        out.number(4);
+        out.number(24);
+        const QString dir = state.programDir + QStringLiteral("PRI/") + folder + QLatin1Char('/');
+        // Group 1 is previewed whole; the others show only their first face.
+        const int faces = g == 1 ? 24 : 1;
+        for (int f = 0; f <= faces; ++f)
+            writeFile(dir + QStringLiteral("K%1.jpg").arg(f, 4, 10, QLatin1Char('0')),
+                      photos[std::size_t(n++ % 4)]);
+        for (int j = 1; g == 1 && j <= 4; ++j)
+            writeFile(dir + QStringLiteral("J%1.jpg").arg(j, 2, 10, QLatin1Char('0')),
+                      photos[std::size_t(n++ % 4)]);
+    }
+    out.commit(state.programDir + QStringLiteral("Private.dat"));
+}
+
+void shot(QWidget& window, const char* name) {
+    const QString dir = qEnvironmentVariable("KLAPPIX_SHOTS");
+    if (!dir.isEmpty()) {
+        QDir().mkpath(dir);
+        window.grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+    }
+}
+
+// From the click to the window painted: built, shown and drawn once.
+double timeOpening(const std::function<std::unique_ptr<QDialog>()>& make, const char* name) {
+    QElapsedTimer timer;
+    timer.start();
+    std::unique_ptr<QDialog> window = make();
+    window->show();
+    window->repaint();
+    const double ms = timer.nsecsElapsed() / 1e6;
+    shot(*window, name);
+    window->close();
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString tree =
+        QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("data")).absolutePath();
+    QTemporaryDir copy;
+    copyTree(tree, copy.path());
+    QDir::setCurrent(copy.path());
+
+    GameState state;
+    SoundPlayer sound(state);
+    ClockRandom random(4711);
+    IgnoreFailure failure;
+    A1_Main board(state, sound, random);
+    board.setProcessEnder([] {});
+    board.startSequence();
+    board.show();
+    board.startNewGame();
+    board.repaint();
+    QApplication::processEvents();
+    const double boardMiB = residentMiB();
+
+    constexpr int Runs = 7;
+    std::vector<double> standard;
+    for (int i = 0; i < Runs; ++i)
+        standard.push_back(timeOpening(
+            [&] { return std::make_unique<BilderWahl1>(state, sound, random, failure); },
+            "BilderWahl1"));
+    std::printf("BilderWahl1, 13 groups: painted %.1f ms after the click (median of %d)\n",
+                median(standard), Runs);
+
+    std::printf("writing 45 private groups of 4000 x 3000 photos ...\n");
+    std::fflush(stdout);
+    writePhotoGroups(state, 45);
+    std::vector<double> photos;
+    std::vector<double> complete;
+    double photoPeak = 0;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        readPrivatePictures(state);
+        BilderWahl2 window(state, sound, random, failure);
+        window.show();
+        window.repaint();
+        photos.push_back(timer.nsecsElapsed() / 1e6);
+        // Then the photos arrive one by one; the last thumbnail is the last one queued.
+        auto* last = window.findChild<PictureBox*>(QStringLiteral("Bild_45"));
+        while (!last->hasPicture() && timer.elapsed() < 120000)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        complete.push_back(timer.nsecsElapsed() / 1e6);
+        photoPeak = std::max(photoPeak, residentMiB());
+        if (i == 0)
+            shot(window, "BilderWahl2_photos");
+        window.close();
+    }
+    std::printf("BilderWahl2, 45 photo groups: painted %.1f ms after the click, every photo shown "
+                "after %.0f ms (medians of 5)\n",
+                median(photos), median(complete));
+    std::printf("resident memory: board %.1f MiB, with the photo chooser open at most %.1f MiB "
+                "(+%.1f MiB)\n",
+                boardMiB, photoPeak, photoPeak - boardMiB);
+
+    // Ten openings and closings of each window, after one to warm the caches.
+    const std::pair<const char*, std::function<std::unique_ptr<QDialog>()>> windows[] = {
+        {"BilderWahl1",
+         [&]() -> std::unique_ptr<QDialog> {
+             return std::make_unique<BilderWahl1>(state, sound, random, failure);
+         }},
+        {"BilderWahl2",
+         [&]() -> std::unique_ptr<QDialog> {
+             readPrivatePictures(state);
+             return std::make_unique<BilderWahl2>(state, sound, random, failure);
+         }},
+        {"B2_RueckenKarte",
+         [&]() -> std::unique_ptr<QDialog> {
+             return std::make_unique<B2_RueckenKarte>(state, sound);
+         }},
+        {"C1_OEffnen",
+         [&]() -> std::unique_ptr<QDialog> {
+             return std::make_unique<C1_OEffnen>(state, sound, failure);
+         }},
+    };
+    for (const auto& [name, make] : windows) {
+        timeOpening(make, name);
+        QApplication::processEvents();
+        const double before = residentMiB();
+        std::vector<double> times;
+        for (int i = 0; i < 10; ++i) {
+            times.push_back(timeOpening(make, name));
+            QApplication::processEvents();
+        }
+        std::printf("%s: painted %.1f ms after the click (median of 10); resident memory "
+                    "%.1f -> %.1f MiB after 10 openings (%+.2f MiB)\n",
+                    name, median(times), before, residentMiB(), residentMiB() - before);
+    }
+    // The help windows, for the pictures only.
+    if (!qEnvironmentVariableIsEmpty("KLAPPIX_SHOTS")) {
+        for (const auto& [topic, name] : {std::pair{InfoTopic::PictureGroups, "Info01"},
+                                          std::pair{InfoTopic::CardBacks, "Info05"},
+                                          std::pair{InfoTopic::OwnPictures, "Info11"}})
+            timeOpening(
+                [&, topic = topic] { return std::make_unique<InfoWindow>(state, sound, topic); },
+                name);
+    }
+    return 0;
+}

@@ -1,0 +1,120 @@
+#!/bin/bash
+# The picture windows in the real game on a virtual 1920x1080 screen, each run in a fresh copy of
+# the data tree: the private group taken with OK deals pictures from PRI/; the card back one step
+# forward and OK writes the new number to KX_Start.ini; the sample picture set opens and a game
+# is played on it. A turned card is compared pixel by pixel with the pictures it may show.
+# Usage: pictures.sh <program> <data tree> <artifacts folder>
+set -u
+program=$(realpath "$1")
+data=$(realpath "$2")
+artifacts=$(mkdir -p "$3" && realpath "$3")
+
+source "$(dirname "$(realpath "$0")")/../support/game_on_x.sh"
+run_on_virtual_screen
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# START, then the bar back (Umschalter) while the first game runs.
+start_with_bar() {
+    fresh_tree
+    start_game
+    locate
+    click $(( $(lu -20) + $(lu 2880) + $(lu 360) + 25 )) $(( $(lu 1200) + $(lu 480) + 25 ))
+    sleep 0.5
+    locate
+    click $(( $(lu 7920) + 25 )) $(( $(lu 400) + 25 ))
+}
+
+# A button of the bar by its left edge (layout units); the bar's buttons stand at top 400.
+bar_button() {
+    click $(( $(lu "$1") + 25 )) $(( $(lu 400) + 25 ))
+    sleep 0.6
+}
+
+# click_in <width> <height> <left> <top>: a click 25 pixels into a control of a dialog of that
+# client size, centred on the screen (no window manager: no frame).
+click_in() {
+    xdotool mousemove $(( 960 - $(lu "$1") / 2 + $(lu "$3") + ${5:-25} )) \
+        $(( 540 - $(lu "$2") / 2 + $(lu "$4") + ${6:-25} )) click 1
+    sleep 0.6
+}
+
+# The running game's question C4_Verlassen_Spiel (7200 x 4740): "yes" (ja1 at 4200, 3000).
+answer_yes() {
+    click_in 7200 4740 4200 3000
+}
+
+# card_from <row> <column> <folder>: turns the card up and finds it among the folder's pictures.
+card_from() {
+    click_card "$1" "$2"
+    sleep 0.3
+    locate
+    import -window root "$work/screen.png" || fail "screenshot"
+    local x=$(( WX + $(lu $((120 + 1560 * ($2 - 1)))) + 3 ))
+    local y=$(( WY + $(lu $((1200 + 1920 * ($1 - 1)))) + 3 ))
+    convert "$work/screen.png" -crop "99x123+$x+$y" +repage "$work/card.png" || fail "crop"
+    local best=1 file error
+    for file in "$3"/*.jpg; do
+        convert "$file" -crop 99x123+3+3 +repage "$work/ref.png"
+        error=$(compare -metric RMSE "$work/card.png" "$work/ref.png" null: 2>&1 |
+            sed -n 's/.*(\(.*\)).*/\1/p')
+        if awk -v e="$error" -v b="$best" 'BEGIN { exit !(e < b) }'; then
+            best=$error
+        fi
+    done
+    awk -v b="$best" 'BEGIN { exit !(b < 0.05) }' ||
+        fail "card $1,$2 is no picture of $3 (closest RMSE $best)"
+}
+
+settings_with_back() {
+    printf '"Super Klappix Datei"\r\n"[Sprache]"\r\n"D"\r\n"[R\xfccken]"\r\n%s\r\n"[Namenliste]"\r\n"skx_names1.dat"\r\n"[Starte m Fragefenster]"\r\n0\r\n' "$1"
+}
+
+# ---- Run 1: the private group with OK; the next deal shows own pictures ----
+start_with_bar
+bar_button 3600 # PrivatButton
+answer_yes
+shot private_chooser_screen
+import -window root "$artifacts/BilderWahl2.png"
+click_in 11760 8640 10200 120 # OKTaste of BilderWahl2
+sleep 0.5
+card_from 1 1 "$work/tree/PRI/Familie"
+shot private_game
+kill "$pid" && wait "$pid" 2>/dev/null
+pid=
+
+# ---- Run 2: the card back one step forward and OK; the settings hold it at once ----
+start_with_bar
+bar_button 7200 # RückenTaste
+answer_yes
+import -window root "$artifacts/B2_RueckenKarte.png"
+click_in 8790 6360 4560 1320 # PfeilRe01
+click_in 8790 6360 7200 120  # OKTaste
+settings_with_back 2 > "$work/expected.ini"
+cmp "$work/expected.ini" "$work/tree/KXX/KX_Start.ini" || fail "KX_Start.ini does not hold back 2"
+shot new_back
+kill "$pid" && wait "$pid" 2>/dev/null
+pid=
+
+# ---- Run 3: the sample picture set opens, deals and is played ----
+start_with_bar
+bar_button 2880 # OpenButton
+answer_yes
+import -window root "$artifacts/C1_OEffnen.png"
+click_in 11760 8640 4080 2040 40 8 # the first file of DateienFeld: Bauernhof.kxd
+click_in 11760 8640 10200 120      # OKTaste, shown once a file was clicked
+sleep 0.5
+card_from 1 1 "$work/tree/DLO/Bauernhof"
+card_from 1 2 "$work/tree/DLO/Bauernhof"
+shot set_game
+click $((WW - 40)) $((WH - 40)) # the continuing click
+card_from 2 1 "$work/tree/DLO/Bauernhof"
+kill -0 "$pid" 2>/dev/null || fail "the game ended while playing the picture set"
+# The exit picture and "yes": the game ends normally.
+click $(( $(lu 7920) + 25 )) $(( $(lu 400) + 25 ))
+click $(( $(lu 11880) + 25 )) $(( $(lu 400) + 25 ))
+sleep 0.5
+xdotool mousemove $(( 960 - $(lu 7200) / 2 + $(lu 4200) + 25 )) $(( 540 - $(lu 5055) / 2 + $(lu 3000) + 25 )) click 1
+wait_end
+echo "PASS: private group, card back and picture set; screenshots in $artifacts"

@@ -1,0 +1,141 @@
+// The paragraphs of the picture windows and their help windows in all five languages: each is
+// set and fits its label, so no family reads a sentence cut off.
+#include "dialogs/bilderwahl_window.h"
+#include "dialogs/info_window.h"
+#include "dialogs/oeffnen_window.h"
+#include "dialogs/rueckenkarte_window.h"
+
+#include "dialogsupport.h"
+#include "mainwindow.h"
+#include "picturesupport.h"
+
+#include "files/settings.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+class TestPictureTexts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void paragraphsFit_data();
+    void paragraphsFit();
+    void groupTextsFit_data();
+    void groupTextsFit();
+};
+
+namespace {
+
+// The height a label's text needs at its width, and what is there.
+QString overflow(const QLabel* text) {
+    const int flags = int(text->alignment()) | (text->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect needed = QFontMetrics(text->font())
+                             .boundingRect(QRect(0, 0, text->width(), 0x7fff), flags, text->text());
+    if (needed.height() <= text->height() && needed.width() <= text->width())
+        return QString();
+    return QStringLiteral("%1: %2 x %3 px needed, %4 x %5 there: %6")
+        .arg(text->objectName())
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(text->width())
+        .arg(text->height())
+        .arg(text->text());
+}
+
+} // namespace
+
+void TestPictureTexts::paragraphsFit_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("language");
+    const std::pair<const char*, const char*> paragraphs[] = {
+        {"Info01", "TextFeld_0"}, {"Info01", "TextFeld_1"}, {"Info05", "TextFeld_3"},
+        {"Info11", "TextFeld_0"}, {"Info11", "TextFeld_1"}, {"B2_RueckenKarte", "Text1"},
+        {"C1_OEffnen", "Label1"}, {"C1_OEffnen", "Label2"},
+    };
+    for (const auto& [window, label] : paragraphs) {
+        for (const char* language : {"D", "E", "S", "F", "NL"})
+            QTest::addRow("%s %s %s", window, label, language) << window << label << language;
+    }
+}
+
+void TestPictureTexts::paragraphsFit() {
+    QFETCH(QString, window);
+    QFETCH(QString, label);
+    QFETCH(QString, language);
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    writeStandardCatalogue(program, {{.folder = QStringLiteral("A")}});
+    program.makeDir(QStringLiteral("DLO"));
+    state.language = language;
+    RecordingSound sound(state);
+    RecordingCatalogueFailure failure;
+    std::unique_ptr<QWidget> dialog;
+    if (window == QLatin1String("B2_RueckenKarte"))
+        dialog = std::make_unique<B2_RueckenKarte>(state, sound);
+    else if (window == QLatin1String("C1_OEffnen"))
+        dialog = std::make_unique<C1_OEffnen>(state, sound, failure);
+    else
+        dialog = std::make_unique<InfoWindow>(state, sound, InfoTopic(window.mid(4).toInt()));
+    QCOMPARE(dialog->objectName(), window);
+    auto* text = dialog->findChild<QLabel*>(label);
+    QVERIFY(text);
+    QVERIFY(text->text().size() > 40);
+    const QRect needed = QFontMetrics(text->font())
+                             .boundingRect(QRect(0, 0, text->width(), 0x7fff),
+                                           int(text->alignment()) | Qt::TextWordWrap, text->text());
+    QVERIFY2(
+        needed.height() <= text->height(),
+        qPrintable(
+            QStringLiteral("%1 px needed, %2 px there").arg(needed.height()).arg(text->height())));
+}
+
+void TestPictureTexts::groupTextsFit_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"D", "E", "S", "F", "NL"})
+        QTest::newRow(language) << language;
+}
+
+// The game's own groups: every title, description and caption of the chooser fits its box.
+void TestPictureTexts::groupTextsFit() {
+    QFETCH(QString, language);
+    DataCopy data(QStringLiteral(KLAPPIX_DATA_DIR));
+    GameState settings;
+    settings.dataDir = data.file(QStringLiteral("KXX/"));
+    settings.language = language;
+    QVERIFY(writeStartSettings(settings));
+    GameState state;
+    state.startDir = data.path();
+    deriveFolders(state);
+    RecordingSound sound(state);
+    RecordingCatalogueFailure failure;
+    FixedRandom random(0.1);
+    BilderWahl1 window(state, sound, random, failure);
+    QCOMPARE(state.language, language);
+    QStringList problems;
+    for (int g = 1; g <= state.groupCount; ++g) {
+        window.selectGroup(g);
+        QApplication::sendEvent(window.findChild<QWidget*>(QStringLiteral("Bild_%1").arg(g)),
+                                std::make_unique<QEvent>(QEvent::Enter).get());
+        for (const char* name : {"BilderText", "Text1_Titel", "Text2_Inhalt"}) {
+            const QString problem = overflow(window.findChild<QLabel*>(QString::fromLatin1(name)));
+            if (!problem.isEmpty())
+                problems << problem;
+        }
+    }
+    for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "MaxLabel"}) {
+        const QString problem = overflow(window.findChild<QLabel*>(QString::fromLatin1(name)));
+        if (!problem.isEmpty())
+            problems << problem;
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestPictureTexts)
+#include "test_picturetexts.moc"
