@@ -250,6 +250,9 @@ void ButtonFlows::start() {
              {WindowId::A2_Namen, WindowId::BilderWahl1, WindowId::A3_Kartenzahl}) {
             if (!m_window.openWindow(window))
                 return;
+            // The chosen group deals with its own backs, as after the group button.
+            if (window == WindowId::BilderWahl1)
+                runStep(S::GroupBackStyle);
         }
     } else {
         // A deal the group cannot fill: the defaults are read again and the deal is tried again.

@@ -82,6 +82,7 @@ private slots:
     void newGameRefusedBeforeAsking();
     void scoreListAsksForANewGame();
     void startWithQuestions();
+    void startQuestionsUseTheChosenGroupsBacks();
     void everyButtonOfTheTableExists();
 
 private:
@@ -260,6 +261,26 @@ void TestButtonFlows::startWithQuestions() {
     QCOMPARE(m_state.cardCount, row29.cardCount);
     QCOMPARE(window.current.directory, QString("shown"));
     QVERIFY(!busyPointerShown());
+}
+
+void TestButtonFlows::startQuestionsUseTheChosenGroupsBacks() {
+    m_state.gameRunning = 0;
+    m_state.startWithQuestions = 1;
+    struct Choose : FakeWindow {
+        using FakeWindow::FakeWindow;
+        bool openWindow(WindowId id) override {
+            if (id == WindowId::BilderWahl1) {
+                state.currentGroup = 2;
+                state.groupBackStyle[2] = 2;
+            }
+            return FakeWindow::openWindow(id);
+        }
+    } window(m_state);
+    ButtonFlows flows(m_state, window);
+    flows.start();
+    QCOMPARE(m_state.catalogueType, qint16(2));
+    QCOMPARE(m_state.backsDir, m_state.backsDirR2);
+    QVERIFY(!window.current.borders);
 }
 
 void TestButtonFlows::everyButtonOfTheTableExists() {
