@@ -84,9 +84,13 @@ RecordReader RecordReader::fromFile(const QString& path) {
     QFile file(resolved);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = file.read(kMaxFileSize + 1);
-    if (bytes.size() > kMaxFileSize)
-        return {};
+    // In pieces: QFile::read(n) reserves n bytes up front, 32 MB for every settings file.
+    QByteArray bytes;
+    for (QByteArray piece; !(piece = file.read(64 * 1024)).isEmpty();) {
+        bytes += piece;
+        if (bytes.size() > kMaxFileSize)
+            return {};
+    }
     return RecordReader(bytes);
 }
 
