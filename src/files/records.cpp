@@ -239,7 +239,9 @@ bool RecordWriter::commit(const QString& path) const {
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(m_bytes) != m_bytes.size()) {
+    // The bytes sit in Qt's buffer until here: commit() would also flush them, but Qt 6.4 then
+    // ignores a failed write (a full disk) and puts an empty file in place of the old one.
+    if (file.write(m_bytes) != m_bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }
