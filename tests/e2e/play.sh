@@ -8,19 +8,8 @@ program=$(realpath "$1")
 data=$(realpath "$2")
 artifacts=$(mkdir -p "$3" && realpath "$3")
 
-if [ -z "${KLAPPIX_E2E_INNER:-}" ]; then
-    export KLAPPIX_E2E_INNER=1
-    exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$program" "$data" "$artifacts"
-fi
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-    exit 1
-}
-
-# Layout units to pixels (15 to one), as the game converts them.
-lu() { echo $(( ($1 + 7) / 15 )); }
+source "$(dirname "$0")/../support/xgame.sh"
+xgame_on_screen "$0" "$program" "$data" "$artifacts"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -31,51 +20,10 @@ fresh_tree() {
     rm -f "$work/tree/KXX/KX_Start.ini"
 }
 
-start_game() {
-    (cd "$work/tree" && exec "$program") > "$work/game.log" 2>&1 &
-    pid=$!
-    for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --name "^Super Klappix$" 2>/dev/null | head -1)
-        [ -n "$window" ] && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || fail "no game window"
-    sleep 0.5
-}
-
-# Window position (WX, WY) and size (WW, WH) in pixels.
-locate() {
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
-}
-
-# click <x> <y> in pixels relative to the game window
-click() {
-    xdotool mousemove $((WX + $1)) $((WY + $2)) click 1
-    sleep 0.4
-}
-
-# Centre of card place (row, column from 1): 1575 x 1935 at 120 + 1560 (c-1), 1200 + 1920 (r-1).
-click_card() {
-    click $(( $(lu $((120 + 1560 * ($2 - 1)))) + 52 )) $(( $(lu $((1200 + 1920 * ($1 - 1)))) + 64 ))
-}
-
 shot() {
     locate
     import -window root "$work/screen.png" || fail "screenshot"
     convert "$work/screen.png" -crop "${WW}x${WH}+${WX}+${WY}" +repage "$artifacts/$1.png" || fail "crop"
-}
-
-wait_end() {
-    for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "the game did not end"
-    wait "$pid"
-    rc=$?
-    pid=
-    [ "$rc" -eq 0 ] || fail "the game ended with $rc"
 }
 
 # The build's data tree itself must stay as it is (a game started there may have written it).
@@ -86,11 +34,10 @@ printf '"Super Klappix Datei"\r\n"[Sprache]"\r\n"D"\r\n"[R\xfccken]"\r\n1\r\n"[N
 
 # ---- Run 1: a few turns, then Verlassen and "yes" to the question ----
 fresh_tree
-start_game
+start_game "$work/tree"
 locate
 shot start
-# START: OKTaste at 360, 480 in Picture1 (2880, 1200) of the start frame (-20, 0); 50 pixels.
-click $(( $(lu -20) + $(lu 2880) + $(lu 360) + 25 )) $(( $(lu 1200) + $(lu 480) + 25 ))
+click_start
 sleep 0.5
 locate
 [ "$WW" -eq "$(lu $((12795 - 90)))" ] || fail "window width $WW after START"
@@ -106,30 +53,26 @@ click $((WW - 40)) $((WH - 40))
 click_card 3 3
 shot game_later
 # The bar back (Umschalter), then Verlassen: the game runs, so the question comes first.
-click $(( $(lu 7920) + 25 )) $(( $(lu 400) + 25 ))
-click $(( $(lu 11880) + 25 )) $(( $(lu 400) + 25 ))
+click_bar_and_exit
 sleep 0.5
 [ -e "$work/tree/KXX/KX_Start.ini" ] && fail "settings written before the question was answered"
-# C3_Verlassen_Programm, 7200 x 5055 centred on the screen; "yes" (ja1) at 4200, 3000.
-qx=$(( 960 - $(lu 7200) / 2 ))
-qy=$(( 540 - $(lu 5055) / 2 ))
 import -window root "$artifacts/exit_question.png"
-xdotool mousemove $((qx + $(lu 4200) + 25)) $((qy + $(lu 3000) + 25)) click 1
+click_exit_yes
 wait_end
 cmp "$expected" "$work/tree/KXX/KX_Start.ini" || fail "KX_Start.ini differs after Verlassen"
 
 # ---- Run 2: Ctrl+C during a game still writes the settings ----
 fresh_tree
-start_game
+start_game "$work/tree"
 locate
-click $(( $(lu -20) + $(lu 2880) + $(lu 360) + 25 )) $(( $(lu 1200) + $(lu 480) + 25 ))
+click_start
 kill -INT "$pid"
 wait_end
 cmp "$expected" "$work/tree/KXX/KX_Start.ini" || fail "KX_Start.ini differs after Ctrl+C"
 
 # ---- Run 3: EXIT in the start frame writes nothing ----
 fresh_tree
-start_game
+start_game "$work/tree"
 locate
 click $(( $(lu -20) + $(lu 2880) + $(lu 1680) + 25 )) $(( $(lu 1200) + $(lu 480) + 25 ))
 wait_end
