@@ -1,8 +1,8 @@
 // A name list through readNameList: scores, jokers and bonus counters of all 18 players cleared;
 // either the 18 slots as the file holds them, written back and read again unchanged, or the
 // built-in list exactly (names 1 .. 12, one blank in 13 .. 18, slots 1 and 2 active, flags 3 .. 12
-// as read before the error). Then the players are collected and the two sorts run on what was
-// read, as the names window does with a list it loads.
+// as read before the error). Then the players are collected, and the two sorts run on a list read
+// from the file, as the names window does with a list it loads.
 //
 //   fuzz_namelist -max_total_time=3600 fuzz/corpus/namelist
 #include "fuzzsupport.h"
@@ -98,6 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(state.playerCount >= 0 && state.playerCount <= kSlots, "player count 0 .. 18");
     check(state.playerCount == activeCount(state), "every active slot plays");
 
+    // The built-in list is always the same: only a list from the file is worth sorting.
+    if (!read)
+        return 0;
     const int active = activeCount(state);
     GameState sorted = state;
     sortAlphabetically(sorted);
