@@ -21,12 +21,13 @@ fail() {
 # Layout units to pixels (15 to one), as the game converts them.
 lu() { echo $(( ($1 + 7) / 15 )); }
 
-# start_game <tree>: the game with <tree> as its working directory; waits for its window.
+# start_game <tree>: the game with <tree> as its working directory; waits for its window, up to
+# 30 s (a start on a busy machine is slow, not wrong).
 start_game() {
     (cd "$1" && exec "$program") > "$work/game.log" 2>&1 &
     pid=$!
     window=
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         window=$(xdotool search --onlyvisible --name "^Super Klappix$" 2>/dev/null | head -1)
         [ -n "$window" ] && break
         kill -0 "$pid" 2>/dev/null || break
