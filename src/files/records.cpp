@@ -86,9 +86,13 @@ RecordReader RecordReader::fromFile(const QString& path) {
     QFile file(resolved);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = file.read(kMaxFileSize + 1);
-    if (bytes.size() > kMaxFileSize)
-        return {};
+    // In pieces: QFile::read(n) reserves n bytes up front, 32 MB for every settings file.
+    QByteArray bytes;
+    for (QByteArray piece; !(piece = file.read(64 * 1024)).isEmpty();) {
+        bytes += piece;
+        if (bytes.size() > kMaxFileSize)
+            return {};
+    }
     return RecordReader(bytes);
 }
 
@@ -244,7 +248,9 @@ bool RecordWriter::commit(const QString& treePath) const {
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(m_bytes) != m_bytes.size()) {
+    // The bytes sit in Qt's buffer until here: commit() would also flush them, but Qt 6.4 then
+    // ignores a failed write (a full disk) and puts an empty file in place of the old one.
+    if (file.write(m_bytes) != m_bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }

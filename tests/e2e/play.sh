@@ -22,7 +22,7 @@ expected_start_settings > "$expected"
 
 # ---- Run 1: a few turns, then Verlassen and "yes" to the question ----
 fresh_tree
-start_game
+start_game "$work/tree"
 locate
 shot start
 click_start
@@ -50,7 +50,7 @@ cmp "$expected" "$work/tree/KXX/KX_Start.ini" || fail "KX_Start.ini differs afte
 
 # ---- Run 2: Ctrl+C during a game still writes the settings ----
 fresh_tree
-start_game
+start_game "$work/tree"
 locate
 click_start
 kill -INT "$pid"
@@ -59,7 +59,7 @@ cmp "$expected" "$work/tree/KXX/KX_Start.ini" || fail "KX_Start.ini differs afte
 
 # ---- Run 3: EXIT in the start frame writes nothing ----
 fresh_tree
-start_game
+start_game "$work/tree"
 locate
 click_start_exit
 wait_end

@@ -42,6 +42,7 @@ fresh_tree
 start_game
 locate
 click_start
+sleep 0.5
 locate
 [ "$WW" -eq "$(lu $((12795 - 90)))" ] || fail "window width $WW after START"
 width15=$WW
@@ -70,6 +71,7 @@ fresh_tree
 start_game
 locate
 click_start
+sleep 0.5
 locate
 click_bar 7920 # Umschalter
 click_bar 1440 # NamenWahl; the question first

@@ -2,12 +2,14 @@
 # scripts. They expect: $program (the game), $work (a scratch folder), $artifacts (screenshots).
 # The game is found by its window title; positions are in pixels relative to its window.
 
-# Runs the calling script again inside xvfb-run (1920 x 1080, kept alive between clients)
-# unless it already is; expects $program, $data and $artifacts as the script's arguments.
+# Runs the calling script again inside xvfb-run (1920 x 1080) unless it already is, with the
+# given arguments ($program $data $artifacts when none). Plain Xvfb resets when its last client
+# leaves: -noreset keeps it up between the game's runs.
 run_on_virtual_screen() {
     if [ -z "${KLAPPIX_E2E_INNER:-}" ]; then
         export KLAPPIX_E2E_INNER=1
-        exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" bash "$0" "$program" "$data" "$artifacts"
+        [ $# -gt 0 ] || set -- "$program" "$data" "$artifacts"
+        exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" bash "$0" "$@"
     fi
 }
 
@@ -26,19 +28,21 @@ fresh_tree() {
 # Layout units to pixels (15 to one), as the game converts them.
 lu() { echo $(( ($1 + 7) / 15 )); }
 
-# start_game [folder]: starts $program in the folder (default $work/tree) and waits for its window.
+# start_game [folder]: starts $program in the folder (default $work/tree) and waits for its
+# window, up to 30 s (a start on a busy machine is slow, not wrong).
 start_game() {
     local folder=${1:-$work/tree}
     (cd "$folder" && exec "$program") > "$work/game.log" 2>&1 &
     pid=$!
     window=
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         window=$(xdotool search --onlyvisible --name "^Super Klappix$" 2>/dev/null | head -1)
         [ -n "$window" ] && break
+        kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
     [ -n "$window" ] || fail "no game window ($(cat "$work/game.log"))"
-    sleep 0.5
+    sleep "${XGAME_SETTLE:-0.5}"
 }
 
 # Window position (WX, WY) and size (WW, WH) in pixels.
@@ -50,7 +54,7 @@ locate() {
 # click <x> <y> in pixels relative to the game window
 click() {
     xdotool mousemove $((WX + $1)) $((WY + $2)) click 1
-    sleep 0.4
+    sleep "${XGAME_CLICK_PAUSE:-0.4}"
 }
 
 # Centre of card place (row, column from 1): 1575 x 1935 at 120 + 1560 (c-1), 1200 + 1920 (r-1).
@@ -61,7 +65,6 @@ click_card() {
 # START: OKTaste at 360, 480 in Picture1 (2880, 1200) of the start frame (-20, 0); 50 pixels.
 click_start() {
     click $(( $(lu -20) + $(lu 2880) + $(lu 360) + 25 )) $(( $(lu 1200) + $(lu 480) + 25 ))
-    sleep 0.5
 }
 
 # click_in_dialog <width> <height> <left> <top> [dx dy]: a control of a dialog centred on the

@@ -1,6 +1,10 @@
 #include "files/records.h"
 #include "filesupport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 class TestRecords : public QObject {
@@ -15,6 +19,7 @@ private slots:
     void writerBytes();
     void writerReplacesWhole();
     void writerFailsSilently();
+    void writerKeepsOldFileOnFullDisk();
     void readerFileCases();
 };
 
@@ -177,6 +182,29 @@ void TestRecords::writerFailsSilently() {
     QCOMPARE(QDir(program.path(QStringLiteral("KXX"))).entryList(QDir::Files).size(), 0);
 }
 
+// Qt's own commit() swallows a failed flush and put an empty file in place of the old one.
+void TestRecords::writerKeepsOldFileOnFullDisk() {
+    TempProgram program;
+    const QString disk = program.path(QStringLiteral("KXX"));
+    if (QProcess::execute(QStringLiteral("mount"),
+                          {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                           QStringLiteral("size=64k"), QStringLiteral("tmpfs"), disk}) != 0)
+        QSKIP("mounting a small memory file system needs root");
+    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {disk}); });
+    program.write(QStringLiteral("KXX/KX_Start.ini"), "old\r\n");
+    QFile filler(program.path(QStringLiteral("KXX/filler")));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (filler.write(QByteArray(4096, 'f')) > 0) {
+    }
+    filler.close();
+
+    RecordWriter out;
+    out.text(QStringLiteral("new"));
+    QVERIFY(!out.commit(program.path(QStringLiteral("KXX/KX_Start.ini"))));
+    QCOMPARE(program.read(QStringLiteral("KXX/KX_Start.ini")), QByteArray("old\r\n"));
+    QCOMPARE(QDir(disk).entryList(QDir::Files).size(), 2);
+}
+
 void TestRecords::readerFileCases() {
     TempProgram program;
     QVERIFY(RecordReader::fromFile(program.path(QStringLiteral("none.dat"))).failed());
@@ -192,6 +220,15 @@ void TestRecords::readerFileCases() {
     RecordReader empty = RecordReader::fromFile(program.path(QStringLiteral("KXX/empty.dat")));
     QVERIFY(empty.ok());
     QVERIFY(!empty.skip());
+
+    // Read in pieces: a file of several pieces arrives whole, one beyond 16 MB not at all.
+    const QByteArray longText = "\"" + QByteArray(200000, 'a') + "\"\r\n7\r\n";
+    program.write(QStringLiteral("KXX/long.dat"), longText);
+    RecordReader longFile = RecordReader::fromFile(program.path(QStringLiteral("KXX/long.dat")));
+    QCOMPARE(longFile.text().size(), 200000);
+    QCOMPARE(longFile.number(), qint16(7));
+    program.write(QStringLiteral("KXX/huge.dat"), QByteArray(16 * 1024 * 1024 + 1, '1'));
+    QVERIFY(RecordReader::fromFile(program.path(QStringLiteral("KXX/huge.dat"))).failed());
 }
 
 QTEST_GUILESS_MAIN(TestRecords)

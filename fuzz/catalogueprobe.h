@@ -1,0 +1,57 @@
+// Checks shared by the catalogue targets: the per-group tables and what a good reading promises.
+#pragma once
+
+#include "fuzzsupport.h"
+
+namespace fuzz {
+
+// All per-group tables reach group max(count, 1): group 1 is looked up by every window.
+inline void checkTables(const GameState& state, int count) {
+    check(reaches(state.groupFolder.size(), count) &&
+              reaches(state.groupCardPrefix.size(), count) &&
+              reaches(state.groupJokerPrefix.size(), count) &&
+              reaches(state.groupPictureCount.size(), count) &&
+              reaches(state.groupJokerCount.size(), count) &&
+              reaches(state.groupBackStyle.size(), count) &&
+              reaches(state.groupTitle.size(), count) && reaches(state.groupText.size(), count),
+          "tables reach every group");
+}
+
+// Groups 1 .. count as a good reading leaves them: folder below source, the two stems, and the
+// picture total within 0 .. 32767 and equal to the sum.
+inline void checkGroups(const GameState& state, int count, const QString& source) {
+    int sum = 0;
+    for (int g = 1; g <= count; ++g) {
+        check(state.groupFolder[g].startsWith(source + QLatin1Char('/')) &&
+                  state.groupFolder[g].endsWith(QLatin1Char('/')),
+              "group folder below its source");
+        check(state.groupCardPrefix[g] == QLatin1String("K0000") &&
+                  state.groupJokerPrefix[g] == QLatin1String("J00"),
+              "picture stems");
+        sum += state.groupPictureCount[g];
+    }
+    check(sum >= 0 && sum <= 32767 && state.totalPictures == sum, "total of the picture counts");
+}
+
+// Titles and texts a reader must not lose: fill groups 1 .. 3 with marks.
+inline void markTexts(GameState& state) {
+    state.groupTitle = {QString(), QStringLiteral("t1"), QStringLiteral("t2"),
+                        QStringLiteral("t3")};
+    state.groupText = {QString(), QStringLiteral("x1"), QStringLiteral("x2"), QStringLiteral("x3")};
+    state.groupBackStyle = {0, 1, 2, 3};
+}
+
+inline bool textsMarked(const GameState& state) {
+    return state.groupTitle.size() >= 4 && state.groupText.size() >= 4 &&
+           state.groupBackStyle.size() >= 4 && state.groupTitle[3] == QLatin1String("t3") &&
+           state.groupText[1] == QLatin1String("x1") && state.groupBackStyle[2] == 2;
+}
+
+// The group count a target reads with: 1 .. 48 from the first byte, now and then the extremes.
+inline int groupCountFrom(uint8_t b) {
+    if (b == 0xFF)
+        return 32767;
+    return 1 + b % 48;
+}
+
+} // namespace fuzz

@@ -1,0 +1,37 @@
+// A picture-set file (".kxd", anywhere on disk) through readPictureSet: one group in force,
+// the tables reach it, setFolder ends with '/' and holds no backslash, the group's folder is
+// below "DLO/"; a failed reading changes nothing the caller's reload would not replace.
+//
+//   fuzz_picture_set -max_total_time=3600 fuzz/corpus/picture_set
+#include "catalogueprobe.h"
+
+#include "files/catalogue.h"
+
+using fuzz::check;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    GameState state = fuzz::freshState();
+    state.setFilePath = fuzz::put(QStringLiteral("DLO/Set.kxd"), fuzz::bytes(data, size));
+    state.setFolderPath = fuzz::root() + QStringLiteral("/DLO/");
+    state.groupCount = 3;
+    state.totalPictures = 60;
+    fuzz::markTexts(state);
+
+    const bool read = readPictureSet(state);
+    check(state.groupCount == 1, "one group");
+    fuzz::checkTables(state, 1);
+    check(state.groupCardPrefix[1] == QLatin1String("K0000") &&
+              state.groupJokerPrefix[1] == QLatin1String("J00"),
+          "picture stems");
+    check(state.groupFolder[1].startsWith(QLatin1String("DLO/")) &&
+              state.groupFolder[1].endsWith(QLatin1Char('/')),
+          "group folder below DLO");
+    check(state.setFolder.endsWith(QLatin1Char('/')) &&
+              !state.setFolder.contains(QLatin1Char('\\')),
+          "set folder ends with '/'");
+    check(state.totalPictures == 60, "total kept");
+    check(fuzz::textsMarked(state), "back styles, titles and texts kept");
+    check(state.catalogueDir == state.programDir, "catalogue folder");
+    (void)read;
+    return 0;
+}

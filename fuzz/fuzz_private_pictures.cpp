@@ -1,0 +1,60 @@
+// "Private.dat" through readPrivatePictures over a standard catalogue of three groups: a failed
+// or empty reading leaves that catalogue exactly as it was and privateGroupCount 0; a good one
+// puts in 1 .. 32767 groups below "PRI/" with a picture total within 0 .. 32767, and keeps the
+// back styles, titles and texts.
+//
+//   fuzz_private_pictures -max_total_time=3600 fuzz/corpus/private_pictures
+#include "catalogueprobe.h"
+
+#include "files/catalogue.h"
+
+using fuzz::check;
+
+namespace {
+
+void standardCatalogue(GameState& state) {
+    state.groupCount = 3;
+    state.groupFolder = {QString(), QStringLiteral("KXP/a/"), QStringLiteral("KXP/b/"),
+                         QStringLiteral("KXP/c/")};
+    state.groupCardPrefix = {QString(), QStringLiteral("K0000"), QStringLiteral("K0000"),
+                             QStringLiteral("K0000")};
+    state.groupJokerPrefix = {QString(), QStringLiteral("J00"), QStringLiteral("J00"),
+                              QStringLiteral("J00")};
+    state.groupPictureCount = {0, 10, 20, 30};
+    state.groupJokerCount = {0, 1, 2, 3};
+    state.totalPictures = 60;
+    state.privateGroupCount = 5;
+    fuzz::markTexts(state);
+}
+
+bool sameCatalogue(const GameState& a, const GameState& b) {
+    return a.groupCount == b.groupCount && a.groupFolder == b.groupFolder &&
+           a.groupCardPrefix == b.groupCardPrefix && a.groupJokerPrefix == b.groupJokerPrefix &&
+           a.groupPictureCount == b.groupPictureCount && a.groupJokerCount == b.groupJokerCount &&
+           a.groupBackStyle == b.groupBackStyle && a.groupTitle == b.groupTitle &&
+           a.groupText == b.groupText && a.totalPictures == b.totalPictures &&
+           a.catalogueDir == b.catalogueDir;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    GameState state = fuzz::freshState();
+    fuzz::put(QStringLiteral("Private.dat"), fuzz::bytes(data, size));
+
+    standardCatalogue(state);
+    const GameState before = state;
+    const bool read = readPrivatePictures(state);
+    if (!read) {
+        check(state.privateGroupCount == 0, "no private groups after a failed reading");
+        check(sameCatalogue(state, before), "the catalogue in force untouched");
+        return 0;
+    }
+    const int count = state.groupCount;
+    check(count >= 1 && state.privateGroupCount == count, "private group count in force");
+    fuzz::checkTables(state, count);
+    fuzz::checkGroups(state, count, QStringLiteral("PRI"));
+    check(fuzz::textsMarked(state), "back styles, titles and texts kept");
+    check(state.catalogueDir == state.programDir, "catalogue folder");
+    return 0;
+}

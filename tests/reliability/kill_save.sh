@@ -1,0 +1,160 @@
+#!/bin/bash
+# Saves that survive kill -9. The real game on a copy of the data tree is made to save its
+# settings (SIGTERM in the start frame or during a game, or the exit picture and "yes") and is
+# killed with SIGKILL at a random moment around the save; afterwards KX_Start.ini must be, byte
+# for byte, either the old file or the new one. Then two folders where the save cannot succeed:
+# a read-only KXX and a full disk; the game plays on, ends normally and the old file stays whole.
+# Usage: kill_save.sh <program> <data tree> <artifacts folder> [trials (50)] [seed]
+set -u
+program=$(realpath "$1")
+data=$(realpath "$2")
+artifacts=$(mkdir -p "$3" && realpath "$3")
+trials=${4:-50}
+seed=${5:-$$}
+
+source "$(dirname "$(realpath "$0")")/../support/game_on_x.sh"
+run_on_virtual_screen "$program" "$data" "$artifacts" "$trials" "$seed"
+
+work=$(mktemp -d)
+mounts=()
+cleanup() {
+    [ -n "${pid:-}" ] && kill -9 "$pid" 2>/dev/null
+    for m in "${mounts[@]}"; do umount "$m" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+RANDOM=$seed
+echo "seed $seed, $trials trials"
+
+tree="$work/tree"
+mkdir -p "$tree" && cp -R "$data"/. "$tree"/ || fail "copy of $data"
+settings="$tree/KXX/KX_Start.ini"
+
+# settings_file <crlf|lf> <language> <back>: the game writes CR LF and quoted section labels;
+# the old file differs in both, so that old and new content can be told apart.
+settings_file() {
+    if [ "$1" = crlf ]; then
+        printf '"Super Klappix Datei"\r\n"[Sprache]"\r\n"%s"\r\n"[R\xfccken]"\r\n%s\r\n"[Namenliste]"\r\n"skx_names1.dat"\r\n"[Starte m Fragefenster]"\r\n0\r\n' "$2" "$3"
+    else
+        printf '"Super Klappix Datei"\n[Sprache]\n"%s"\n[R]\n%s\n[N]\n"skx_names1.dat"\n[S]\n0\n' "$2" "$3"
+    fi
+}
+
+# A random delay in seconds: half of the kills within 20 ms of the request, where the file is
+# written, the others anywhere up to the end of the program.
+random_delay() {
+    if [ $((RANDOM % 2)) -eq 0 ]; then
+        printf "0.%04d" $((RANDOM % 200))
+    else
+        local ms=$((RANDOM % 1200))
+        printf '%d.%03d' $((ms / 1000)) $((ms % 1000))
+    fi
+}
+
+languages=(D E S F NL)
+old_kept=0 new_found=0 torn=0 leftovers=0
+XGAME_SETTLE=0.2
+for trial in $(seq "$trials"); do
+    language=${languages[RANDOM % 5]}
+    back=$((RANDOM % 24 + 1))
+    settings_file lf "$language" "$back" >"$work/old.ini"
+    settings_file crlf "$language" "$back" >"$work/new.ini"
+    cp "$work/old.ini" "$settings"
+
+    start_game "$tree"
+    way=$((trial % 10))
+    if [ "$way" -eq 0 ]; then
+        # The exit picture during a game and "yes" to its question.
+        locate
+        XGAME_CLICK_PAUSE=0.3 click_start
+        XGAME_CLICK_PAUSE=0.3 click_bar_and_leave
+        sleep 0.3
+        answer_exit_yes
+    else
+        if [ $((way % 2)) -eq 0 ]; then
+            locate
+            XGAME_CLICK_PAUSE=0.2 click_start
+        fi
+        kill -TERM "$pid"
+    fi
+    sleep "$(random_delay)"
+    kill -9 "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    pid=
+
+    if cmp -s "$settings" "$work/old.ini"; then
+        old_kept=$((old_kept + 1))
+    elif cmp -s "$settings" "$work/new.ini"; then
+        new_found=$((new_found + 1))
+    else
+        torn=$((torn + 1))
+        cp "$settings" "$artifacts/torn_$trial.ini" 2>/dev/null
+        echo "trial $trial: KX_Start.ini is neither the old nor the new file (kept as torn_$trial.ini)"
+    fi
+    # A killed atomic write leaves its unfinished copy beside the file; count and clear them.
+    for f in "$tree"/KXX/KX_Start.ini?*; do
+        [ -e "$f" ] && leftovers=$((leftovers + 1)) && rm -f "$f"
+    done
+done
+echo "kill trials: $trials, old file kept: $old_kept, new file: $new_found, torn: $torn, unfinished copies left beside it: $leftovers"
+[ "$torn" -eq 0 ] || fail "$torn torn settings files"
+
+# unwritable <folder>: the game plays a few turns there and ends by SIGTERM, with status 0;
+# every file in the folder keeps its bytes and nothing is added.
+unwritable() {
+    local folder=$1 before after
+    before=$(cd "$folder" && find . -maxdepth 1 -type f -exec md5sum {} + | sort)
+    start_game "$2"
+    locate
+    click_start
+    click_card 1 1
+    click_card 1 2
+    click $((WW - 40)) $((WH - 40))
+    kill -0 "$pid" 2>/dev/null || fail "$3: the game did not play on"
+    kill -TERM "$pid"
+    wait_end
+    after=$(cd "$folder" && find . -maxdepth 1 -type f -exec md5sum {} + | sort)
+    [ "$before" = "$after" ] || fail "$3: the files in KXX changed: $(diff <(echo "$before") <(echo "$after"))"
+    echo "$3: the game played on and ended normally; the old files are whole"
+}
+
+# ---- A read-only KXX. Root writes through file modes, so as root a read-only bind mount. ----
+settings_file lf E 3 >"$settings"
+if [ "$(id -u)" -ne 0 ]; then
+    chmod a-w "$tree/KXX"
+    unwritable "$tree/KXX" "$tree" "read-only data folder"
+    chmod u+w "$tree/KXX"
+elif mount --bind "$tree/KXX" "$tree/KXX" 2>/dev/null; then
+    mounts+=("$tree/KXX")
+    if mount -o remount,bind,ro "$tree/KXX" 2>/dev/null; then
+        unwritable "$tree/KXX" "$tree" "read-only data folder"
+    else
+        echo "SKIP read-only data folder: remounting read-only not permitted"
+    fi
+    umount "$tree/KXX" && mounts=()
+else
+    echo "SKIP read-only data folder: bind mounts not permitted"
+fi
+
+# ---- A full disk: KXX on a 64 KB memory file system, filled up; its big folders are links. ----
+full="$work/full"
+mkdir -p "$full/KXX"
+for entry in "$tree"/*; do
+    [ "$(basename "$entry")" = KXX ] || ln -s "$entry" "$full/"
+done
+if mount -t tmpfs -o size=64k tmpfs "$full/KXX" 2>/dev/null; then
+    mounts+=("$full/KXX")
+    for entry in "$tree"/KXX/*; do
+        if [ -d "$entry" ]; then
+            ln -s "$entry" "$full/KXX/"
+        else
+            cp "$entry" "$full/KXX/"
+        fi
+    done
+    dd if=/dev/zero of="$full/KXX/filler.bin" bs=4k 2>/dev/null
+    unwritable "$full/KXX" "$full" "full disk"
+    umount "$full/KXX" && mounts=()
+else
+    echo "SKIP full disk: mounting a small memory file system not permitted"
+fi
+echo "PASS"
