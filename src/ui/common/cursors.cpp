@@ -3,13 +3,24 @@
 #include "filelookup.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPixmap>
 
 QCursor cursorFromIco(const QString& path, const QCursor& fallback) {
-    QPixmap pixmap;
-    if (path.isEmpty() || !pixmap.load(lookupFile(path)))
+    if (path.isEmpty())
         return fallback;
-    return QCursor(pixmap);
+    // An icon entry says at most 256 x 256; anything larger is no pointer (a PNG inside can
+    // claim any size) and would be decoded on every press of every picture button.
+    auto tooLarge = [](const QSize& size) {
+        return size.width() > MaxPointerSize || size.height() > MaxPointerSize;
+    };
+    QImageReader reader(lookupFile(path));
+    if (tooLarge(reader.size()))
+        return fallback;
+    const QImage image = reader.read(); // the header of an entry may understate its picture
+    if (image.isNull() || tooLarge(image.size()))
+        return fallback;
+    return QCursor(QPixmap::fromImage(image));
 }
 
 QCursor openHandCursor(const GameState& state) {

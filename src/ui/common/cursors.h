@@ -5,8 +5,11 @@
 #include <QCursor>
 #include <QString>
 
+// The largest pointer an icon file may hold.
+constexpr int MaxPointerSize = 256;
+
 // A pointer from an icon file (looked up without regard to case); the fallback when the file is
-// missing or unreadable. The hot spot is the picture's centre.
+// missing, unreadable or larger than MaxPointerSize. The hot spot is the picture's centre.
 QCursor cursorFromIco(const QString& path, const QCursor& fallback = Qt::ArrowCursor);
 
 // The picture buttons' hands from graphicsDir: "X_Greifhand_re2.ico" (open, hover and after the

@@ -67,6 +67,8 @@ private slots:
     void pictureButtonReleaseOutsideDoesNotClick();
 
     void storeHandsOutPicturesAndPointers();
+    void pointerFromIcon_data();
+    void pointerFromIcon();
 
     void dialogRoutesCloseRequestsToLeave();
     void dialogLooksAndOpensModally();
@@ -217,6 +219,31 @@ void TestCommonWidgets::storeHandsOutPicturesAndPointers() {
     QVERIFY(store.picture("NamenAus").isNull()); // missing file: empty picture
     QCOMPARE(store.cursor("Hand5").shape(), Qt::BitmapCursor);
     QCOMPARE(store.cursor("Hand6").shape(), Qt::ArrowCursor); // missing: the arrow
+}
+
+void TestCommonWidgets::pointerFromIcon_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("side"); // 0: the fallback
+    QTest::newRow("32") << "" << 32;
+    QTest::newRow("256, the largest an icon holds") << "" << 256;
+    // A PNG inside an icon can claim any size: such a file is no pointer.
+    QTest::newRow("PNG of 1000 x 1000")
+        << KLAPPIX_SOURCE_DIR "/fuzz/corpus/cursor/png_1000x1000.ico" << 0;
+}
+
+void TestCommonWidgets::pointerFromIcon() {
+    QFETCH(QString, file);
+    QFETCH(int, side);
+    if (file.isEmpty()) {
+        QImage image(side, side, QImage::Format_ARGB32);
+        image.fill(Qt::green);
+        file = m_state.graphicsDir + QStringLiteral("Zeiger.ico");
+        QVERIFY(image.save(file, "ICO"));
+    }
+    const QCursor cursor = cursorFromIco(file, Qt::PointingHandCursor);
+    QCOMPARE(cursor.shape(), side > 0 ? Qt::BitmapCursor : Qt::PointingHandCursor);
+    if (side > 0)
+        QCOMPARE(cursor.pixmap().size(), QSize(side, side));
 }
 
 void TestCommonWidgets::dialogRoutesCloseRequestsToLeave() {
