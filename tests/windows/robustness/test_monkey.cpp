@@ -48,7 +48,6 @@ public:
 
     // Runs all events; false with a message at the first broken rule.
     bool run(QString& failure) {
-        startProgram();
         QEventLoop loop;
         m_loop = &loop;
         QTimer::singleShot(0, this, [this] { tick(); });
@@ -61,12 +60,21 @@ public:
     int programs = 0;
 
 private:
+    // One program run; a family starts the game again on the same tree, with what it saved.
+    struct Program {
+        explicit Program(quint32 seed) : dice(seed) {}
+        GameState state;
+        RecordingSound sound{state};
+        ClockRandom dice;
+        A1_Main window{state, sound, dice};
+    };
+
     void startProgram() {
-        m_data = std::make_unique<DataCopy>(QStringLiteral(KLAPPIX_DATA_DIR));
-        m_state = std::make_unique<GameState>();
-        m_sound = std::make_unique<RecordingSound>(*m_state);
-        m_dice = std::make_unique<ClockRandom>(m_random.generate());
-        m_window = std::make_unique<A1_Main>(*m_state, *m_sound, *m_dice);
+        if (!m_data)
+            m_data = std::make_unique<DataCopy>(QStringLiteral(KLAPPIX_DATA_DIR));
+        m_program = std::make_unique<Program>(m_random.generate());
+        m_state = &m_program->state;
+        m_window = &m_program->window;
         m_ended = false;
         m_window->setProcessEnder([this] { m_ended = true; });
         m_window->startSequence();
@@ -84,16 +92,18 @@ private:
             finish();
             return;
         }
-        if (m_ended || m_window->ended()) {
-            // A program that ended is started afresh once its windows are gone.
-            if (QApplication::activeModalWidget()) {
-                QTimer::singleShot(1, this, [this] { tick(); });
-                return;
-            }
-            m_retired.push_back(std::move(m_window));
-            startProgram();
-        }
         QTimer::singleShot(0, this, [this] { tick(); });
+        if (!m_window || m_ended || m_window->ended()) {
+            // A program that ended is started afresh once its windows are gone. The start
+            // may show a modal notice: the next tick is already on its way to answer it.
+            if (m_window && QApplication::activeModalWidget())
+                return;
+            // The ended window may still be on the stack (its end waits for a sound while events
+            // run): it goes with the next restart.
+            m_retired = std::move(m_program);
+            startProgram();
+            return;
+        }
         ++events;
         act();
         check();
@@ -102,13 +112,15 @@ private:
     QWidget* activeWindow() const {
         if (QWidget* modal = QApplication::activeModalWidget())
             return modal;
-        return m_window.get();
+        return m_window;
     }
 
     void act() {
         QWidget* window = activeWindow();
         if (!window || !window->isVisible())
             return;
+        if (m_trace)
+            qInfo("event %d in %s", events, qPrintable(window->objectName()));
         const int choice = int(m_random.bounded(100));
         if (choice < 60) {
             // A named control the window shows.
@@ -119,7 +131,10 @@ private:
                     live << child;
             }
             if (!live.isEmpty()) {
-                clickWidget(live.at(int(m_random.bounded(live.size()))));
+                QWidget* target = live.at(int(m_random.bounded(live.size())));
+                if (m_trace)
+                    qInfo("  click %s", qPrintable(target->objectName()));
+                clickWidget(target);
                 return;
             }
         }
@@ -220,6 +235,7 @@ private:
     }
 
     QRandomGenerator m_random;
+    bool m_trace = qEnvironmentVariableIsSet("KLAPPIX_MONKEY_TRACE");
     int m_left;
     quint32 m_seed;
     QString m_failure;
@@ -227,11 +243,10 @@ private:
     QEventLoop* m_loop = nullptr;
 
     std::unique_ptr<DataCopy> m_data;
-    std::unique_ptr<GameState> m_state;
-    std::unique_ptr<RecordingSound> m_sound;
-    std::unique_ptr<ClockRandom> m_dice;
-    std::unique_ptr<A1_Main> m_window;
-    std::vector<std::unique_ptr<A1_Main>> m_retired;
+    std::unique_ptr<Program> m_program;
+    std::unique_ptr<Program> m_retired;
+    GameState* m_state = nullptr;
+    A1_Main* m_window = nullptr;
     bool m_ended = false;
     QVector<CardCode> m_lastBoard;
     qint16 m_lastCardsLeft = 0;
