@@ -30,18 +30,6 @@ constexpr qint64 LargePicture = 1000 * 1000;
 
 constexpr int White = ControlFlag::Border;
 
-ControlSpec arrow(const char* name, int left, const char* normal, const char* pressed) {
-    return {.name = name,
-            .kind = ControlKind::PictureButton,
-            .left = left,
-            .top = 4920,
-            .width = 750,
-            .height = 750,
-            .normal = normal,
-            .pressed = pressed,
-            .flags = ControlFlag::Stretch};
-}
-
 // Everything both choosers have in the same place.
 const ControlSpec sharedRows[] = {
     headingPicture(4215, 975, 3960),
@@ -72,9 +60,9 @@ const ControlSpec sharedRows[] = {
      .width = 1575,
      .height = 1935,
      .flags = ControlFlag::Stretch},
-    arrow("PfeilLi10", 4080, "10-Li_normal.jpg", "10-Li_gedrückt.jpg"),
-    arrow("Image4", 4920, "05-Li_normal.jpg", "05-Li_gedrückt.jpg"),
-    arrow("Image1", 5760, "01-Li_normal.jpg", "01-Li_gedrückt.jpg"),
+    pictureButton("PfeilLi10", 4080, 4920, "10-Li_normal.jpg", "10-Li_gedrückt.jpg"),
+    pictureButton("Image4", 4920, 4920, "05-Li_normal.jpg", "05-Li_gedrückt.jpg"),
+    pictureButton("Image1", 5760, 4920, "01-Li_normal.jpg", "01-Li_gedrückt.jpg"),
     {.name = "AnzeigenFeld",
      .kind = ControlKind::Label,
      .left = 6720,
@@ -95,9 +83,9 @@ const ControlSpec sharedRows[] = {
      .flags = White | ControlFlag::Centred | ControlFlag::Bold,
      .background = Colors::White,
      .tooltip = "zum letzten Bild"},
-    arrow("Image5", 8520, "01-Re_normal.jpg", "01-Re_gedrückt.jpg"),
-    arrow("Image2", 9360, "05-Re_normal.jpg", "05-Re_gedrückt.jpg"),
-    arrow("PfeilRe10", 10200, "10-Re_normal.jpg", "10-Re_gedrückt.jpg"),
+    pictureButton("Image5", 8520, 4920, "01-Re_normal.jpg", "01-Re_gedrückt.jpg"),
+    pictureButton("Image2", 9360, 4920, "05-Re_normal.jpg", "05-Re_gedrückt.jpg"),
+    pictureButton("PfeilRe10", 10200, 4920, "10-Re_normal.jpg", "10-Re_gedrückt.jpg"),
     {.name = "Text2",
      .kind = ControlKind::Label,
      .left = 4200,

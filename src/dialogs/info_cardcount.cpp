@@ -4,20 +4,6 @@
 
 namespace {
 
-constexpr int TextFlags = ControlFlag::WordWrap | ControlFlag::TopLeft;
-
-ControlSpec paragraph(const char* name, int left, int top, int width, int height) {
-    return {.name = name,
-            .kind = ControlKind::Label,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .text = "Text",
-            .fontSize = 11.25,
-            .flags = TextFlags};
-}
-
 // Samples of the card-count window's controls beside the paragraphs that explain them; none
 // of them reacts.
 const ControlSpec info09Controls[] = {

@@ -4,21 +4,6 @@
 
 namespace {
 
-constexpr int TextFlags = ControlFlag::WordWrap | ControlFlag::TopLeft;
-
-ControlSpec paragraph(const char* name, int left, int top, int width, int height,
-                      const char* text = "Text") {
-    return {.name = name,
-            .kind = ControlKind::Label,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .text = text,
-            .fontSize = 9.75,
-            .flags = TextFlags};
-}
-
 ControlSpec sample(const char* name, int left, int top, int width, int height,
                    const char* picture) {
     return {.name = name,
@@ -36,7 +21,7 @@ ControlSpec sample(const char* name, int left, int top, int width, int height,
 const ControlSpec info02Controls[] = {
     headingPicture(3945, 855),
     exitPicture(11160),
-    paragraph("TextFeld_0", 1560, 840, 9480, 1380),
+    paragraph("TextFeld_0", 1560, 840, 9480, 1380, 9.75),
     sample("picNamenFeld_0", 120, 1200, 810, 540, "Stift_ruht.jpg"),
     {.name = "NamenEingabe",
      .kind = ControlKind::LineEdit,
@@ -50,7 +35,7 @@ const ControlSpec info02Controls[] = {
      .tooltip = "Neuen Namen eintragen."},
     sample("picNamenOK", 3360, 2280, 855, 585, "RadierButton_normal.jpg"),
     sample("Save", 4800, 2280, 750, 750, "SaveDownoadN.jpg"),
-    paragraph("TextFeld_3", 5760, 2280, 5280, 1440, "SICHERN"),
+    paragraph("TextFeld_3", 5760, 2280, 5280, 1440, 9.75, "SICHERN"),
     sample("Ampel_aus", 11160, 2640, 750, 750, "Ampel_aus.jpg"),
     {.name = "Line1_0",
      .kind = ControlKind::Line,
@@ -61,7 +46,7 @@ const ControlSpec info02Controls[] = {
      .foreground = Colors::Accent},
     sample("ABC", 120, 3840, 750, 750, "Alpha1n.jpg"),
     sample("BCA", 120, 4680, 750, 750, "Alpha2n.jpg"),
-    paragraph("TextFeld_1", 1080, 3900, 10800, 1500),
+    paragraph("TextFeld_1", 1080, 3900, 10800, 1500, 9.75),
     {.name = "Line1_1",
      .kind = ControlKind::Line,
      .left = 120,
@@ -70,7 +55,7 @@ const ControlSpec info02Controls[] = {
      .height = 30,
      .foreground = Colors::Accent},
     sample("KX_NAME_LIST", 120, 5880, 735, 855, "1-blau.jpg"),
-    paragraph("TextFeld_2", 1080, 5940, 10800, 1320),
+    paragraph("TextFeld_2", 1080, 5940, 10800, 1320, 9.75),
 };
 
 const WindowText info02Texts[] = {

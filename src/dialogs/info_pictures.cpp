@@ -7,30 +7,6 @@
 
 namespace {
 
-constexpr int TextFlags = ControlFlag::WordWrap | ControlFlag::TopLeft;
-
-ControlSpec accentLine(const char* name, int left, int top, int width) {
-    return {.name = name,
-            .kind = ControlKind::Line,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = 30,
-            .foreground = Colors::Accent};
-}
-
-ControlSpec paragraph(const char* name, int left, int top, int width, int height) {
-    return {.name = name,
-            .kind = ControlKind::Label,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .text = "Text",
-            .fontSize = 11.25,
-            .flags = TextFlags};
-}
-
 // Info01 and Info11: two paragraphs under the header.
 const ControlSpec choosingControls[] = {
     headingPicture(4215, 975),

@@ -39,23 +39,11 @@ ControlSpec caption(const char* name, int left, int top, int width, int height, 
             .foreground = Colors::Accent};
 }
 
-ControlSpec button(const char* name, int left, int top, const char* normal, const char* pressed) {
-    return {.name = name,
-            .kind = ControlKind::PictureButton,
-            .left = left,
-            .top = top,
-            .width = 750,
-            .height = 750,
-            .normal = normal,
-            .pressed = pressed,
-            .flags = ControlFlag::Stretch};
-}
-
 const ControlSpec fixedControls[] = {
     headingPicture(4335, 1095, 3360),
     caption("Text1", 0, 120, 2295, 975, "Alphabetisch", CaptionFlags | ControlFlag::Centred),
-    button("ABC", 2400, 120, "Alpha1n.jpg", "Alpha1g.jpg"),
-    button("BCA", 7800, 120, "Alpha2n.jpg", "Alpha2g.jpg"),
+    pictureButton("ABC", 2400, 120, "Alpha1n.jpg", "Alpha1g.jpg"),
+    pictureButton("BCA", 7800, 120, "Alpha2n.jpg", "Alpha2g.jpg"),
     caption("Text2", 8640, 120, 2535, 975, "Spieler vorn", CaptionFlags | ControlFlag::Centred),
     caption("Label1_0", 1080, 1320, 2535, 255, "Spielername",
             ControlFlag::Bold | ControlFlag::Centred),
@@ -107,7 +95,7 @@ const ControlSpec fixedControls[] = {
      .width = 750,
      .height = 750,
      .flags = ControlFlag::Stretch},
-    button("Save", 2400, 6960, "SaveDownoadN.jpg", "SaveDownoadG.jpg"),
+    pictureButton("Save", 2400, 6960, "SaveDownoadN.jpg", "SaveDownoadG.jpg"),
     {.name = "Text0",
      .kind = ControlKind::Label,
      .left = 3480,
@@ -116,10 +104,10 @@ const ControlSpec fixedControls[] = {
      .height = 1395,
      .fontSize = 9,
      .flags = ControlFlag::WordWrap | ControlFlag::TopLeft},
-    button("Verlassen", 9480, 5520, "JaN.jpg", "JaG.jpg"),
+    pictureButton("Verlassen", 9480, 5520, "JaN.jpg", "JaG.jpg"),
     caption("Text4", 9000, 6360, 2055, 1095, "Die Namenliste speichern.",
             CaptionFlags | ControlFlag::Centred),
-    button("HelpPage", 10320, 5520, "Button09n.jpg", "Button09g.jpg"),
+    pictureButton("HelpPage", 10320, 5520, "Button09n.jpg", "Button09g.jpg"),
 };
 
 const LangText exitTip = {" Sichern und verlassen ", " Save and leave ",

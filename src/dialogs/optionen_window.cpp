@@ -15,20 +15,6 @@
 
 namespace {
 
-ControlSpec button(const char* name, int left, int top, const char* normal, const char* pressed,
-                   const char* tooltip = nullptr) {
-    return {.name = name,
-            .kind = ControlKind::PictureButton,
-            .left = left,
-            .top = top,
-            .width = 750,
-            .height = 750,
-            .normal = normal,
-            .pressed = pressed,
-            .flags = ControlFlag::Stretch,
-            .tooltip = tooltip};
-}
-
 ControlSpec languageName(const char* name, int left, int top, const char* text) {
     return {.name = name,
             .kind = ControlKind::Label,
@@ -39,16 +25,6 @@ ControlSpec languageName(const char* name, int left, int top, const char* text) 
             .text = text,
             .fontSize = 12,
             .flags = ControlFlag::Bold};
-}
-
-ControlSpec line(const char* name, int left, int top, int width, int height) {
-    return {.name = name,
-            .kind = ControlKind::Line,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .foreground = Colors::Accent};
 }
 
 const char* const SiteName = "klappix.example.org";
@@ -65,24 +41,24 @@ const ControlSpec controls[] = {
      .fontSize = 14.25,
      .flags = ControlFlag::Bold | ControlFlag::Centred | ControlFlag::Border,
      .foreground = Colors::DarkRed},
-    button("Verlassen", 9480, 120, "JaN.jpg", "JaG.jpg", "Fertig!"),
-    line("Line1", 0, 1320, 10350, 30),
-    button("DeutscheSprache", 1080, 1680, "SpDeN.jpg", "SpDeG.jpg", "Deutsch"),
+    pictureButton("Verlassen", 9480, 120, "JaN.jpg", "JaG.jpg", "Fertig!"),
+    accentLine("Line1", 0, 1320, 10350, 30),
+    pictureButton("DeutscheSprache", 1080, 1680, "SpDeN.jpg", "SpDeG.jpg", "Deutsch"),
     languageName("Label1_0", 2040, 1920, "Deutsch"),
-    button("WSeiteD", 3960, 1680, "Button11n.jpg", "Button11g.jpg", "Hilfe Online"),
-    button("EnglischeSprache", 1080, 2400, "SpEnN.jpg", "SpEnG.jpg", "English"),
+    pictureButton("WSeiteD", 3960, 1680, "Button11n.jpg", "Button11g.jpg", "Hilfe Online"),
+    pictureButton("EnglischeSprache", 1080, 2400, "SpEnN.jpg", "SpEnG.jpg", "English"),
     languageName("Label1_1", 2040, 2640, "English"),
-    button("WSeiteE", 3960, 2400, "Button11n.jpg", "Button11g.jpg", "Homepage"),
-    button("FranzösischeSprache", 1080, 3120, "SpFrN.jpg", "SpFrG.jpg", "Français"),
+    pictureButton("WSeiteE", 3960, 2400, "Button11n.jpg", "Button11g.jpg", "Homepage"),
+    pictureButton("FranzösischeSprache", 1080, 3120, "SpFrN.jpg", "SpFrG.jpg", "Français"),
     languageName("Label1_2", 2040, 3360, "Français"),
-    button("WSeiteF", 3960, 3120, "Button11n.jpg", "Button11g.jpg", "Aide en ligne"),
-    line("Line2", 5280, 1560, 30, 2400),
-    button("SpanischeSprache", 5760, 1680, "SpEsN.jpg", "SpEsG.jpg", "Español"),
+    pictureButton("WSeiteF", 3960, 3120, "Button11n.jpg", "Button11g.jpg", "Aide en ligne"),
+    accentLine("Line2", 5280, 1560, 30, 2400),
+    pictureButton("SpanischeSprache", 5760, 1680, "SpEsN.jpg", "SpEsG.jpg", "Español"),
     languageName("Label1_3", 6720, 1920, "Español"),
-    button("WSeiteS", 8400, 1680, "Button11n.jpg", "Button11g.jpg", "Ayuda en línea"),
-    button("NiederländischeSprache", 5760, 2400, "SpNLN.jpg", "SpNLG.jpg", "Nederlands"),
+    pictureButton("WSeiteS", 8400, 1680, "Button11n.jpg", "Button11g.jpg", "Ayuda en línea"),
+    pictureButton("NiederländischeSprache", 5760, 2400, "SpNLN.jpg", "SpNLG.jpg", "Nederlands"),
     languageName("Label1_4", 6720, 2640, "Nederlands"),
-    button("WSeiteNL", 8400, 2400, "Button11n.jpg", "Button11g.jpg", "Help online"),
+    pictureButton("WSeiteNL", 8400, 2400, "Button11n.jpg", "Button11g.jpg", "Help online"),
     {.name = "Label1_5",
      .kind = ControlKind::Label,
      .left = 5880,
@@ -93,9 +69,9 @@ const ControlSpec controls[] = {
      .fontSize = 9.75,
      .flags = ControlFlag::Bold,
      .foreground = Colors::DarkRed},
-    button("WSeiteHome", 8400, 3120, "Button11n.jpg", "Button11g.jpg", SiteName),
-    line("Line1_1", 0, 4200, 10350, 30),
-    button("Ohr", 360, 4440, "Button07g.jpg", "Button07g.jpg", "Ton ein-/ausschalten."),
+    pictureButton("WSeiteHome", 8400, 3120, "Button11n.jpg", "Button11g.jpg", SiteName),
+    accentLine("Line1_1", 0, 4200, 10350, 30),
+    pictureButton("Ohr", 360, 4440, "Button07g.jpg", "Button07g.jpg", "Ton ein-/ausschalten."),
     {.name = "Label3",
      .kind = ControlKind::Label,
      .left = 1200,
@@ -105,8 +81,8 @@ const ControlSpec controls[] = {
      .text = "Ton",
      .fontSize = 12,
      .flags = ControlFlag::Bold | ControlFlag::WordWrap},
-    button("StarteOnStart", 360, 5400, "StarteAbfrageBeimStart_normal.jpg",
-           "StarteAbfrageBeimStart_gedrückt.jpg", "???"),
+    pictureButton("StarteOnStart", 360, 5400, "StarteAbfrageBeimStart_normal.jpg",
+                  "StarteAbfrageBeimStart_gedrückt.jpg", "???"),
     {.name = "Label2",
      .kind = ControlKind::Label,
      .left = 1200,

@@ -15,18 +15,6 @@ namespace {
 
 constexpr int Numbers = ControlFlag::Border | ControlFlag::Centred | ControlFlag::Bold;
 
-ControlSpec arrow(const char* name, int left, int top, const char* normal, const char* pressed) {
-    return {.name = name,
-            .kind = ControlKind::PictureButton,
-            .left = left,
-            .top = top,
-            .width = 750,
-            .height = 750,
-            .normal = normal,
-            .pressed = pressed,
-            .flags = ControlFlag::Stretch};
-}
-
 ControlSpec caption(const char* name, int left, int top, const char* text) {
     return {.name = name,
             .kind = ControlKind::Label,
@@ -50,16 +38,6 @@ ControlSpec back(const char* name, int left, int top) {
             .flags = ControlFlag::Stretch};
 }
 
-ControlSpec line(const char* name, int top) {
-    return {.name = name,
-            .kind = ControlKind::Line,
-            .left = 0,
-            .top = top,
-            .width = 8790,
-            .height = 30,
-            .foreground = Colors::Accent};
-}
-
 const ControlSpec controls[] = {
     headingPicture(4695, 975),
     {.name = "H1",
@@ -81,15 +59,15 @@ const ControlSpec controls[] = {
      .pressed = "JaG.jpg",
      .flags = ControlFlag::Stretch},
     exitPicture(7920),
-    line("Line1_1", 1200),
-    arrow("PfeilLi01", 1800, 1320, "01-Li_normal.jpg", "01-Li_gedrückt.jpg"),
-    arrow("PfeilLi05", 1800, 2160, "05-Li_normal.jpg", "05-Li_gedrückt.jpg"),
-    arrow("PfeilLi10", 1800, 3000, "10-Li_normal.jpg", "10-Li_gedrückt.jpg"),
+    accentLine("Line1_1", 0, 1200, 8790),
+    pictureButton("PfeilLi01", 1800, 1320, "01-Li_normal.jpg", "01-Li_gedrückt.jpg"),
+    pictureButton("PfeilLi05", 1800, 2160, "05-Li_normal.jpg", "05-Li_gedrückt.jpg"),
+    pictureButton("PfeilLi10", 1800, 3000, "10-Li_normal.jpg", "10-Li_gedrückt.jpg"),
     caption("Text3", 2760, 1440, "Neue Karte"),
     back("NeuRückenkarte", 2760, 1800),
-    arrow("PfeilRe01", 4560, 1320, "01-Re_normal.jpg", "01-Re_gedrückt.jpg"),
-    arrow("PfeilRe05", 4560, 2160, "05-Re_normal.jpg", "05-Re_gedrückt.jpg"),
-    arrow("PfeilRe10", 4560, 3000, "10-Re_normal.jpg", "10-Re_gedrückt.jpg"),
+    pictureButton("PfeilRe01", 4560, 1320, "01-Re_normal.jpg", "01-Re_gedrückt.jpg"),
+    pictureButton("PfeilRe05", 4560, 2160, "05-Re_normal.jpg", "05-Re_gedrückt.jpg"),
+    pictureButton("PfeilRe10", 4560, 3000, "10-Re_normal.jpg", "10-Re_gedrückt.jpg"),
     {.name = "Zähler",
      .kind = ControlKind::Label,
      .left = 2760,
@@ -112,7 +90,7 @@ const ControlSpec controls[] = {
      .tooltip = "auf die letzte Karte"},
     caption("Text2", 6600, 1560, "Vorherige Karte"),
     back("AlteRückenkarte", 6600, 2040),
-    line("Line1_0", 4560),
+    accentLine("Line1_0", 0, 4560, 8790),
     {.name = "Text1",
      .kind = ControlKind::Label,
      .left = 120,

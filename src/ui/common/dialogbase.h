@@ -60,26 +60,42 @@ constexpr ControlSpec exitPicture(int left, int top = 120, const char* tooltip =
             .tooltip = tooltip};
 }
 
+// A picture button of the usual 750 x 750, stretched.
+constexpr ControlSpec pictureButton(const char* name, int left, int top, const char* normal,
+                                    const char* pressed, const char* tooltip = nullptr) {
+    return {.name = name,
+            .kind = ControlKind::PictureButton,
+            .left = left,
+            .top = top,
+            .width = 750,
+            .height = 750,
+            .normal = normal,
+            .pressed = pressed,
+            .flags = ControlFlag::Stretch,
+            .tooltip = tooltip};
+}
+
 // A horizontal accent line (width 2) that separates a window's blocks.
-constexpr ControlSpec accentLine(const char* name, int left, int top, int width) {
+constexpr ControlSpec accentLine(const char* name, int left, int top, int width,
+                                 int height = 30) {
     return {.name = name,
             .kind = ControlKind::Line,
             .left = left,
             .top = top,
             .width = width,
-            .height = 30,
+            .height = height,
             .foreground = Colors::Accent};
 }
 // A paragraph label: "Arial", word-wrapped from its top-left corner, designed caption "Text".
 constexpr ControlSpec paragraph(const char* name, int left, int top, int width, int height,
-                                double fontSize = 11.25) {
+                                double fontSize = 11.25, const char* text = "Text") {
     return {.name = name,
             .kind = ControlKind::Label,
             .left = left,
             .top = top,
             .width = width,
             .height = height,
-            .text = "Text",
+            .text = text,
             .fontSize = fontSize,
             .flags = ControlFlag::WordWrap | ControlFlag::TopLeft};
 }
