@@ -1,8 +1,9 @@
 #!/bin/bash
 # Saves that survive kill -9. The real game on a copy of the data tree is made to save its
-# settings (SIGTERM in the start frame or during a game, or the exit picture and "yes") and is
-# killed with SIGKILL at a random moment around the save; afterwards KX_Start.ini must be, byte
-# for byte, either the old file or the new one. Then two folders where the save cannot succeed:
+# settings (SIGTERM in the start frame or during a game, or the exit picture and "yes") or its
+# name list (Save in the names window) and is killed with SIGKILL at a random moment around the
+# save; afterwards KX_Start.ini and skx_names1.dat must be, byte for byte, either the old file
+# or the new one. Then two folders where the save cannot succeed:
 # a read-only KXX and a full disk; the game plays on, ends normally and the old file stays whole.
 # Usage: kill_save.sh <program> <data tree> <artifacts folder> [trials (50)] [seed]
 set -u
@@ -30,14 +31,32 @@ tree="$work/tree"
 mkdir -p "$tree" && cp -R "$data"/. "$tree"/ || fail "copy of $data"
 settings="$tree/KXX/KX_Start.ini"
 
-# settings_file <crlf|lf> <language> <back>: the game writes CR LF and quoted section labels;
-# the old file differs in both, so that old and new content can be told apart.
+# settings_file <crlf|lf> <language> <back> [questions]: the game writes CR LF and quoted section
+# labels; the old file differs in both, so that old and new content can be told apart.
 settings_file() {
     if [ "$1" = crlf ]; then
-        printf '"Super Klappix Datei"\r\n"[Sprache]"\r\n"%s"\r\n"[R\xfccken]"\r\n%s\r\n"[Namenliste]"\r\n"skx_names1.dat"\r\n"[Starte m Fragefenster]"\r\n0\r\n' "$2" "$3"
+        printf '"Super Klappix Datei"\r\n"[Sprache]"\r\n"%s"\r\n"[R\xfccken]"\r\n%s\r\n"[Namenliste]"\r\n"skx_names1.dat"\r\n"[Starte m Fragefenster]"\r\n%s\r\n' "$2" "$3" "${4:-0}"
     else
-        printf '"Super Klappix Datei"\n[Sprache]\n"%s"\n[R]\n%s\n[N]\n"skx_names1.dat"\n[S]\n0\n' "$2" "$3"
+        printf '"Super Klappix Datei"\n[Sprache]\n"%s"\n[R]\n%s\n[N]\n"skx_names1.dat"\n[S]\n%s\n' "$2" "$3" "${4:-0}"
     fi
+}
+
+# The old name list: LF line ends (the game writes CR LF), so the old file tells itself apart.
+names="$tree/KXX/skx_names1.dat"
+names_file() {
+    printf '"Super Klappix Datei"\n'
+    for k in $(seq 18); do printf '"Kind %d",%d\n' "$k" $((k % 3 == 0 ? 1 : 0)); done
+}
+names_file >"$work/names_old.dat"
+names_new=""
+
+# START with the questions opens the names window; its Save writes the list (A2_Namen is
+# 11235 x 8055, centred; Save at 2400, 6960).
+save_names() {
+    locate
+    XGAME_CLICK_PAUSE=0.3 click_start
+    sleep 0.5
+    click_in_dialog 11235 8055 2400 6960
 }
 
 # A random delay in seconds: half of the kills within 20 ms of the request, where the file is
@@ -53,17 +72,36 @@ random_delay() {
 
 languages=(D E S F NL)
 old_kept=0 new_found=0 torn=0 leftovers=0
+lists_old=0 lists_new=0 lists_torn=0
+
+# What the names window writes for the old list, from one run that is not killed.
+cp "$work/names_old.dat" "$names"
+settings_file lf D 1 1 >"$settings"
+start_game "$tree"
+save_names
+sleep 1.5
+kill -9 "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+pid=
+cmp -s "$names" "$work/names_old.dat" && fail "the names window's Save wrote nothing"
+cp "$names" "$work/names_new.dat"
+rm -f "$tree"/KXX/skx_names1.dat?*
 XGAME_SETTLE=0.2
 for trial in $(seq "$trials"); do
     language=${languages[RANDOM % 5]}
     back=$((RANDOM % 24 + 1))
-    settings_file lf "$language" "$back" >"$work/old.ini"
-    settings_file crlf "$language" "$back" >"$work/new.ini"
+    way=$((trial % 10))
+    questions=0
+    [ "$way" -eq 5 ] && questions=1
+    settings_file lf "$language" "$back" "$questions" >"$work/old.ini"
+    settings_file crlf "$language" "$back" "$questions" >"$work/new.ini"
     cp "$work/old.ini" "$settings"
+    cp "$work/names_old.dat" "$names"
 
     start_game "$tree"
-    way=$((trial % 10))
-    if [ "$way" -eq 0 ]; then
+    if [ "$way" -eq 5 ]; then
+        save_names
+    elif [ "$way" -eq 0 ]; then
         # The exit picture during a game and "yes" to its question.
         locate
         XGAME_CLICK_PAUSE=0.3 click_start
@@ -91,13 +129,24 @@ for trial in $(seq "$trials"); do
         cp "$settings" "$artifacts/torn_$trial.ini" 2>/dev/null
         echo "trial $trial: KX_Start.ini is neither the old nor the new file (kept as torn_$trial.ini)"
     fi
+    if cmp -s "$names" "$work/names_old.dat"; then
+        lists_old=$((lists_old + 1))
+    elif cmp -s "$names" "$work/names_new.dat"; then
+        lists_new=$((lists_new + 1))
+    else
+        lists_torn=$((lists_torn + 1))
+        cp "$names" "$artifacts/torn_names_$trial.dat" 2>/dev/null
+        echo "trial $trial: skx_names1.dat is neither the old nor the new list"
+    fi
     # A killed atomic write leaves its unfinished copy beside the file; count and clear them.
-    for f in "$tree"/KXX/KX_Start.ini?*; do
+    for f in "$tree"/KXX/KX_Start.ini?* "$tree"/KXX/skx_names1.dat?*; do
         [ -e "$f" ] && leftovers=$((leftovers + 1)) && rm -f "$f"
     done
 done
 echo "kill trials: $trials, old file kept: $old_kept, new file: $new_found, torn: $torn, unfinished copies left beside it: $leftovers"
+echo "name lists: old kept: $lists_old, new list: $lists_new, torn: $lists_torn"
 [ "$torn" -eq 0 ] || fail "$torn torn settings files"
+[ "$lists_torn" -eq 0 ] || fail "$lists_torn torn name lists"
 
 # unwritable <folder>: the game plays a few turns there and ends by SIGTERM, with status 0;
 # every file in the folder keeps its bytes and nothing is added.
