@@ -45,16 +45,7 @@ QString rowName(int index) {
 
 const ControlSpec fixedControls[] = {
     headingPicture(3975, 1095),
-    {.name = "Info",
-     .kind = ControlKind::PictureButton,
-     .left = 7800,
-     .top = 120,
-     .width = 750,
-     .height = 750,
-     .normal = "Button12n.jpg",
-     .pressed = "Button12g.jpg",
-     .flags = ControlFlag::Stretch,
-     .tooltip = "Informationen"},
+    pictureButton("Info", 7800, 120, "Button12n.jpg", "Button12g.jpg", "Informationen"),
     exitPicture(9360),
     {.name = "Line1_1",
      .kind = ControlKind::Line,

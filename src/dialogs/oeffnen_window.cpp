@@ -28,16 +28,7 @@ constexpr QRgb ListBlue = 0xff0a3d91;
 
 const ControlSpec controls[] = {
     headingPicture(4215, 975, 240),
-    {.name = "HelpPage",
-     .kind = ControlKind::PictureButton,
-     .left = 9240,
-     .top = 120,
-     .width = 750,
-     .height = 750,
-     .normal = "Button09n.jpg",
-     .pressed = "Button09g.jpg",
-     .flags = ControlFlag::Stretch,
-     .tooltip = "Hilfe"},
+    pictureButton("HelpPage", 9240, 120, "Button09n.jpg", "Button09g.jpg", "Hilfe"),
     {.name = "OKTaste",
      .kind = ControlKind::PictureButton,
      .left = 10200,

@@ -76,8 +76,7 @@ constexpr ControlSpec pictureButton(const char* name, int left, int top, const c
 }
 
 // A horizontal accent line (width 2) that separates a window's blocks.
-constexpr ControlSpec accentLine(const char* name, int left, int top, int width,
-                                 int height = 30) {
+constexpr ControlSpec accentLine(const char* name, int left, int top, int width, int height = 30) {
     return {.name = name,
             .kind = ControlKind::Line,
             .left = left,

@@ -230,10 +230,13 @@ void TestNamen::opensTheListOfTheSettings_data() {
     QTest::addColumn<QString>("listFile");
     QTest::addColumn<int>("red"); // list picture shown red
     QTest::addColumn<QString>("first");
-    QTest::newRow("list 3") << "skx_names3.dat" << "skx_names3.dat" << 2 << "Cleo";
-    QTest::newRow("list 6") << "skx_names6.dat" << "skx_names6.dat" << 5 << "Fin";
+    QTest::newRow("list 3") << "skx_names3.dat"
+                            << "skx_names3.dat" << 2 << "Cleo";
+    QTest::newRow("list 6") << "skx_names6.dat"
+                            << "skx_names6.dat" << 5 << "Fin";
     // A file other than the six is read as the first list; Save writes nothing outside KXX.
-    QTest::newRow("foreign") << "../names.dat" << "skx_names1.dat" << 0 << QString();
+    QTest::newRow("foreign") << "../names.dat"
+                             << "skx_names1.dat" << 0 << QString();
 }
 
 void TestNamen::opensTheListOfTheSettings() {
