@@ -7,6 +7,7 @@
 //   bench_help build/data              (offscreen)
 //   xvfb-run -s "-screen 0 1920x1080x24" bench_help build/data -platform xcb
 
+#include "benchsupport.h"
 #include "dialogs/b3_webseiten.h"
 #include "dialogs/c2_hilfe.h"
 #include "dialogs/info_window.h"
@@ -25,22 +26,6 @@
 #include <vector>
 
 namespace {
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-double residentKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble();
-    }
-    return -1;
-}
 
 // Notes the first paint of the window; the paint is whole once the event loop comes back.
 class PaintWatch : public QObject {
@@ -123,11 +108,11 @@ int main(int argc, char** argv) {
     for (const auto& [name, make] : {std::pair{"C2_Hilfe", help}, std::pair{"B3_Webseiten", links},
                                      std::pair{"Info03", about}}) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const double before = residentKiB();
+        const double before = residentMiB() * 1024.0;
         for (int i = 0; i < 10; ++i)
             openAndPaint(make);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const double after = residentKiB();
+        const double after = residentMiB() * 1024.0;
         std::printf("%-13s 10 openings: resident %.0f -> %.0f KiB (%+.0f KiB)\n", name, before,
                     after, after - before);
     }

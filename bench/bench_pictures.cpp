@@ -6,6 +6,7 @@
 //   bench_pictures build/data                     (offscreen)
 //   KLAPPIX_SHOTS=/tmp/shots bench_pictures build/data   also saves a picture of each window
 
+#include "benchsupport.h"
 #include "dialogs/bilderwahl_window.h"
 #include "dialogs/info_window.h"
 #include "dialogs/oeffnen_window.h"
@@ -41,22 +42,6 @@ class IgnoreFailure final : public CatalogueFailure {
 public:
     void picturesMissing() override {}
 };
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-double residentMiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
 
 void copyTree(const QString& from, const QString& to) {
     QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);

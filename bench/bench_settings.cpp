@@ -6,6 +6,7 @@
 //   xvfb-run -s "-screen 0 1920x1080x24" bench_settings build/data -platform xcb
 //   bench_settings build/data --shots DIR            also saves a picture of each window
 
+#include "benchsupport.h"
 #include "dialogs/info_window.h"
 #include "dialogs/kartenzahl_window.h"
 #include "dialogs/namen_window.h"
@@ -31,35 +32,6 @@
 #include <vector>
 
 namespace {
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-double residentMiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
-
-void wideOffscreenScreen(QTemporaryDir& dir) {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && platform != "offscreen")
-        return;
-    QFile config(dir.filePath(QStringLiteral("screen.json")));
-    if (!config.open(QIODevice::WriteOnly))
-        return;
-    config.write(R"({"windowFrameMargins": false, "screens": [{"name": "wide", "x": 0, "y": 0,
-                   "width": 1920, "height": 1080}]})");
-    config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
-}
 
 // Notes when a dialog of that name has painted, then closes it once the event loop is back
 // (so the whole first frame is on screen when the clock stops).

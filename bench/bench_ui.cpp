@@ -6,6 +6,7 @@
 //   bench_ui build/data              (offscreen)
 //   xvfb-run -s "-screen 0 1920x1080x24" bench_ui build/data -platform xcb
 
+#include "benchsupport.h"
 #include "engine/cardcount.h"
 #include "engine/random.h"
 #include "files/picturefiles.h"
@@ -29,11 +30,6 @@
 namespace {
 
 QElapsedTimer sinceMain;
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
 
 // Seconds since the process started, from /proc (10 ms steps).
 double processAge() {
@@ -119,20 +115,6 @@ int playToTheEnd(A1_Main& window, GameState& state) {
         window.engine().schalte_um();
     }
     return clicks;
-}
-
-// Offscreen, the screen is 800 x 600 unless told: give it room for the 105-card board.
-void wideOffscreenScreen(QTemporaryDir& dir) {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && platform != "offscreen")
-        return;
-    QFile config(dir.filePath(QStringLiteral("screen.json")));
-    if (!config.open(QIODevice::WriteOnly))
-        return;
-    config.write(R"({"windowFrameMargins": false, "screens": [{"name": "wide", "x": 0, "y": 0,
-                   "width": 1920, "height": 1080}]})");
-    config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
 }
 
 } // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+class QTemporaryDir;
+
+// The middle value (the upper one of an even count); 0 for none.
+double median(std::vector<double> values);
+
+// Resident memory of this process in MiB (VmRSS), -1 when it cannot be read.
+double residentMiB();
+
+// Offscreen, the screen is 800 x 600 unless told: a 1920 x 1080 screen without window frames,
+// described in a file inside dir. Call before the application exists; other platforms stay.
+void wideOffscreenScreen(QTemporaryDir& dir);
