@@ -2,12 +2,15 @@
 
 #include "dialogsupport.h" // RecordingSound
 #include "engine/gamestate.h"
+#include "engine/random.h"
+#include "ui/main/a1_main.h"
 
 #include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -42,3 +45,23 @@ void clickWidget(QWidget* widget);
 
 // The file's bytes, empty when it is missing.
 QByteArray fileBytes(const QString& path);
+
+// One run of the game as a family starts it: its own copy of the data tree as working directory,
+// state, recorded sounds, random values from a seed, and the main window once load() ran.
+struct GameProgram {
+    explicit GameProgram(quint32 seed = 4711) : random(seed) {}
+    DataCopy data{QStringLiteral(KLAPPIX_DATA_DIR)};
+    GameState state;
+    RecordingSound sound{state};
+    ClockRandom random;
+    std::unique_ptr<A1_Main> window;
+    int ends = 0; // how often the program asked to end
+
+    // The start sequence (the start frame shows), the window on screen.
+    void load() {
+        window = std::make_unique<A1_Main>(state, sound, random);
+        window->setProcessEnder([this] { ++ends; });
+        window->startSequence();
+        window->show();
+    }
+};

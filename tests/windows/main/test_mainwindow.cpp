@@ -19,14 +19,7 @@ static const bool wideScreen = useOffscreenScreen(KLAPPIX_FIXTURES "/screens/192
 
 namespace {
 
-// One program: its own copy of the data tree as working directory, state, sounds and window.
-struct Program {
-    DataCopy data{QStringLiteral(KLAPPIX_DATA_DIR)};
-    GameState state;
-    RecordingSound sound{state};
-    ClockRandom random{4711};
-    std::unique_ptr<A1_Main> window;
-    int ends = 0;
+struct Program : GameProgram {
 
     void writeSettings(const QString& language, qint16 startWithQuestions) {
         GameState settings;
@@ -34,12 +27,6 @@ struct Program {
         settings.language = language;
         settings.startWithQuestions = startWithQuestions;
         QVERIFY(writeStartSettings(settings));
-    }
-    void load() {
-        window = std::make_unique<A1_Main>(state, sound, random);
-        window->setProcessEnder([this] { ++ends; });
-        window->startSequence();
-        window->show();
     }
     QLabel* label(const char* name) const {
         return window->findChild<QLabel*>(QString::fromUtf8(name));

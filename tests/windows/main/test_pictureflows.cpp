@@ -21,19 +21,10 @@ static const bool wideScreen = useOffscreenScreen(KLAPPIX_FIXTURES "/screens/192
 
 namespace {
 
-struct Program {
-    DataCopy data{QStringLiteral(KLAPPIX_DATA_DIR)};
-    GameState state;
-    RecordingSound sound{state};
-    ClockRandom random{4711};
-    std::unique_ptr<A1_Main> window;
-    int ends = 0;
-
+struct Program : GameProgram {
+    // The program started and its first game dealt, the bar shown.
     void load() {
-        window = std::make_unique<A1_Main>(state, sound, random);
-        window->setProcessEnder([this] { ++ends; });
-        window->startSequence();
-        window->show();
+        GameProgram::load();
         clickChild(window.get(), QStringLiteral("OKTaste")); // START: the first game
         // The bar is what a family clicks between games.
         state.gameRunning = 0;

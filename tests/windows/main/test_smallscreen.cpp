@@ -29,23 +29,12 @@ private slots:
 
 namespace {
 
-struct Program {
-    DataCopy data{QStringLiteral(KLAPPIX_DATA_DIR)};
-    GameState state;
-    RecordingSound sound{state};
-    ClockRandom random{17};
-    A1_Main window{state, sound, random};
-    int ends = 0;
-
-    Program() {
-        window.setProcessEnder([this] { ++ends; });
-        window.startSequence();
-        window.show();
-    }
+struct Program : GameProgram {
+    Program() : GameProgram(17) { load(); }
     int visibleCards() const {
         int n = 0;
         for (int i = 0; i < Card::Places; ++i)
-            n += window.card(i)->isHidden() ? 0 : 1;
+            n += window->card(i)->isHidden() ? 0 : 1;
         return n;
     }
 };
@@ -86,18 +75,18 @@ void TestSmallScreen::tooLargeBoardFallsBackToTenCards() {
             shown = box->text();
         modal->close();
     });
-    QVERIFY(clickChild(&p.window, "OKTaste"));
+    QVERIFY(clickChild(p.window.get(), "OKTaste"));
     QCOMPARE(shown, notice);
     QCOMPARE(p.state.countChoice, qint16(63)); // the chosen row stays
     QCOMPARE(p.state.cardCount, qint16(10));
     QCOMPARE(p.visibleCards(), 0);
     // The fallback window: 12795 x 9120, centred.
-    QCOMPARE(p.window.width(), lu(12795 - 90));
-    QCOMPARE(p.window.pos().x(), 1024 / 2 - p.window.width() / 2);
+    QCOMPARE(p.window->width(), lu(12795 - 90));
+    QCOMPARE(p.window->pos().x(), 1024 / 2 - p.window->width() / 2);
     // The next new game deals 10 cards.
-    p.window.UmSchalten();
+    p.window->UmSchalten();
     whenModalOpens([](QWidget* modal) { clickChild(modal, "ja1"); });
-    QVERIFY(clickChild(&p.window, "SpielBeginn"));
+    QVERIFY(clickChild(p.window.get(), "SpielBeginn"));
     QCOMPARE(p.visibleCards(), 10);
     QCOMPARE(p.state.gameRunning, qint16(-1));
 }
@@ -110,7 +99,7 @@ void TestSmallScreen::boardThatFitsIsDealt() {
         noticeShown = true;
         modal->close();
     });
-    QVERIFY(clickChild(&p.window, "OKTaste"));
+    QVERIFY(clickChild(p.window.get(), "OKTaste"));
     QCOMPARE(p.visibleCards(), 32);
     QCOMPARE(p.state.cardCount, qint16(32));
     QVERIFY(!noticeShown);
