@@ -10,7 +10,7 @@
 #include "benchsupport.h"
 #include "dialogs/b3_webseiten.h"
 #include "dialogs/c2_hilfe.h"
-#include "dialogs/info_window.h"
+#include "dialogs/infowindow.h"
 #include "platform/sound.h"
 
 #include <QApplication>

@@ -7,17 +7,17 @@
 //   KLAPPIX_SHOTS=/tmp/shots bench_pictures build/data   also saves a picture of each window
 
 #include "benchsupport.h"
-#include "dialogs/bilderwahl_window.h"
-#include "dialogs/info_window.h"
-#include "dialogs/oeffnen_window.h"
-#include "dialogs/rueckenkarte_window.h"
+#include "dialogs/b2_rueckenkarte.h"
+#include "dialogs/bilderwahl.h"
+#include "dialogs/c1_oeffnen.h"
+#include "dialogs/infowindow.h"
 #include "engine/random.h"
 #include "files/catalogue.h"
 #include "files/records.h"
 #include "files/startup.h"
+#include "mainwindow/a1_main.h"
 #include "platform/sound.h"
-#include "ui/common/picturebox.h"
-#include "ui/main/a1_main.h"
+#include "widgets/picturebox.h"
 
 #include <QApplication>
 #include <QBuffer>

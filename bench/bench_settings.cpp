@@ -7,14 +7,14 @@
 //   bench_settings build/data --shots DIR            also saves a picture of each window
 
 #include "benchsupport.h"
-#include "dialogs/info_window.h"
-#include "dialogs/kartenzahl_window.h"
-#include "dialogs/namen_window.h"
-#include "dialogs/optionen_window.h"
+#include "dialogs/a2_namen.h"
+#include "dialogs/a3_kartenzahl.h"
+#include "dialogs/b1_optionen.h"
+#include "dialogs/infowindow.h"
 #include "engine/random.h"
+#include "mainwindow/a1_main.h"
 #include "platform/sound.h"
-#include "ui/common/picturebutton.h"
-#include "ui/main/a1_main.h"
+#include "widgets/picturebutton.h"
 
 #include <QApplication>
 #include <QDir>

@@ -10,9 +10,9 @@
 #include "engine/cardcount.h"
 #include "engine/random.h"
 #include "files/picturefiles.h"
+#include "mainwindow/a1_main.h"
+#include "mainwindow/cardplace.h"
 #include "platform/sound.h"
-#include "ui/main/a1_main.h"
-#include "ui/main/cardplace.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 # The program is built in layers, each a library that may use only the layers below it:
-#   engine <- files <- platform <- widgets (ui/common) <- dialogs <- main window (ui/main)
+#   engine <- files <- platform <- widgets (widgets) <- dialogs <- main window (mainwindow)
 # Linking alone would not stop a header from a higher layer being included (all share one
 # include root), so every source's includes are checked against the folders its layer may see.
 

@@ -4,7 +4,7 @@
 //   fuzz_cursor -max_total_time=3600 fuzz/corpus/cursor
 #include "fuzzsupport.h"
 
-#include "ui/common/cursors.h"
+#include "widgets/cursors.h"
 
 #include <QGuiApplication>
 #include <QPixmap>

@@ -1,8 +1,8 @@
 #include "engine/gamestate.h"
 #include "engine/random.h"
 #include "files/startup.h"
+#include "mainwindow/a1_main.h"
 #include "platform/sound.h"
-#include "ui/main/a1_main.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,11 +1,11 @@
 #include "b3_webseiten.h"
 
-#include "dialogs/info_window.h"
+#include "dialogs/infowindow.h"
 #include "platform/document.h"
 #include "platform/website.h"
-#include "ui/common/cursors.h"
-#include "ui/common/picturebutton.h"
-#include "ui/common/style.h"
+#include "widgets/cursors.h"
+#include "widgets/picturebutton.h"
+#include "widgets/style.h"
 
 #include <QLabel>
 #include <QMouseEvent>

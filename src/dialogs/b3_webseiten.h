@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/common/dialogbase.h"
+#include "widgets/klappixdialog.h"
 
 class SoundPlayer;
 

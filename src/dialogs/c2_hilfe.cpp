@@ -1,6 +1,6 @@
 #include "c2_hilfe.h"
 
-#include "ui/common/style.h"
+#include "widgets/style.h"
 
 namespace {
 

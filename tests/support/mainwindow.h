@@ -3,7 +3,7 @@
 #include "dialogsupport.h" // RecordingSound
 #include "engine/gamestate.h"
 #include "engine/random.h"
-#include "ui/main/a1_main.h"
+#include "mainwindow/a1_main.h"
 
 #include <QDir>
 #include <QStringList>

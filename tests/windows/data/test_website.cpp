@@ -3,8 +3,8 @@
 // of the site. webPage() finds the pages the game opens.
 #include "engine/gamestate.h"
 #include "engine/random.h"
+#include "mainwindow/a1_main.h"
 #include "platform/website.h"
-#include "ui/main/a1_main.h"
 
 #include "mainwindow.h"
 

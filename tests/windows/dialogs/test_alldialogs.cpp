@@ -1,18 +1,18 @@
 // Every dialog of the game through the ways a family opens and leaves it: it opens modally and
 // centred, plays its sound, and its exit picture, Escape and the window manager's close all end
 // it the same way, with the normal pointer afterwards. A new window is one row in the table.
+#include "dialogs/a2_namen.h"
+#include "dialogs/a3_kartenzahl.h"
+#include "dialogs/b1_optionen.h"
+#include "dialogs/b2_rueckenkarte.h"
 #include "dialogs/b3_webseiten.h"
-#include "dialogs/bilderwahl_window.h"
+#include "dialogs/b4_punkeliste.h"
+#include "dialogs/bilderwahl.h"
+#include "dialogs/c1_oeffnen.h"
 #include "dialogs/c2_hilfe.h"
-#include "dialogs/info_window.h"
-#include "dialogs/kartenzahl_window.h"
-#include "dialogs/namen_window.h"
-#include "dialogs/oeffnen_window.h"
-#include "dialogs/optionen_window.h"
-#include "dialogs/punkeliste_window.h"
-#include "dialogs/rueckenkarte_window.h"
-#include "dialogs/verlassen_window.h"
-#include "ui/common/cursors.h"
+#include "dialogs/c3_c4_verlassen.h"
+#include "dialogs/infowindow.h"
+#include "widgets/cursors.h"
 
 #include "dialogsupport.h"
 #include "picturesupport.h"

@@ -1,9 +1,9 @@
 // The web links: every row opens its own page of the site that ships with the game, through
 // the desktop (caught here by a URL handler, so nothing really opens), and the window stays open.
 #include "dialogs/b3_webseiten.h"
-#include "ui/common/cursors.h"
-#include "ui/common/picturebox.h"
-#include "ui/common/picturebutton.h"
+#include "widgets/cursors.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 
 #include "dialogsupport.h"
 #include "mainwindow.h" // clickWidget

@@ -1,12 +1,12 @@
 // The two picture-group choosers over small test catalogues: paging, the cut to 45 groups, the
 // sample and joker rows, what OK and the exit leave in GameState, the texts, and photos decoded
 // at the size they are shown.
-#include "dialogs/bilderwahl_window.h"
+#include "dialogs/bilderwahl.h"
 #include "files/catalogue.h"
 #include "files/settings.h"
 #include "files/startup.h"
 #include "platform/website.h"
-#include "ui/common/picturebox.h"
+#include "widgets/picturebox.h"
 
 #include "dialogsupport.h"
 #include "mainwindow.h"

@@ -2,9 +2,9 @@
 // unknown code, the bar's own pictures that do nothing, and every text fits its label.
 #include "dialogs/c2_hilfe.h"
 #include "engine/random.h"
-#include "ui/common/picturebox.h"
-#include "ui/common/picturebutton.h"
-#include "ui/main/a1_main.h"
+#include "mainwindow/a1_main.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 
 #include "dialogsupport.h"
 #include "mainwindow.h" // DataCopy

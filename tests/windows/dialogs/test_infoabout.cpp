@@ -1,7 +1,7 @@
 // The about window Info03, and every information window's header, exit tooltip and sound in
 // each language, as one table.
-#include "dialogs/info_window.h"
-#include "ui/common/picturebox.h"
+#include "dialogs/infowindow.h"
+#include "widgets/picturebox.h"
 
 #include "dialogsupport.h"
 

@@ -1,6 +1,6 @@
-#include "dialogs/info_window.h"
-#include "ui/common/picturebox.h"
-#include "ui/common/units.h"
+#include "dialogs/infowindow.h"
+#include "widgets/picturebox.h"
+#include "widgets/units.h"
 
 #include "dialogsupport.h"
 

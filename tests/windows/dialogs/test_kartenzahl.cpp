@@ -1,12 +1,12 @@
 // The card-count window and its help: what a click on a button or a lamp shows, OK and the
 // exit, and what the main window deals afterwards.
-#include "dialogs/info_window.h"
-#include "dialogs/kartenzahl_window.h"
+#include "dialogs/a3_kartenzahl.h"
+#include "dialogs/infowindow.h"
 #include "engine/cardcount.h"
 #include "engine/random.h"
-#include "ui/common/picturebox.h"
-#include "ui/main/a1_main.h"
-#include "ui/main/cardplace.h"
+#include "mainwindow/a1_main.h"
+#include "mainwindow/cardplace.h"
+#include "widgets/picturebox.h"
 
 #include "dialogsupport.h"
 #include "mainwindow.h"

@@ -1,10 +1,10 @@
 // The player-names window and its help: the lamp, the pencil, the sorts, the six lists, what is
 // saved, and what the entry box refuses.
-#include "dialogs/info_window.h"
-#include "dialogs/namen_window.h"
+#include "dialogs/a2_namen.h"
+#include "dialogs/infowindow.h"
 #include "files/namelist.h"
 #include "files/settings.h"
-#include "ui/common/picturebox.h"
+#include "widgets/picturebox.h"
 
 #include "dialogsupport.h"
 #include "mainwindow.h"

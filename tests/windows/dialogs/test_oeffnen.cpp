@@ -1,6 +1,6 @@
 // The picture-set window: where it opens, the files it lists, OK on a good and a damaged set,
 // the exit, and a file clicked before the folder changed.
-#include "dialogs/oeffnen_window.h"
+#include "dialogs/c1_oeffnen.h"
 #include "files/picturefiles.h"
 #include "platform/website.h"
 

@@ -1,13 +1,13 @@
 // The options window: language (texts, heading, group texts at once), sound, the start
 // questions, the pages and the rules it opens, and the settings it writes when it closes.
-#include "dialogs/optionen_window.h"
+#include "dialogs/b1_optionen.h"
 #include "files/catalogue.h"
 #include "files/records.h"
 #include "files/settings.h"
 #include "platform/document.h"
 #include "platform/website.h"
-#include "ui/common/picturebox.h"
-#include "ui/common/picturebutton.h"
+#include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 
 #include "dialogsupport.h"
 #include "mainwindow.h"

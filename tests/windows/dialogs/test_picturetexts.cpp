@@ -1,9 +1,9 @@
 // The paragraphs of the picture windows and their help windows in all five languages: each is
 // set and fits its label, so no family reads a sentence cut off.
-#include "dialogs/bilderwahl_window.h"
-#include "dialogs/info_window.h"
-#include "dialogs/oeffnen_window.h"
-#include "dialogs/rueckenkarte_window.h"
+#include "dialogs/b2_rueckenkarte.h"
+#include "dialogs/bilderwahl.h"
+#include "dialogs/c1_oeffnen.h"
+#include "dialogs/infowindow.h"
 
 #include "dialogsupport.h"
 #include "mainwindow.h"

@@ -1,7 +1,7 @@
-#include "dialogs/info_window.h"
-#include "dialogs/punkeliste_window.h"
-#include "ui/common/picturebox.h"
-#include "ui/common/units.h"
+#include "dialogs/b4_punkeliste.h"
+#include "dialogs/infowindow.h"
+#include "widgets/picturebox.h"
+#include "widgets/units.h"
 
 #include "dialogsupport.h"
 

@@ -1,8 +1,8 @@
 // The card-back chooser: every arrow from both ends, a back number beyond the last, OK writing
 // the settings before the window has closed, the exit changing nothing, the back folder in use.
-#include "dialogs/rueckenkarte_window.h"
+#include "dialogs/b2_rueckenkarte.h"
 #include "files/settings.h"
-#include "ui/common/picturebox.h"
+#include "widgets/picturebox.h"
 
 #include "dialogsupport.h"
 #include "mainwindow.h"

@@ -1,6 +1,6 @@
-#include "dialogs/verlassen_window.h"
-#include "ui/common/picturebox.h"
-#include "ui/common/units.h"
+#include "dialogs/c3_c4_verlassen.h"
+#include "widgets/picturebox.h"
+#include "widgets/units.h"
 
 #include "dialogsupport.h"
 

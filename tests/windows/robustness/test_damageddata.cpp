@@ -5,9 +5,9 @@
 
 #include "engine/random.h"
 #include "files/settings.h"
+#include "mainwindow/a1_main.h"
+#include "mainwindow/cardplace.h"
 #include "platform/sound.h"
-#include "ui/main/a1_main.h"
-#include "ui/main/cardplace.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -8,9 +8,9 @@
 
 #include "engine/random.h"
 #include "files/settings.h"
-#include "ui/common/cursors.h"
-#include "ui/main/a1_main.h"
-#include "ui/main/cardplace.h"
+#include "mainwindow/a1_main.h"
+#include "mainwindow/cardplace.h"
+#include "widgets/cursors.h"
 
 #include <QApplication>
 #include <QDesktopServices>

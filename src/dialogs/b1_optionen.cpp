@@ -1,0 +1,241 @@
+#include "b1_optionen.h"
+
+#include "files/catalogue.h"
+#include "files/settings.h"
+#include "platform/document.h"
+#include "platform/sound.h"
+#include "platform/website.h"
+#include "widgets/cursors.h"
+#include "widgets/filelookup.h"
+#include "widgets/picturebutton.h"
+#include "widgets/style.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+ControlSpec languageName(const char* name, int left, int top, const char* text) {
+    return {.name = name,
+            .kind = ControlKind::Label,
+            .left = left,
+            .top = top,
+            .width = 1575,
+            .height = 495,
+            .text = text,
+            .fontSize = 12,
+            .flags = ControlFlag::Bold};
+}
+
+const char* const SiteName = "klappix.example.org";
+
+const ControlSpec controls[] = {
+    headingPicture(3975, 1095),
+    {.name = "Sprachenanzeige",
+     .kind = ControlKind::Label,
+     .left = 4200,
+     .top = 240,
+     .width = 4695,
+     .height = 495,
+     .text = "Deutsch",
+     .fontSize = 14.25,
+     .flags = ControlFlag::Bold | ControlFlag::Centred | ControlFlag::Border,
+     .foreground = Colors::DarkRed},
+    pictureButton("Verlassen", 9480, 120, "JaN.jpg", "JaG.jpg", "Fertig!"),
+    accentLine("Line1", 0, 1320, 10350, 30),
+    pictureButton("DeutscheSprache", 1080, 1680, "SpDeN.jpg", "SpDeG.jpg", "Deutsch"),
+    languageName("Label1_0", 2040, 1920, "Deutsch"),
+    pictureButton("WSeiteD", 3960, 1680, "Button11n.jpg", "Button11g.jpg", "Hilfe Online"),
+    pictureButton("EnglischeSprache", 1080, 2400, "SpEnN.jpg", "SpEnG.jpg", "English"),
+    languageName("Label1_1", 2040, 2640, "English"),
+    pictureButton("WSeiteE", 3960, 2400, "Button11n.jpg", "Button11g.jpg", "Homepage"),
+    pictureButton("FranzösischeSprache", 1080, 3120, "SpFrN.jpg", "SpFrG.jpg", "Français"),
+    languageName("Label1_2", 2040, 3360, "Français"),
+    pictureButton("WSeiteF", 3960, 3120, "Button11n.jpg", "Button11g.jpg", "Aide en ligne"),
+    accentLine("Line2", 5280, 1560, 30, 2400),
+    pictureButton("SpanischeSprache", 5760, 1680, "SpEsN.jpg", "SpEsG.jpg", "Español"),
+    languageName("Label1_3", 6720, 1920, "Español"),
+    pictureButton("WSeiteS", 8400, 1680, "Button11n.jpg", "Button11g.jpg", "Ayuda en línea"),
+    pictureButton("NiederländischeSprache", 5760, 2400, "SpNLN.jpg", "SpNLG.jpg", "Nederlands"),
+    languageName("Label1_4", 6720, 2640, "Nederlands"),
+    pictureButton("WSeiteNL", 8400, 2400, "Button11n.jpg", "Button11g.jpg", "Help online"),
+    {.name = "Label1_5",
+     .kind = ControlKind::Label,
+     .left = 5880,
+     .top = 3360,
+     .width = 2535,
+     .height = 495,
+     .text = SiteName,
+     .fontSize = 9.75,
+     .flags = ControlFlag::Bold,
+     .foreground = Colors::DarkRed},
+    pictureButton("WSeiteHome", 8400, 3120, "Button11n.jpg", "Button11g.jpg", SiteName),
+    accentLine("Line1_1", 0, 4200, 10350, 30),
+    pictureButton("Ohr", 360, 4440, "Button07g.jpg", "Button07g.jpg", "Ton ein-/ausschalten."),
+    {.name = "Label3",
+     .kind = ControlKind::Label,
+     .left = 1200,
+     .top = 4440,
+     .width = 6495,
+     .height = 855,
+     .text = "Ton",
+     .fontSize = 12,
+     .flags = ControlFlag::Bold | ControlFlag::WordWrap},
+    pictureButton("StarteOnStart", 360, 5400, "StarteAbfrageBeimStart_normal.jpg",
+                  "StarteAbfrageBeimStart_gedrückt.jpg", "???"),
+    {.name = "Label2",
+     .kind = ControlKind::Label,
+     .left = 1200,
+     .top = 5400,
+     .width = 6495,
+     .height = 855,
+     .text = "Ton",
+     .fontSize = 12,
+     .flags = ControlFlag::Bold | ControlFlag::WordWrap},
+    {.name = "Command2",
+     .kind = ControlKind::PushButton,
+     .left = 7920,
+     .top = 4440,
+     .width = 2175,
+     .height = 1575,
+     .text = "Command2",
+     .fontSize = 12,
+     .background = Colors::LightBlue},
+};
+
+const LangText rulesCaption = {"Die Spielregeln", "The rules", "Las reglas", "Les règles",
+                               "De regels"};
+const LangText soundLabel = {"Ton ausschalten / Ton einschalten", "Switch sound off/on ",
+                             "Tono sí o no ", "Son oui / non ", "Geluid ja / nee "};
+const LangText earTip = {" Ton ja/nein ", " Sound off/on ", " Tono sí o no ", " Son oui / non ",
+                         " Geluid ja / nee "};
+const LangText earTipOn = {" Ton ausschalten ", " Switch off sound ", " No tono",
+                           " Éteignez le son ", " Geluid - nee "};
+const LangText questionsNeutral = {
+    "Starte mit Abfragen: Ja/nein", "Automatically start windows: Yes/No",
+    "Ventana de inicio automático Sí / No", "Fenêtre de démarrage automatique Oui / Non",
+    "Automatisch start venster Ja / Nee"};
+const LangText questionsYes = {
+    "Starte mit Abfragen: Ja", "Automatic start windows: Yes", "Ventana de inicio automático Sí ",
+    "Fenêtre de démarrage automatique Oui", "Automatisch startvenster Ja"};
+const LangText questionsNo = {
+    "Starte mit Abfragen: Nein", "Automatic start windows: No", "Ventana de inicio automático No",
+    "Fenêtre de démarrage automatique Non", "Automatisch startvenster Nee"};
+const LangText languageNames = {"Deutsch", "English", "Español", "Français", "Nederlands"};
+
+// What a language switch sets at once, besides the rules caption, the heading and the name.
+const WindowText languageTexts[] = {
+    {"Verlassen", TextSlot::Tooltip, ExitTips::Abandonar},
+    {"Label3", TextSlot::Caption, soundLabel},
+    {"Label2", TextSlot::Caption, questionsNeutral},
+    {"Ohr", TextSlot::Tooltip, earTip},
+    {"Command2", TextSlot::Caption, rulesCaption},
+    {"Sprachenanzeige", TextSlot::Caption, languageNames},
+};
+
+// The texts are set by the language switch, which runs while the window opens.
+const DialogDescription optionsWindow = {
+    .name = "B1_Optionen", .width = 10350, .height = 6345, .controls = controls};
+
+struct LanguagePicture {
+    const char* control;
+    const char* code;
+};
+const LanguagePicture languagePictures[] = {
+    {"DeutscheSprache", "D"},     {"EnglischeSprache", "E"},        {"SpanischeSprache", "S"},
+    {"FranzösischeSprache", "F"}, {"NiederländischeSprache", "NL"},
+};
+
+struct HelpPicture {
+    const char* control;
+    const char* page;
+};
+const HelpPicture helpPictures[] = {
+    {"WSeiteD", "help-de"}, {"WSeiteE", "help-en"},  {"WSeiteF", "help-fr"},
+    {"WSeiteS", "help-es"}, {"WSeiteNL", "help-nl"}, {"WSeiteHome", ""},
+};
+
+QString earPicture(const GameState& state) {
+    return state.soundOff == -1 ? QStringLiteral("Button07bg.jpg")
+                                : QStringLiteral("Button07g.jpg");
+}
+
+} // namespace
+
+QString B1_Optionen::rulesDocument(const QString& language) {
+    const QString suffix = languageSuffix(language);
+    return suffix.isEmpty() ? QString()
+                            : QStringLiteral("DOCs/Spielregeln_") + suffix + QStringLiteral(".rtf");
+}
+
+B1_Optionen::B1_Optionen(GameState& state, SoundPlayer& sound, QWidget* parent)
+    : KlappixDialog(state, sound, optionsWindow, parent), m_state(state) {
+    for (const LanguagePicture& picture : languagePictures) {
+        const QString code = QString::fromLatin1(picture.code);
+        connect(control<PictureButton>(QString::fromUtf8(picture.control)), &PictureButton::clicked,
+                this, [this, code] { switchLanguage(code); });
+    }
+    for (const HelpPicture& picture : helpPictures) {
+        const QString page = QString::fromLatin1(picture.page);
+        connect(control<PictureButton>(QString::fromLatin1(picture.control)),
+                &PictureButton::clicked, this,
+                [this, page] { openDocument(webPage(m_state, page)); });
+    }
+    connect(control<PictureButton>(QStringLiteral("Ohr")), &PictureButton::clicked, this,
+            &B1_Optionen::switchSound);
+    connect(control<PictureButton>(QStringLiteral("StarteOnStart")), &PictureButton::clicked, this,
+            &B1_Optionen::switchStartQuestions);
+    connect(control<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
+            &B1_Optionen::openRules);
+    control<QPushButton>(QStringLiteral("Command2"))->setCursor(openHandCursor(state));
+    control<PictureButton>(QStringLiteral("Ohr"))->setNormalFile(earPicture(state));
+
+    // As if the picture of the language in force had been clicked; an unknown code keeps the
+    // designed texts.
+    if (languageColumn(state.language) >= 0)
+        switchLanguage(state.language);
+}
+
+void B1_Optionen::switchLanguage(const QString& code) {
+    m_state.language = code;
+    applyWindowTexts(this, languageTexts, code);
+    loadHeading(control<PictureBox>(QStringLiteral("Kopf")), m_state,
+                QStringLiteral("Y_Einstellungen"));
+    readGroupTexts(m_state);
+}
+
+void B1_Optionen::switchSound() {
+    auto* ear = control<PictureButton>(QStringLiteral("Ohr"));
+    if (m_state.soundOff == -1) {
+        m_state.soundOff = 0;
+        sound().play(QStringLiteral("Halloo"));
+        const QString tip = pickText(earTipOn, m_state.language);
+        if (!tip.isNull())
+            ear->setToolTip(tip);
+    } else {
+        m_state.soundOff = -1;
+        ear->setToolTip(QStringLiteral(" X "));
+    }
+    ear->setNormalFile(earPicture(m_state));
+}
+
+void B1_Optionen::switchStartQuestions() {
+    // 2 or any other stored value counts as "no": the first click makes it 0.
+    m_state.startWithQuestions = m_state.startWithQuestions == 0 ? 1 : 0;
+    const QString text =
+        pickText(m_state.startWithQuestions == 1 ? questionsYes : questionsNo, m_state.language);
+    if (!text.isNull())
+        control<QLabel>(QStringLiteral("Label2"))->setText(text);
+}
+
+void B1_Optionen::openRules() {
+    const QString document = rulesDocument(m_state.language);
+    if (!document.isEmpty())
+        openDocument(lookupFile(m_state.programDir + document));
+}
+
+void B1_Optionen::leave() {
+    showBusyPointer();
+    writeStartSettings(m_state);
+    finish(QDialog::Accepted);
+}

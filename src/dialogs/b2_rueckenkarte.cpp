@@ -1,0 +1,211 @@
+#include "b2_rueckenkarte.h"
+
+#include "dialogs/infowindow.h"
+#include "files/picturefiles.h"
+#include "files/settings.h"
+#include "paging.h"
+#include "widgets/cursors.h"
+#include "widgets/picturebutton.h"
+#include "widgets/style.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+
+constexpr int Numbers = ControlFlag::Border | ControlFlag::Centred | ControlFlag::Bold;
+
+ControlSpec caption(const char* name, int left, int top, const char* text) {
+    return {.name = name,
+            .kind = ControlKind::Label,
+            .left = left,
+            .top = top,
+            .width = 1575,
+            .height = 255,
+            .text = text,
+            .fontSize = 9.75,
+            .flags = ControlFlag::Centred | ControlFlag::Bold,
+            .foreground = Colors::Accent};
+}
+
+ControlSpec back(const char* name, int left, int top) {
+    return {.name = name,
+            .kind = ControlKind::Picture,
+            .left = left,
+            .top = top,
+            .width = 1560,
+            .height = 1875,
+            .flags = ControlFlag::Stretch};
+}
+
+const ControlSpec controls[] = {
+    headingPicture(4695, 975),
+    pictureButton("H1", 6000, 120, "Button09n.jpg", "Button09g.jpg"),
+    pictureButton("OKTaste", 7200, 120, "JaN.jpg", "JaG.jpg"),
+    exitPicture(7920),
+    accentLine("Line1_1", 0, 1200, 8790),
+    pictureButton("PfeilLi01", 1800, 1320, "01-Li_normal.jpg", "01-Li_gedrückt.jpg"),
+    pictureButton("PfeilLi05", 1800, 2160, "05-Li_normal.jpg", "05-Li_gedrückt.jpg"),
+    pictureButton("PfeilLi10", 1800, 3000, "10-Li_normal.jpg", "10-Li_gedrückt.jpg"),
+    caption("Text3", 2760, 1440, "Neue Karte"),
+    back("NeuRückenkarte", 2760, 1800),
+    pictureButton("PfeilRe01", 4560, 1320, "01-Re_normal.jpg", "01-Re_gedrückt.jpg"),
+    pictureButton("PfeilRe05", 4560, 2160, "05-Re_normal.jpg", "05-Re_gedrückt.jpg"),
+    pictureButton("PfeilRe10", 4560, 3000, "10-Re_normal.jpg", "10-Re_gedrückt.jpg"),
+    {.name = "Zähler",
+     .kind = ControlKind::Label,
+     .left = 2760,
+     .top = 3720,
+     .width = 1575,
+     .height = 375,
+     .fontSize = 12,
+     .flags = Numbers,
+     .background = Colors::White,
+     .tooltip = "Nummer der Karte"},
+    {.name = "aufMax",
+     .kind = ControlKind::Label,
+     .left = 2760,
+     .top = 4080,
+     .width = 1575,
+     .height = 375,
+     .fontSize = 12,
+     .flags = Numbers,
+     .background = Colors::White,
+     .tooltip = "auf die letzte Karte"},
+    caption("Text2", 6600, 1560, "Vorherige Karte"),
+    back("AlteRückenkarte", 6600, 2040),
+    accentLine("Line1_0", 0, 4560, 8790),
+    {.name = "Text1",
+     .kind = ControlKind::Label,
+     .left = 120,
+     .top = 4680,
+     .width = 8415,
+     .height = 1575,
+     .fontSize = 9.75,
+     .flags = ControlFlag::WordWrap | ControlFlag::TopLeft},
+};
+
+const WindowText texts[] = {
+    {"Text2",
+     TextSlot::Caption,
+     {"Vorherige Karte", "Previous", "Naipe antes", "Carte précédente", "Vorige kaart"}},
+    {"Text3",
+     TextSlot::Caption,
+     {"Neue Karte", "New one", "Naipe nuevo", "Nouvelle carte", "Nieuwe kaart"}},
+    {"PfeilLi01",
+     TextSlot::Tooltip,
+     {" 1 Bild zurück ", " 1 backward ", " 1 hacia atrás ", " 1 image retour ", " 1 terug "}},
+    {"PfeilLi05",
+     TextSlot::Tooltip,
+     {" 5 Bilder zurück ", " 5 backward ", " 5 hacia atrás ", " 5 images retour ", " 5 terug "}},
+    {"PfeilRe01",
+     TextSlot::Tooltip,
+     {" 1 Bild vor ", " 1 forward ", " 1 adelante ", " 1 image avant ", " 1 vóór "}},
+    {"PfeilRe05",
+     TextSlot::Tooltip,
+     {" 5 Bilder vor ", " 5 forward ", " 5 adelante ", " 5 images avant ", " 5 vóór "}},
+    {"OKTaste",
+     TextSlot::Tooltip,
+     {" Auswahl annehmen ", " Accept choice ", " Elegir ", " Faire une sélection ", " Kiezen "}},
+    {"H1", TextSlot::Tooltip, {" Hilfe ", " Help ", " Ayuda ", " Hilfe ", " Hilfe "}},
+    {"NeuRückenkarte",
+     TextSlot::Tooltip,
+     {" Karte zur Auswahl - Annehmen mit 'OK '", " Card to be chosen accept with 'OK' ",
+      " Elegir con 'OK '", " Carte à choisir - accepter avec 'OK'",
+      " Kaart om te kiezen - accepteer met 'OK' '"}},
+    {"AlteRückenkarte",
+     TextSlot::Tooltip,
+     {" Vorherige Karte ", " Previous card ", " La tajeta (imagen) de atrás ", " Carte précédente ",
+      " Vorige kaart "}},
+    {"Text1",
+     TextSlot::Caption,
+     {"Kleine Pfeile: eine Karte zurück oder vor. Große Pfeile: schneller, in Fünferschritten. "
+      "Zum Schluss 'OK' klicken. Die gewählte Rückseite wird gespeichert und erscheint von selbst "
+      "in jedem neuen Spiel, bis sie wieder geändert wird.",
+      "Small arrows: Go 1 card back or forward.  Larg arrow: Faster, in steps of 5. 'OK' when "
+      "finished. This picture for the cards backside will be saved and reused automatically. ",
+      "Flechas pequeñas: un naipe atrás o adelante. Flechas grandes: más rápido, de cinco en "
+      "cinco. Al terminar, 'OK'. El reverso elegido se guarda y aparece solo en cada juego nuevo "
+      "hasta que se cambie otra vez.",
+      "Petites flèches : une carte en arrière ou en avant. Grandes flèches : plus vite, de cinq "
+      "en cinq. Pour finir, 'OK'. Le dos choisi est enregistré et revient tout seul à chaque "
+      "nouveau jeu, jusqu'à ce qu'il soit changé.",
+      "Kleine pijlen: één kaart terug of vooruit. Grote pijlen: sneller, in stappen van vijf. "
+      "Klik tot slot op 'OK'. De gekozen achterkant wordt bewaard en komt vanzelf terug in elk "
+      "nieuw spel, tot hij weer veranderd wordt."}},
+};
+
+const LangText exitTip = {" Verlassen", " Exit ", " abandonar ", " Quitter", " Exit"};
+
+const DialogDescription backChooser = {.name = "B2_RueckenKarte",
+                                       .width = 8790,
+                                       .height = 6360,
+                                       .heading = "Y_Rückseite",
+                                       .exitTip = &exitTip,
+                                       .controls = controls,
+                                       .texts = texts};
+
+} // namespace
+
+B2_RueckenKarte::B2_RueckenKarte(GameState& state, SoundPlayer& sound, QWidget* parent)
+    : KlappixDialog(state, sound, backChooser, parent), m_state(state) {
+    m_shownBack = state.backNumber;
+    control<QLabel>(QStringLiteral("Zähler"))->setText(QString::number(m_shownBack));
+    control<QLabel>(QStringLiteral("aufMax"))
+        ->setText(QLatin1Char('(') + QString::number(state.backMax) + QLatin1Char(')'));
+    const QString inUse = backPictureFile(state, state.backNumber);
+    control<PictureBox>(QStringLiteral("NeuRückenkarte"))->loadPicture(inUse);
+    control<PictureBox>(QStringLiteral("AlteRückenkarte"))->loadPicture(inUse);
+
+    // The arrows act when pressed, not on release.
+    const std::pair<const char*, int> steps[] = {{"PfeilLi01", -1},  {"PfeilLi05", -5},
+                                                 {"PfeilLi10", -10}, {"PfeilRe01", 1},
+                                                 {"PfeilRe05", 5},   {"PfeilRe10", 10}};
+    for (const auto& [name, delta] : steps)
+        connect(control<PictureButton>(QString::fromLatin1(name)), &PictureButton::pressed, this,
+                [this, delta = delta] { step(delta); });
+    auto* last = control<QLabel>(QStringLiteral("aufMax"));
+    last->setCursor(openHandCursor(state));
+    last->installEventFilter(this);
+    connect(control<PictureButton>(QStringLiteral("OKTaste")), &PictureButton::clicked, this,
+            &B2_RueckenKarte::takeBack);
+    connect(control<PictureButton>(QStringLiteral("H1")), &PictureButton::clicked, this,
+            &B2_RueckenKarte::openHelp);
+}
+
+void B2_RueckenKarte::step(int delta) {
+    m_shownBack = stepWithJump(m_shownBack, delta, m_state.backMax);
+    showCandidate();
+}
+
+void B2_RueckenKarte::toLastBack() {
+    m_shownBack = m_state.backMax;
+    showCandidate();
+}
+
+void B2_RueckenKarte::showCandidate() {
+    control<QLabel>(QStringLiteral("Zähler"))->setText(QString::number(m_shownBack));
+    // A back that cannot be loaded leaves the picture as it was; the number still counts.
+    control<PictureBox>(QStringLiteral("NeuRückenkarte"))
+        ->loadPicture(backPictureFile(m_state, m_shownBack));
+}
+
+bool B2_RueckenKarte::eventFilter(QObject* watched, QEvent* event) {
+    if (watched->objectName() == QLatin1String("aufMax") &&
+        event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        toLastBack();
+    return KlappixDialog::eventFilter(watched, event);
+}
+
+void B2_RueckenKarte::takeBack() {
+    showBusyPointer();
+    m_state.backNumber = m_shownBack;
+    writeStartSettings(m_state);
+    finish(QDialog::Accepted);
+}
+
+void B2_RueckenKarte::openHelp() {
+    InfoWindow help(m_state, sound(), InfoTopic::CardBacks, this);
+    help.openModal();
+}

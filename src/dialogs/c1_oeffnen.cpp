@@ -1,0 +1,325 @@
+#include "c1_oeffnen.h"
+
+#include "dialogs/infowindow.h"
+#include "files/catalogue.h"
+#include "files/pathresolver.h"
+#include "files/picturefiles.h"
+#include "files/startup.h"
+#include "platform/document.h"
+#include "platform/website.h"
+#include "widgets/cursors.h"
+#include "widgets/picturebutton.h"
+#include "widgets/style.h"
+#include "widgets/units.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QStorageInfo>
+
+namespace {
+
+constexpr QRgb ListBlue = 0xff0a3d91;
+
+const ControlSpec controls[] = {
+    headingPicture(4215, 975, 240),
+    pictureButton("HelpPage", 9240, 120, "Button09n.jpg", "Button09g.jpg", "Hilfe"),
+    {.name = "OKTaste",
+     .kind = ControlKind::PictureButton,
+     .left = 10200,
+     .top = 120,
+     .width = 750,
+     .height = 750,
+     .normal = "JaN.jpg",
+     .pressed = "JaG.jpg",
+     .flags = ControlFlag::Stretch | ControlFlag::Hidden,
+     .tooltip = "OK, nehme diese Gruppe"},
+    exitPicture(10920, 120, "Verlassen"),
+    {.name = "PfadAnzeigeFeld",
+     .kind = ControlKind::Label,
+     .left = 240,
+     .top = 1680,
+     .width = 11370,
+     .height = 270,
+     .fontSize = 8.25,
+     .flags = ControlFlag::Border,
+     .background = Colors::White},
+    {.name = "Label1",
+     .kind = ControlKind::Label,
+     .left = 7920,
+     .top = 2280,
+     .width = 3615,
+     .height = 6015,
+     .fontSize = 12,
+     .font = "Arial Narrow",
+     .flags = ControlFlag::WordWrap | ControlFlag::TopLeft},
+    {.name = "Label2",
+     .kind = ControlKind::Label,
+     .left = 240,
+     .top = 7320,
+     .width = 3735,
+     .height = 615,
+     .fontSize = 8.25,
+     .flags = ControlFlag::Border | ControlFlag::WordWrap | ControlFlag::TopLeft,
+     .foreground = Colors::Navy},
+    {.name = "Webadressen_2",
+     .kind = ControlKind::Label,
+     .left = 240,
+     .top = 8160,
+     .width = 11295,
+     .height = 375,
+     .fontSize = 12,
+     .flags = ControlFlag::Border | ControlFlag::Bold,
+     .foreground = Colors::Red,
+     .background = Colors::White},
+};
+
+const WindowText texts[] = {
+    {"Label1",
+     TextSlot::Caption,
+     {"Das Feld in der Mitte zeigt die Bildersätze (Dateien mit der Endung .kxd), die sich "
+      "öffnen lassen. Öffnet man einen, spielt das Spiel mit seinen Bildern. Das klappt nur, "
+      "wenn solche Bildersätze – sie stehen auf der Webseite des Spiels zum Herunterladen "
+      "bereit – an die richtige Stelle kopiert wurden, am besten in den Ordner DLO des Spiels. "
+      "Mehr dazu auf der Webseite.",
+      "The box in the middle lists the picture sets (files ending in .kxd) that can be opened. "
+      "Opening one lets the game play with its pictures. This only works once such sets – they "
+      "can be downloaded from the game's web site – have been copied to the right place, best "
+      "into the game's DLO folder. More about it on the web site.",
+      "El cuadro del centro muestra los juegos de imágenes (archivos .kxd) que se pueden abrir. "
+      "Al abrir uno, el juego usa sus imágenes. Solo funciona si esos juegos – se pueden "
+      "descargar de la página web del juego – se han copiado en el lugar correcto, mejor en la "
+      "carpeta DLO del juego. Más detalles en la página web.",
+      "La zone du milieu liste les jeux d'images (fichiers .kxd) que l'on peut ouvrir. En ouvrir "
+      "un fait jouer le jeu avec ses images. Cela ne marche que si ces jeux – à télécharger sur "
+      "le site web du jeu – ont été copiés au bon endroit, de préférence dans le dossier DLO du "
+      "jeu. Plus de détails sur le site web.",
+      "Het vak in het midden toont de beeldensets (bestanden met .kxd) die je kunt openen. Open "
+      "je er een, dan speelt het spel met de beelden daarvan. Dat lukt alleen als zulke sets – "
+      "te downloaden van de website van het spel – op de juiste plek staan, het liefst in de "
+      "map DLO van het spel. Meer daarover op de website."}},
+};
+
+const LangText folderHint = {
+    "Oben das Verzeichnis wählen. Rechts im Feld erscheinen die gültigen Dateien.",
+    "Select the directory at the top Right in the field the valid files are displayed.",
+    "Seleccione el directorio en la parte superior derecha del campo donde se muestran los "
+    "archivos válidos.",
+    "Sélectionnez le répertoire en haut à droite dans le champ les fichiers valides sont "
+    "affichés.",
+    "Selecteer de map bovenaan. Rechts in het veld worden de geldige bestanden getoond."};
+
+const DialogDescription openSet = {.name = "C1_OEffnen",
+                                   .width = 11760,
+                                   .height = 8640,
+                                   .heading = "Y_Thema",
+                                   .controls = controls,
+                                   .texts = texts};
+
+// Where a family keeps files: USB sticks, cards, other disks; not the system's own mounts.
+bool isFamilyVolume(const QStorageInfo& volume) {
+    static const char* const systemTypes[] = {"tmpfs",   "devtmpfs", "ramfs", "squashfs",
+                                              "overlay", "efivarfs", "proc",  "sysfs"};
+    for (const char* type : systemTypes) {
+        if (volume.fileSystemType() == type)
+            return false;
+    }
+    const QString root = volume.rootPath();
+    if (root.startsWith(QLatin1String("/run/media/")))
+        return true;
+    static const char* const systemFolders[] = {"/boot", "/snap", "/run", "/var", "/usr",
+                                                "/sys",  "/proc", "/dev", "/etc"};
+    for (const char* folder : systemFolders) {
+        const QString prefix = QLatin1String(folder);
+        if (root == prefix || root.startsWith(prefix + QLatin1Char('/')))
+            return false;
+    }
+    return QFileInfo(root).isDir();
+}
+
+QString withSlash(QString folder) {
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+// White on blue, as all three lists are drawn.
+void paintBlue(QWidget* list) {
+    setColors(list, QColor::fromRgb(Colors::White), QColor::fromRgb(ListBlue));
+    QPalette pal = list->palette();
+    pal.setColor(QPalette::Highlight, QColor::fromRgb(Colors::Accent));
+    pal.setColor(QPalette::HighlightedText, QColor::fromRgb(Colors::White));
+    list->setPalette(pal);
+    list->setFont(arialFont(9.75));
+}
+
+} // namespace
+
+C1_OEffnen::C1_OEffnen(GameState& state, SoundPlayer& sound, CatalogueFailure& failure,
+                       QWidget* parent)
+    : KlappixDialog(state, sound, openSet, parent), m_state(state), m_failure(failure) {
+    state.setFileName = QStringLiteral("leer");
+    state.catalogueSource = CatalogueSource::PictureSet;
+
+    // The drive, folder and file lists are no table controls: made here, with their names.
+    m_drives = new QComboBox(this);
+    m_drives->setObjectName(QStringLiteral("Laufwerk"));
+    m_drives->setGeometry(luRect(240, 1200, 4545, 360));
+    m_folders = new QListWidget(this);
+    m_folders->setObjectName(QStringLiteral("Verzeichnis"));
+    m_folders->setGeometry(luRect(240, 2040, 3735, 5220));
+    m_files = new QListWidget(this);
+    m_files->setObjectName(QStringLiteral("DateienFeld"));
+    m_files->setGeometry(luRect(4080, 2040, 3735, 5850));
+    for (QWidget* list : {static_cast<QWidget*>(m_drives), static_cast<QWidget*>(m_folders),
+                          static_cast<QWidget*>(m_files)})
+        paintBlue(list);
+    QWidget::setTabOrder(m_drives, m_folders);
+    QWidget::setTabOrder(m_folders, m_files);
+    fillPlaces();
+
+    auto* link = control<QLabel>(QStringLiteral("Webadressen_2"));
+    link->setText(QLatin1Char(' ') + webPage(state) +
+                  QStringLiteral(" (Downloads) - Engl., Germ., Span., French, Dutch."));
+    link->setCursor(openHandCursor(state));
+    link->installEventFilter(this);
+
+    // Opens on the game's DLO folder, or on the program's own folder without one.
+    if (!changeFolder(resolvePath(state.programDir + QStringLiteral("DLO"))))
+        changeFolder(QCoreApplication::applicationDirPath());
+
+    connect(m_drives, &QComboBox::activated, this,
+            [this](int index) { changeFolder(m_drives->itemData(index).toString()); });
+    connect(m_folders, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        // Queued: the list is refilled, which deletes the item clicked.
+        const QString target = item->data(Qt::UserRole).toString();
+        QMetaObject::invokeMethod(
+            this, [this, target] { changeFolder(target); }, Qt::QueuedConnection);
+    });
+    connect(m_files, &QListWidget::itemClicked, this, &C1_OEffnen::fileClicked);
+    connect(control<PictureButton>(QStringLiteral("OKTaste")), &PictureButton::clicked, this,
+            &C1_OEffnen::takeSet);
+    connect(control<PictureButton>(QStringLiteral("HelpPage")), &PictureButton::clicked, this,
+            &C1_OEffnen::openHelp);
+}
+
+QStringList C1_OEffnen::places(const GameState& state) {
+    QStringList result;
+    const auto add = [&result](const QString& folder) {
+        const QString path = withSlash(QDir::cleanPath(folder));
+        if (!folder.isEmpty() && path != QLatin1String("/") && !result.contains(path))
+            result.append(path);
+    };
+    add(QDir::homePath());
+    add(state.programDir);
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.isReady() && isFamilyVolume(volume))
+            add(volume.rootPath());
+    }
+    result.append(QStringLiteral("/"));
+    return result;
+}
+
+void C1_OEffnen::fillPlaces() {
+    m_drives->clear();
+    for (const QString& place : places(m_state))
+        m_drives->addItem(place, place);
+}
+
+bool C1_OEffnen::changeFolder(const QString& folder) {
+    const QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists() || !dir.isReadable())
+        return false;
+    m_folder = withSlash(QDir::cleanPath(dir.absolutePath()));
+
+    m_folders->clear();
+    if (m_folder != QLatin1String("/")) {
+        auto* up = new QListWidgetItem(QStringLiteral("↑ .."), m_folders);
+        up->setData(Qt::UserRole, withSlash(QDir::cleanPath(m_folder + QStringLiteral(".."))));
+    }
+    const QStringList subfolders =
+        dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable, QDir::Name);
+    for (const QString& name : subfolders) {
+        auto* item = new QListWidgetItem(QStringLiteral("📁 ") + name, m_folders);
+        item->setData(Qt::UserRole, m_folder + name + QLatin1Char('/'));
+    }
+
+    // Picture-set files, whatever the case of their ending.
+    m_files->clear();
+    const QStringList sets = dir.entryList({QStringLiteral("*.kxd")}, QDir::Files | QDir::Readable,
+                                           QDir::Name | QDir::IgnoreCase);
+    m_files->addItems(sets);
+
+    control<QLabel>(QStringLiteral("PfadAnzeigeFeld"))->setText(m_folder);
+    const QString hint = pickText(folderHint, m_state.language);
+    if (!hint.isNull())
+        control<QLabel>(QStringLiteral("Label2"))->setText(hint);
+
+    // The drive list follows the folder: the longest place that holds it.
+    int best = -1;
+    for (int i = 0; i < m_drives->count(); ++i) {
+        const QString place = m_drives->itemData(i).toString();
+        if (m_folder.startsWith(place) &&
+            (best < 0 || place.size() > m_drives->itemData(best).toString().size()))
+            best = i;
+    }
+    if (best >= 0)
+        m_drives->setCurrentIndex(best);
+    return true;
+}
+
+void C1_OEffnen::fileClicked(QListWidgetItem* item) {
+    if (!item)
+        return;
+    m_state.setFilePath = m_folder + item->text();
+    m_state.setFolderPath = m_folder;
+    m_state.setFileName = item->text();
+    control<QLabel>(QStringLiteral("PfadAnzeigeFeld"))->setText(m_state.setFilePath);
+    control(QStringLiteral("OKTaste"))->show();
+    // A set straight at the root of a volume is unusual enough to be said.
+    if (QStorageInfo(m_folder).rootPath() == QDir::cleanPath(m_folder)) {
+        showNormalPointer();
+        QMessageBox notice(QMessageBox::Information, windowTitle(),
+                           m_state.setFolderPath + QStringLiteral(" / ") + m_state.setFilePath,
+                           QMessageBox::Ok, this);
+        notice.setTextFormat(Qt::PlainText); // a folder name is never markup
+        notice.exec();
+    }
+}
+
+void C1_OEffnen::takeSet() {
+    m_state.currentGroup = 1;
+    showNormalPointer();
+    if (!readPictureSet(m_state)) {
+        leave(); // a set that cannot be read: the standard catalogue, without a word
+        return;
+    }
+    applyBackStyle(m_state, m_state.catalogueType);
+    finish(QDialog::Accepted);
+}
+
+void C1_OEffnen::leave() {
+    showNormalPointer();
+    loadStartData(m_state, m_failure);
+    finish(QDialog::Rejected);
+}
+
+void C1_OEffnen::openHelp() {
+    showBusyPointer();
+    InfoWindow help(m_state, sound(), InfoTopic::PictureGroups, this);
+    help.openModal();
+    showNormalPointer();
+}
+
+bool C1_OEffnen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched->objectName() == QLatin1String("Webadressen_2") &&
+        event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        openDocument(webPage(m_state));
+    return KlappixDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,65 @@
+#include "infowindow.h"
+
+#include "infowindow_descriptions.h"
+#include "widgets/style.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+namespace {
+
+const ControlSpec plainControls[] = {headingPicture(4215, 975), exitPicture(9480)};
+
+// A window whose texts are not written yet: header and exit picture only.
+const DialogDescription plainInfo = {.name = "Info",
+                                     .width = 10275,
+                                     .height = 6465,
+                                     .heading = "Y_Infos",
+                                     .exitTip = &ExitTips::Abandonar,
+                                     .sound = "Hallo",
+                                     .soundMoment = SoundMoment::AfterTexts,
+                                     .controls = plainControls};
+
+} // namespace
+
+const DialogDescription& InfoWindow::describe(InfoTopic topic) {
+    switch (topic) {
+    case InfoTopic::PictureGroups:
+        return info01;
+    case InfoTopic::CardBacks:
+        return info05;
+    case InfoTopic::OwnPictures:
+        return info11;
+    case InfoTopic::PlayerNames:
+        return info02;
+    case InfoTopic::About:
+        return info03;
+    case InfoTopic::ScoreList:
+        return info04;
+    case InfoTopic::NoPlayerMarked:
+        return info07;
+    case InfoTopic::OnePlayerMarked:
+        return info08;
+    case InfoTopic::CardCount:
+        return info09;
+    default:
+        return plainInfo;
+    }
+}
+
+InfoWindow::InfoWindow(const GameState& state, SoundPlayer& sound, InfoTopic topic, QWidget* parent)
+    : KlappixDialog(state, sound, describe(topic), parent), m_topic(topic) {
+    setObjectName(QStringLiteral("Info%1").arg(int(topic), 2, 10, QLatin1Char('0')));
+    if (topic == InfoTopic::OwnPictures)
+        showOwnPicturesSite(this, state);
+    // Samples of another window's buttons and entry boxes only show what they look like.
+    for (QWidget* sample : findChildren<QWidget*>()) {
+        if (auto* box = qobject_cast<QLineEdit*>(sample)) {
+            box->setReadOnly(true); // its tooltip still shows
+            box->setFocusPolicy(Qt::NoFocus);
+        } else if (qobject_cast<QAbstractButton*>(sample)) {
+            sample->setFocusPolicy(Qt::NoFocus);
+            sample->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+    }
+}

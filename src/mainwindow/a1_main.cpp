@@ -1,0 +1,286 @@
+#include "a1_main.h"
+
+#include "a1_main_texts.h"
+#include "boardlayout.h"
+#include "cardplace.h"
+#include "dialogs/b4_punkeliste.h"
+#include "dialogs/c3_c4_verlassen.h"
+#include "dialogs/infowindow.h"
+#include "files/picturefiles.h"
+#include "files/settings.h"
+#include "platform/document.h"
+#include "platform/sound.h"
+#include "platform/windowhelpers.h"
+#include "screenfit.h"
+#include "widgets/cursors.h"
+#include "widgets/klappixdialog.h"
+#include "widgets/picturebutton.h"
+#include "widgets/style.h"
+#include "widgets/units.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+// The window at load and the board's fallback size, in layout units (outer size).
+constexpr int LoadWidth = 13215;
+constexpr int LoadHeight = 8160;
+constexpr int NormalWidth = 12795;
+constexpr int NormalHeight = 9120;
+// The outer sizes include the frame of the original window; what remains is the client area.
+constexpr int FrameWidth = 90;
+constexpr int FrameHeight = 120;
+
+using namespace ControlFlag;
+
+// clang-format off
+const ControlSpec windowControls[] = {
+    {.name = "Shape1", .kind = ControlKind::Box, .left = 0, .top = 0, .width = 12735, .height = 1215, .background = Colors::Window},
+    {.name = "Shape3_0", .kind = ControlKind::Box, .left = 2180, .top = 1125, .width = 2100, .height = 48, .background = Colors::Accent},
+    {.name = "Shape3_1", .kind = ControlKind::Box, .left = 4320, .top = 1125, .width = 2100, .height = 48, .background = Colors::LightYellow},
+    {.name = "Shape3_2", .kind = ControlKind::Box, .left = 0, .top = 1125, .width = 2140, .height = 48, .background = Colors::Red},
+    {.name = "Shape3_3", .kind = ControlKind::Box, .left = 6480, .top = 1125, .width = 2100, .height = 48, .background = Colors::Green},
+    {.name = "Nachricht", .kind = ControlKind::Label, .left = 0, .top = 0, .width = 8655, .height = 375, .text = "Willkommen bei meinem Spiel: Super Klappix", .fontSize = 9.75, .flags = Bold | Centred | Border, .foreground = Colors::LightYellow, .background = Colors::Accent, .tooltip = "Meldungen"},
+    {.name = "KartenHinweis", .kind = ControlKind::Label, .left = 8760, .top = 0, .width = 3855, .height = 375, .text = "- Spiel beginnen -", .fontSize = 9.75, .flags = Bold | Centred | Border, .foreground = Colors::White, .background = Colors::Accent, .tooltip = "Meldungen"},
+    {.name = "Directory_Text", .kind = ControlKind::Label, .left = 8760, .top = 480, .width = 3135, .height = 615, .text = "Verzeichnis / Directory", .fontSize = 9.75, .flags = WordWrap},
+    {.name = "Image1", .kind = ControlKind::Picture, .left = 240, .top = 480, .width = 7260, .height = 495, .picture = "Namensleiste.jpg", .flags = Stretch | Hidden},
+    {.name = "NamenAnzeigeFeld", .kind = ControlKind::Label, .left = 360, .top = 540, .width = 6975, .height = 495, .text = "Name", .fontSize = 12, .flags = Bold | Centred | Hidden, .tooltip = "Spielername"},
+    {.name = "SpielBeginn", .kind = ControlKind::PictureButton, .left = 0, .top = 400, .width = 750, .height = 750, .normal = "Button01n.jpg", .pressed = "Button01g.jpg", .flags = Stretch},
+    {.name = "BilderZahl", .kind = ControlKind::PictureButton, .left = 720, .top = 400, .width = 750, .height = 750, .normal = "Button02n.jpg", .pressed = "Button02g.jpg", .flags = Stretch},
+    {.name = "NamenWahl", .kind = ControlKind::PictureButton, .left = 1440, .top = 400, .width = 750, .height = 750, .normal = "Button03n.jpg", .pressed = "Button03g.jpg", .flags = Stretch},
+    {.name = "BilderGruppenTaste", .kind = ControlKind::PictureButton, .left = 2160, .top = 400, .width = 750, .height = 750, .normal = "Button04n.jpg", .pressed = "Button04g.jpg", .flags = Stretch},
+    {.name = "OpenButton", .kind = ControlKind::PictureButton, .left = 2880, .top = 400, .width = 750, .height = 750, .normal = "Open_normal.jpg", .pressed = "Open_gedrückt.jpg", .flags = Stretch},
+    {.name = "PrivatButton", .kind = ControlKind::PictureButton, .left = 3600, .top = 400, .width = 750, .height = 750, .normal = "Haus_normal.jpg", .pressed = "Haus_gedrückt.jpg", .flags = Stretch},
+    {.name = "Punkte1", .kind = ControlKind::PictureButton, .left = 4320, .top = 400, .width = 750, .height = 750, .normal = "Button08n.jpg", .pressed = "Button08g.jpg", .flags = Stretch},
+    {.name = "H1", .kind = ControlKind::PictureButton, .left = 5040, .top = 400, .width = 750, .height = 750, .normal = "Button09n.jpg", .pressed = "Button09g.jpg", .flags = Stretch},
+    {.name = "Home", .kind = ControlKind::PictureButton, .left = 5760, .top = 400, .width = 750, .height = 750, .normal = "Button11n.jpg", .pressed = "Button11g.jpg", .flags = Stretch},
+    {.name = "Einstellungen_Taste", .kind = ControlKind::PictureButton, .left = 6480, .top = 400, .width = 750, .height = 750, .normal = "Button06n.jpg", .pressed = "Button06g.jpg", .flags = Stretch},
+    {.name = "RückenTaste", .kind = ControlKind::PictureButton, .left = 7200, .top = 400, .width = 750, .height = 750, .normal = "Button05n.jpg", .pressed = "Button05g.jpg", .flags = Stretch},
+    {.name = "Umschalter", .kind = ControlKind::PictureButton, .left = 7920, .top = 400, .width = 750, .height = 750, .normal = "Button10n.jpg", .pressed = "Button10g.jpg", .flags = Stretch},
+    {.name = "Verlassen", .kind = ControlKind::PictureButton, .left = 11880, .top = 400, .width = 750, .height = 750, .normal = "EXIT_normal.jpg", .pressed = "EXIT_gedrückt.jpg", .flags = Stretch},
+};
+
+// Places relative to the start frame; the two buttons and their labels stand in Picture1.
+const ControlSpec startFrameControls[] = {
+    {.name = "Line1_0", .kind = ControlKind::Line, .left = 120, .top = 720, .width = 12855, .height = 30, .foreground = Colors::Accent},
+    {.name = "Line1_1", .kind = ControlKind::Line, .left = 120, .top = 6360, .width = 12855, .height = 30, .foreground = Colors::Accent},
+    {.name = "Line1_2", .kind = ControlKind::Line, .left = 120, .top = 7320, .width = 12855, .height = 30, .foreground = Colors::Accent},
+    {.name = "Label7", .kind = ControlKind::Label, .left = 120, .top = 240, .width = 12615, .height = 615, .fontSize = 14.25, .flags = Centred, .foreground = Colors::Accent},
+    {.name = "VersionsAnzeige", .kind = ControlKind::Label, .left = 2880, .top = 840, .width = 2895, .height = 375, .text = "Version 26.51", .fontSize = 12, .flags = Bold | Centred, .foreground = Colors::Accent},
+    {.name = "MiboBild", .kind = ControlKind::Picture, .left = 360, .top = 1200, .width = 2415, .height = 1815, .picture = "Mibo.jpg", .flags = Stretch | Border},
+    {.name = "Picture1", .kind = ControlKind::Box, .left = 2880, .top = 1200, .width = 2895, .height = 1815, .flags = Border, .background = Colors::Window},
+    {.name = "Titelbild", .kind = ControlKind::Picture, .left = 5880, .top = 840, .width = 6855, .height = 5175, .picture = "Titelbild.jpg"},
+    {.name = "Shape2", .kind = ControlKind::Box, .left = 360, .top = 3135, .width = 5295, .height = 2430, .background = Colors::Black},
+    {.name = "LizenzText", .kind = ControlKind::Label, .left = 390, .top = 3165, .width = 5235, .height = 2370, .fontSize = 9.75, .flags = WordWrap, .foreground = Colors::Accent, .background = Colors::Window},
+    {.name = "Sprachenwahl", .kind = ControlKind::Label, .left = 360, .top = 5640, .width = 5415, .height = 735, .fontSize = 12, .flags = Bold | Centred | Border, .foreground = Colors::Accent},
+    {.name = "Optionen_normal", .kind = ControlKind::PictureButton, .left = 6000, .top = 5520, .width = 750, .height = 750, .normal = "Optionen_normal.jpg", .pressed = "Optionen_gedrückt.jpg", .flags = Stretch},
+    {.name = "Label5", .kind = ControlKind::Label, .left = 5880, .top = 6480, .width = 6855, .height = 735, .fontSize = 11.25, .flags = Centred | WordWrap, .foreground = Colors::Red},
+    {.name = "Command1", .kind = ControlKind::PushButton, .left = 2760, .top = 6600, .width = 2895, .height = 495, .text = "Die Spielregeln", .fontSize = 9.75, .background = Colors::LightBlue},
+    {.name = "WebTaste", .kind = ControlKind::PushButton, .left = 240, .top = 6600, .width = 2415, .height = 495, .text = "Klappix - Web", .fontSize = 9.75},
+    {.name = "Label6_0", .kind = ControlKind::Label, .left = 120, .top = 7440, .width = 12855, .height = 375, .fontSize = 12, .flags = Bold | Centred},
+};
+
+const ControlSpec picture1Controls[] = {
+    {.name = "OKTaste", .kind = ControlKind::PictureButton, .left = 360, .top = 480, .width = 750, .height = 750, .normal = "START_normal.jpg", .pressed = "START_gedrückt.jpg", .flags = Stretch},
+    {.name = "Starte_nicht", .kind = ControlKind::PictureButton, .left = 1680, .top = 480, .width = 750, .height = 750, .normal = "EXIT_normal.jpg", .pressed = "EXIT_gedrückt.jpg", .flags = Stretch, .tooltip = "Verlassen"},
+    {.name = "StartLabel", .kind = ControlKind::Label, .left = 135, .top = 1290, .width = 1200, .height = 375, .text = "START", .fontSize = 12, .flags = Bold | Centred},
+    {.name = "ExitLabel", .kind = ControlKind::Label, .left = 1455, .top = 1290, .width = 1200, .height = 375, .text = "EXIT", .fontSize = 12, .flags = Bold | Centred},
+};
+// clang-format on
+
+// The controls the bar toggle hides and shows together.
+const char* const barControlNames[] = {"SpielBeginn",
+                                       "BilderZahl",
+                                       "NamenWahl",
+                                       "RückenTaste",
+                                       "BilderGruppenTaste",
+                                       "Einstellungen_Taste",
+                                       "Punkte1",
+                                       "Home",
+                                       "Verlassen",
+                                       "PrivatButton",
+                                       "H1",
+                                       "OpenButton",
+                                       "Shape3_0",
+                                       "Shape3_1",
+                                       "Shape3_2",
+                                       "Shape3_3"};
+
+} // namespace
+
+A1_Main::A1_Main(GameState& state, SoundPlayer& sound, RandomSource& random, QWidget* parent)
+    : QWidget(parent), m_state(state), m_sound(sound), m_engine(state, *this, random),
+      m_flows(state, *this), m_store(state) {
+    setObjectName(QStringLiteral("A1_Main"));
+    setWindowTitle(QStringLiteral("Super Klappix"));
+    // A fixed frame without minimise, maximise or close buttons; the exit picture ends the game.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor::fromRgb(Colors::Window));
+    setPalette(pal);
+    m_processEnder = [] {
+        QCoreApplication::exit(0);
+        // Before the event loop runs, exit() has nothing to stop: quit once it does.
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    };
+}
+
+A1_Main::~A1_Main() = default;
+
+CardPlace* A1_Main::card(int place) const {
+    return place >= 0 && place < Card::Places ? m_cards[place] : nullptr;
+}
+
+// ------------------------------------------------------------------ building the window
+
+void A1_Main::buildWindow() {
+    buildControls(this, m_state, windowControls);
+    m_nachricht = control<QLabel>(this, QStringLiteral("Nachricht"));
+    m_kartenHinweis = control<QLabel>(this, QStringLiteral("KartenHinweis"));
+    m_directoryText = control<QLabel>(this, QStringLiteral("Directory_Text"));
+    m_namenAnzeige = control<QLabel>(this, QStringLiteral("NamenAnzeigeFeld"));
+    m_image1 = control<PictureBox>(this, QStringLiteral("Image1"));
+    m_umschalter = control<PictureButton>(this, QStringLiteral("Umschalter"));
+    m_verlassen = control<PictureButton>(this, QStringLiteral("Verlassen"));
+    // Clicks on the name display do nothing; clicks on the three lines go on to the window.
+    m_namenAnzeige->setAttribute(Qt::WA_NoMousePropagation);
+    m_image1->setAttribute(Qt::WA_NoMousePropagation);
+    for (const char* name : barControlNames)
+        m_barControls.append(control(this, QString::fromUtf8(name)));
+
+    connect(m_umschalter, &PictureBox::clicked, this, &A1_Main::UmSchalten);
+    connect(m_verlassen, &PictureBox::clicked, this, &A1_Main::exitClicked);
+}
+
+void A1_Main::connectFlows() {
+    for (const ButtonFlow& flow : buttonFlows()) {
+        connect(control<PictureButton>(this, QString::fromUtf8(flow.button)), &PictureBox::clicked,
+                this, [this, &flow] { m_flows.run(flow); });
+    }
+}
+
+void A1_Main::buildBoard() {
+    for (int place = 0; place < Card::Places; ++place) {
+        auto* card = new CardPlace(place, this);
+        const QRect r = cardPlaceRectLu(place);
+        card->setGeometry(luRect(r.left(), r.top(), r.width(), r.height()));
+        card->hide();
+        connect(card, &CardPlace::placeClicked, this,
+                [this](int index) { m_engine.cardClicked(index); });
+        m_cards[place] = card;
+    }
+}
+
+void A1_Main::buildStartFrame() {
+    m_startFrame = new QWidget(this);
+    m_startFrame->setObjectName(QStringLiteral("AnfangsFenster"));
+    m_startFrame->setGeometry(luRect(-20, 0, 13095, 7935));
+    m_startFrame->setAutoFillBackground(true);
+    // The frame covers the window: its clicks are not continuing clicks.
+    m_startFrame->setAttribute(Qt::WA_NoMousePropagation);
+    buildControls(m_startFrame, m_state, startFrameControls);
+    buildControls(control(m_startFrame, QStringLiteral("Picture1")), m_state, picture1Controls);
+
+    // The black frame Shape2 around the about text.
+    control<QFrame>(m_startFrame, QStringLiteral("Shape2"))->lower();
+    auto* lizenz = control<QLabel>(m_startFrame, QStringLiteral("LizenzText"));
+    lizenz->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lizenz->setMargin(lu(90));
+    control<QLabel>(m_startFrame, QStringLiteral("Sprachenwahl"))
+        ->setStyleSheet(QStringLiteral("QLabel { border: 1px solid %1; }")
+                            .arg(QColor::fromRgb(Colors::Accent).name()));
+
+    connect(control<PictureButton>(m_startFrame, QStringLiteral("OKTaste")), &PictureBox::clicked,
+            this, &A1_Main::startClicked);
+    connect(control<PictureButton>(m_startFrame, QStringLiteral("Starte_nicht")),
+            &PictureBox::clicked, this, &A1_Main::exitAtOnceClicked);
+    connect(control<QPushButton>(m_startFrame, QStringLiteral("Command1")), &QPushButton::clicked,
+            this, &A1_Main::rulesClicked);
+    connect(control<QPushButton>(m_startFrame, QStringLiteral("WebTaste")), &QPushButton::clicked,
+            this, &A1_Main::webClicked);
+}
+
+// ------------------------------------------------------------------ start and texts
+
+void A1_Main::startSequence() {
+    showBusyPointer();
+    recordDirectories(m_state);
+    startValues(m_state);
+    deriveFolders(m_state);
+    // The controls load their pictures from graphicsDir, so they are built once it is known.
+    buildWindow();
+    buildBoard();
+    buildStartFrame();
+    connectFlows();
+    setMainSize(LoadWidth, LoadHeight);
+    centreWindow(this);
+    sinkWindowEdge(this);
+
+    control<QLabel>(this, QStringLiteral("Sprachenwahl"))
+        ->setText(QStringLiteral("Einstellungen / Optionen / Sprache") + QChar(10) +
+                  QStringLiteral("Settings / Options / Language"));
+    m_sound.play(QStringLiteral("Titel"));
+    loadStartData(m_state, *this);
+    if (m_ending)
+        return;
+    applyStartFallbacks(m_state);
+    setStartFrameTexts();
+    m_startFrame->raise();
+    m_startFrame->show();
+    showNormalPointer();
+}
+
+void A1_Main::Texte_setzen() {
+    applyWindowTexts(this, MainText::barTexts, m_state.language);
+}
+
+void A1_Main::setStartFrameTexts() {
+    applyWindowTexts(this, MainText::startFrameTexts, m_state.language);
+}
+
+// ------------------------------------------------------------------ window size
+
+void A1_Main::setMainSize(int widthLu, int heightLu) {
+    setFixedSize(lu(widthLu - FrameWidth), lu(heightLu - FrameHeight));
+}
+
+bool A1_Main::screenHolds(int widthLu, int heightLu) const {
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return true;
+    // The frame the window manager really draws; the designed one until it has drawn one.
+    return windowFits(QSize(lu(widthLu - FrameWidth), lu(heightLu - FrameHeight)),
+                      windowFrameExtra(this), QSize(lu(FrameWidth), lu(FrameHeight)),
+                      s->availableGeometry());
+}
+
+void A1_Main::Normalgröße() {
+    setMainSize(NormalWidth, NormalHeight);
+    centreWindow(this);
+}
+
+bool A1_Main::barShown() const {
+    return m_verlassen && !m_verlassen->isHidden();
+}
+
+bool A1_Main::startFrameShown() const {
+    return m_startFrame && !m_startFrame->isHidden();
+}
+
+void A1_Main::showDirectory() {
+    if (m_state.catalogueSource == CatalogueSource::PictureSet)
+        m_directoryText->setText(m_state.setFolderPath + m_state.setFolder);
+    else
+        m_directoryText->setText(m_state.catalogueDir +
+                                 m_state.groupFolder.value(m_state.currentGroup));
+}

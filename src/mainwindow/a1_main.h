@@ -1,0 +1,181 @@
+#pragma once
+
+#include "buttonflows.h"
+#include "engine/engine.h"
+#include "engine/engineport.h"
+#include "engine/gamestate.h"
+#include "files/catalogue.h"
+#include "files/namelist.h"
+#include "files/startup.h"
+#include "widgets/tastenablage.h"
+#include "windowopeners.h"
+
+#include <QHash>
+#include <QPixmap>
+#include <QStringList>
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class CardPlace;
+class KlappixDialog;
+class PictureBox;
+class PictureButton;
+class QLabel;
+class SoundPlayer;
+
+// The program's one top-level window: the start frame, the button bar, the message and status
+// lines and the board of 105 card places. It carries out everything the engine asks of a
+// window, and opens every dialog of the game.
+class A1_Main : public QWidget,
+                public EnginePort,
+                public PlayerNotices,
+                public CatalogueFailure,
+                public ProgramEndSteps,
+                public FlowWindow {
+    Q_OBJECT
+
+public:
+    A1_Main(GameState& state, SoundPlayer& sound, RandomSource& random, QWidget* parent = nullptr);
+    ~A1_Main() override;
+
+    // The load event: folders, start values, title pictures and sound, settings, catalogue and
+    // names, texts, the start frame. Call once before show().
+    void startSequence();
+
+    Engine& engine() { return m_engine; }
+    CardPlace* card(int place) const;
+    bool barShown() const;
+    bool startFrameShown() const;
+    bool ended() const { return m_ending; }
+
+    // How the process ends (tests record instead of quitting).
+    void setProcessEnder(std::function<void()> ender) { m_processEnder = std::move(ender); }
+
+    // The windows the buttons opened, by name (for tests).
+    QStringList openedWindows() const { return m_openedWindows; }
+
+    // ---- Board ----
+    void Rücken_auslegen() override;
+    QString cardTag(int place) const override;
+    void setCardTag(int place, const QString& tag) override;
+    void hideCard(int place) override;
+    void DoZeigeEinzelKarte(CardCode code, int place) override;
+    void LegeRücken(int place) override;
+    void ZeigeAnsichtsFeld() override;
+    void Zeige_alle_am_Ende() override;
+    void Set_KartenApperance(int appearance, int borderStyle);
+
+    // ---- Pointers ----
+    void Maus_Spielbereit(int k) override;
+    void Maus_WeiterKlick() override;
+    void Maus_Joker() override;
+    void Maus_bonus() override;
+    void Maus_Endeclick() override;
+    void Maus_Spielende();
+    void showNormalPointer() override;
+
+    // ---- Captions ----
+    void setMessage(const QString& text) override;
+    void setNameDisplay(const QString& text) override;
+
+    // ---- Flows ----
+    void showButtonBarIfHidden() override;
+    void startNewGame() override;
+    void showScoreList() override;
+    void playSound(const QString& name) override;
+    void collectActivePlayers() override;
+    void UmSchalten();
+    void Texte_setzen();
+    void Normalgröße();
+    // The back style of a chosen group or set: frame style and back folder.
+    void applyGroupBackStyle(qint16 style);
+
+    // ---- The end of the program ----
+    void unloadAllWindows() override;
+    void waitForSound(int maxMs) override;
+    void endProcess() override;
+    // Ctrl+C, a logout: settings written, every window closed, no question.
+    void endWithoutQuestion();
+
+    // PlayerNotices, CatalogueFailure
+    void noPlayerMarked() override;
+    void onePlayerMarked() override;
+    void picturesMissing() override;
+
+    // ---- What the button flows need (FlowWindow) ----
+    bool ending() const override { return m_ending; }
+    CatalogueFailure& catalogueFailure() override { return *this; }
+    void setBarTexts() override { Texte_setzen(); }
+    void setStartFrameTexts() override;
+    void hideStartFrame() override;
+    void showDirectory() override;
+    void setCardLook(int appearance, int borderStyle) override {
+        Set_KartenApperance(appearance, borderStyle);
+    }
+    void normalSize() override { Normalgröße(); }
+    WindowLook look() const override;
+    void restoreLook(const WindowLook& look) override;
+    bool confirmLeavingGame() override;
+    bool openWindow(WindowId window) override;
+    void showTooFewPictures() override;
+    void showNoPrivateGroups() override;
+    bool canDeal() const override;
+    bool newGame(bool noticeOnRefusal) override;
+    void stopWaiting() override;
+
+    ButtonFlows& flows() { return m_flows; }
+
+public slots:
+    // The controls' actions that are no button flow.
+    void startClicked();      // OKTaste
+    void exitAtOnceClicked(); // Starte_nicht
+    void exitClicked();       // Verlassen
+    void rulesClicked();      // Command1
+    void webClicked();        // WebTaste
+    void continuingClick();   // free area, Nachricht, KartenHinweis, Directory_Text
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void buildWindow();
+    void buildStartFrame();
+    void connectFlows();
+    void buildBoard();
+    void setMainSize(int widthLu, int heightLu);
+    bool screenHolds(int widthLu, int heightLu) const;
+    QString backFile() const;
+    void showBack(int place, const QString& file);
+    void setCardCursors(const QCursor& cursor);
+    void setWindowCursors(const QCursor& window, const QCursor* lines);
+    QCursor endHand();
+
+    GameState& m_state;
+    SoundPlayer& m_sound;
+    Engine m_engine;
+    ButtonFlows m_flows;
+    TastenAblage m_store;
+
+    QWidget* m_startFrame = nullptr;
+    QLabel* m_nachricht = nullptr;
+    QLabel* m_kartenHinweis = nullptr;
+    QLabel* m_directoryText = nullptr;
+    QLabel* m_namenAnzeige = nullptr;
+    PictureBox* m_image1 = nullptr;
+    PictureButton* m_umschalter = nullptr;
+    PictureButton* m_verlassen = nullptr;
+    QList<QWidget*> m_barControls; // hidden and shown together by UmSchalten
+    std::array<CardPlace*, Card::Places> m_cards{};
+
+    // The back picture of the deal, decoded once.
+    QString m_backFile;
+    QPixmap m_backPicture;
+
+    bool m_ending = false;
+    std::function<void()> m_processEnder;
+    QStringList m_openedWindows;
+};

@@ -1,0 +1,188 @@
+// The board side of the main window: laying backs, showing faces, pointers and the status line.
+#include "a1_main.h"
+#include "a1_main_texts.h"
+#include "cardplace.h"
+#include "engine/cardcount.h"
+#include "files/picturefiles.h"
+#include "platform/windowhelpers.h"
+#include "widgets/cursors.h"
+
+#include <QLabel>
+#include <QMessageBox>
+
+QString A1_Main::backFile() const {
+    return backPictureFile(m_state, m_state.backNumber);
+}
+
+void A1_Main::showBack(int place, const QString& file) {
+    // One back is drawn on up to 105 places: decode it once per file, as a place shows it.
+    if (file != m_backFile || m_backPicture.isNull()) {
+        if (!m_cards[place]->loadPicture(file))
+            return; // the place keeps what it showed
+        m_backFile = file;
+        m_backPicture = m_cards[place]->picture();
+    }
+    m_cards[place]->setPicture(m_backPicture, file);
+}
+
+void A1_Main::Rücken_auslegen() {
+    showBusyPointer();
+    for (CardPlace* card : m_cards)
+        card->hide();
+    setMainSize(m_state.mainWidth, m_state.mainHeight);
+    if (!screenHolds(m_state.mainWidth, m_state.mainHeight)) {
+        Normalgröße();
+        const QString text = pickText(MainText::screenTooSmall, m_state.language);
+        if (!text.isNull()) {
+            showNormalPointer();
+            QMessageBox::information(this, windowTitle(), text);
+        }
+        Setze_Kartenzahl(m_state, 0);
+        showNormalPointer();
+        return;
+    }
+    centreWindow(this);
+    const QString file = backFile();
+    const QCursor endeMaus = m_store.cursor(QStringLiteral("EndeMaus"));
+    m_backFile.clear(); // a new deal reads the back afresh (the chooser may have changed it)
+    for (int i = 0; i < m_state.cardCount && i < Card::Places; ++i) {
+        m_cards[i]->show();
+        m_cards[i]->setCursor(endeMaus);
+        showBack(i, file);
+    }
+    showNormalPointer();
+}
+
+QString A1_Main::cardTag(int place) const {
+    return place >= 0 && place < Card::Places ? m_cards[place]->tag() : QString();
+}
+
+void A1_Main::setCardTag(int place, const QString& tag) {
+    if (place >= 0 && place < Card::Places)
+        m_cards[place]->setTag(tag);
+}
+
+void A1_Main::hideCard(int place) {
+    if (place >= 0 && place < Card::Places)
+        m_cards[place]->hide();
+}
+
+void A1_Main::LegeRücken(int place) {
+    if (place >= 0 && place < Card::Places)
+        showBack(place, backFile());
+}
+
+void A1_Main::DoZeigeEinzelKarte(CardCode code, int place) {
+    if (place < 0 || place >= Card::Places)
+        return;
+    m_engine.DoSoundKarte();
+    const qint16 group = m_state.currentGroup;
+    auto stemOf = [&](const QVector<QString>& table) { return table.value(group); };
+    QString path;
+    if (code == Card::Joker) {
+        path = groupPictureFile(m_state, group, stemOf(m_state.groupJokerPrefix),
+                                m_state.jokerPicture);
+    } else if (code == Card::Bonus) {
+        path = groupPictureFile(m_state, group, stemOf(m_state.groupCardPrefix), 0);
+    } else if (code == Card::Empty) {
+        m_cards[place]->hide();
+    } else {
+        path = groupPictureFile(m_state, group, stemOf(m_state.groupCardPrefix), code);
+    }
+    m_cards[place]->loadPicture(path);
+}
+
+void A1_Main::Set_KartenApperance(int appearance, int borderStyle) {
+    for (CardPlace* card : m_cards) {
+        card->setThreeD(appearance == 1);
+        card->setBorder(borderStyle == 1);
+    }
+}
+
+void A1_Main::Zeige_alle_am_Ende() {
+    showBusyPointer();
+    for (int i = 0; i < m_state.deckSize && i < Card::Places; ++i) {
+        m_state.clickedCardCode = m_state.board.value(i + 1);
+        m_cards[i]->show();
+        DoZeigeEinzelKarte(m_state.clickedCardCode, i);
+    }
+    showNormalPointer();
+    Maus_Spielende();
+}
+
+void A1_Main::ZeigeAnsichtsFeld() {
+    const QString text =
+        statusLine(m_state.language, m_state.cardsLeft, m_state.jokersLeft, m_state.bonusLeft);
+    if (!text.isNull())
+        m_kartenHinweis->setText(text);
+}
+
+// ------------------------------------------------------------------ pointers
+
+void A1_Main::setCardCursors(const QCursor& cursor) {
+    for (int i = 0; i < m_state.cardCount && i < Card::Places; ++i)
+        m_cards[i]->setCursor(cursor);
+}
+
+void A1_Main::setWindowCursors(const QCursor& window, const QCursor* lines) {
+    setCursor(window);
+    if (lines) {
+        m_nachricht->setCursor(*lines);
+        m_kartenHinweis->setCursor(*lines);
+    }
+}
+
+void A1_Main::Maus_Spielbereit(int k) {
+    setCardCursors(m_store.cursor(QStringLiteral("Hand%1").arg(k)));
+    const QCursor hand5 = m_store.cursor(QStringLiteral("Hand5"));
+    setWindowCursors(hand5, &hand5);
+}
+
+void A1_Main::Maus_WeiterKlick() {
+    setCardCursors(m_store.cursor(QStringLiteral("Hand6")));
+    const QCursor normal = m_store.cursor(QStringLiteral("Hand_normal"));
+    setWindowCursors(normal, &normal);
+}
+
+void A1_Main::Maus_Joker() {
+    setCardCursors(m_store.cursor(QStringLiteral("Joker_Ikon")));
+    setWindowCursors(m_store.cursor(QStringLiteral("Hand_normal")), nullptr);
+}
+
+void A1_Main::Maus_bonus() {
+    setCardCursors(m_store.cursor(QStringLiteral("Bonus_Ikon")));
+    setWindowCursors(m_store.cursor(QStringLiteral("Hand_normal")), nullptr);
+}
+
+QCursor A1_Main::endHand() {
+    static const LangText hands = {"Hand_ENDE", "Hand_END", "Hand_FIN", "Hand_FIN", "Hand_EINDE"};
+    return m_store.cursor(pickText(hands, m_state.language));
+}
+
+void A1_Main::Maus_Endeclick() {
+    if (languageColumn(m_state.language) < 0)
+        return;
+    setCursor(endHand());
+}
+
+void A1_Main::Maus_Spielende() {
+    if (languageColumn(m_state.language) < 0)
+        return;
+    const QCursor hand = endHand();
+    setCardCursors(hand);
+    setWindowCursors(hand, &hand);
+}
+
+void A1_Main::showNormalPointer() {
+    ::showNormalPointer();
+}
+
+// ------------------------------------------------------------------ captions
+
+void A1_Main::setMessage(const QString& text) {
+    m_nachricht->setText(text);
+}
+
+void A1_Main::setNameDisplay(const QString& text) {
+    m_namenAnzeige->setText(text);
+}

@@ -1,0 +1,248 @@
+// The main window's flows: START, a new game, the buttons of the bar, the end of the program.
+#include "a1_main.h"
+#include "a1_main_texts.h"
+#include "cardplace.h"
+#include "dialogs/b4_punkeliste.h"
+#include "dialogs/c3_c4_verlassen.h"
+#include "dialogs/infowindow.h"
+#include "engine/cardcount.h"
+#include "files/picturefiles.h"
+#include "files/settings.h"
+#include "platform/document.h"
+#include "platform/sound.h"
+#include "platform/website.h"
+#include "platform/windowhelpers.h"
+#include "widgets/cursors.h"
+#include "widgets/filelookup.h"
+#include "widgets/picturebutton.h"
+#include "windowopeners.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+
+// ------------------------------------------------------------------ the flows' window
+
+bool A1_Main::openWindow(WindowId id) {
+    m_openedWindows.append(windowName(id));
+    ::openWindow(id, {m_state, m_sound, m_engine.random(), *this, this});
+    return !m_ending;
+}
+
+bool A1_Main::confirmLeavingGame() {
+    C4_Verlassen_Spiel question(m_state, m_sound, this);
+    question.openModal();
+    return !m_ending && m_state.leaveConfirmed == -1;
+}
+
+WindowLook A1_Main::look() const {
+    return {m_nachricht->text(), m_kartenHinweis->text(), m_directoryText->text(),
+            m_cards[0]->border(), m_cards[0]->threeD()};
+}
+
+void A1_Main::restoreLook(const WindowLook& look) {
+    m_nachricht->setText(look.message);
+    m_kartenHinweis->setText(look.status);
+    m_directoryText->setText(look.directory);
+    Set_KartenApperance(look.threeD ? 1 : 0, look.borders ? 1 : 0);
+}
+
+void A1_Main::hideStartFrame() {
+    m_startFrame->hide();
+}
+
+bool A1_Main::canDeal() const {
+    return m_engine.canDeal();
+}
+
+void A1_Main::showNoPrivateGroups() {
+    showNoPrivateGroupNotice({m_state, m_sound, m_engine.random(), *this, this});
+}
+
+void A1_Main::stopWaiting() {
+    m_engine.stopWaiting();
+}
+
+// ------------------------------------------------------------------ START and a new game
+
+void A1_Main::startClicked() {
+    showBusyPointer();
+    m_startFrame->hide();
+    m_flows.start();
+}
+
+void A1_Main::startNewGame() {
+    m_flows.run(QStringLiteral("SpielBeginn"));
+}
+
+bool A1_Main::newGame(bool noticeOnRefusal) {
+    // Checked before anything changes, so a refused deal keeps the window as it was.
+    if (!m_engine.canDeal()) {
+        if (noticeOnRefusal)
+            showTooFewPictures();
+        return false;
+    }
+    m_state.newGameRequested = 0;
+    setMessage(QString());
+    if (barShown())
+        UmSchalten();
+    showBusyPointer();
+    m_engine.stopWaiting();
+    if (!m_engine.Karten_auslegen()) {
+        ::showNormalPointer();
+        if (noticeOnRefusal)
+            showTooFewPictures();
+        return false;
+    }
+    m_engine.Mitspieler_zusammenstellen();
+    if (m_ending)
+        return false;
+    ::showNormalPointer();
+    m_state.gameRunning = -1;
+    Maus_Spielbereit(1);
+    m_engine.resetTurn();
+    const QString text = pickText(MainText::newGame, m_state.language);
+    if (!text.isNull())
+        setMessage(text);
+    return true;
+}
+
+void A1_Main::showTooFewPictures() {
+    QString text = pickText(MainText::tooFewPictures, m_state.language);
+    if (text.isNull())
+        text = pickText(MainText::tooFewPictures, QStringLiteral("E"));
+    ::showNormalPointer();
+    QMessageBox::information(this, windowTitle(), text);
+}
+
+// ------------------------------------------------------------------ the bar
+
+void A1_Main::UmSchalten() {
+    const bool hide = barShown();
+    for (QWidget* control : m_barControls)
+        control->setVisible(!hide);
+    m_image1->setVisible(hide);
+    m_namenAnzeige->setVisible(hide);
+    m_umschalter->setNormalFile(hide ? QStringLiteral("Button10closed.jpg")
+                                     : QStringLiteral("Button10n.jpg"));
+}
+
+void A1_Main::showButtonBarIfHidden() {
+    if (!barShown())
+        UmSchalten();
+}
+
+void A1_Main::rulesClicked() {
+    static const LangText rules = {"DOCs/Spielregeln_de.rtf", "DOCs/Spielregeln_en.rtf",
+                                   "DOCs/Spielregeln_es.rtf", "DOCs/Spielregeln_fr.rtf",
+                                   "DOCs/Spielregeln_nl.rtf"};
+    const QString file = pickText(rules, m_state.language);
+    if (file.isNull())
+        return;
+    openDocument(lookupFile(m_state.programDir + file));
+}
+
+void A1_Main::webClicked() {
+    openDocument(webPage(m_state));
+}
+
+void A1_Main::continuingClick() {
+    m_engine.schalte_um();
+}
+
+// ------------------------------------------------------------------ engine callbacks
+
+void A1_Main::showScoreList() {
+    B4_Punkeliste list(m_state, m_sound, this);
+    list.openModal();
+}
+
+void A1_Main::playSound(const QString& name) {
+    m_sound.play(name);
+}
+
+void A1_Main::collectActivePlayers() {
+    ::collectActivePlayers(m_state, *this);
+}
+
+void A1_Main::noPlayerMarked() {
+    InfoWindow notice(m_state, m_sound, InfoTopic::NoPlayerMarked, this);
+    notice.openModal();
+}
+
+void A1_Main::onePlayerMarked() {
+    InfoWindow notice(m_state, m_sound, InfoTopic::OnePlayerMarked, this);
+    notice.openModal();
+}
+
+// ------------------------------------------------------------------ the end
+
+void A1_Main::exitAtOnceClicked() {
+    // The start frame's EXIT writes nothing.
+    m_ending = true;
+    ::unloadAllWindows();
+    m_processEnder();
+}
+
+void A1_Main::exitClicked() {
+    const QString text = pickText(MainText::leaving, m_state.language);
+    if (!text.isNull())
+        setMessage(text);
+    if (m_state.gameRunning == -1) {
+        C3_Verlassen_Programm question(m_state, m_sound, this);
+        question.openModal();
+        if (m_ending)
+            return;
+        if (m_state.leaveConfirmed == 0)
+            return;
+    }
+    endProgram(m_state, *this);
+}
+
+void A1_Main::endWithoutQuestion() {
+    if (m_ending)
+        return;
+    endProgram(m_state, *this);
+}
+
+void A1_Main::picturesMissing() {
+    showNormalPointer();
+    QMessageBox box(QMessageBox::NoIcon, QString(), picturesMissingText(), QMessageBox::Ok, this);
+    box.exec();
+    endOnMissingPictures(m_state, *this);
+}
+
+void A1_Main::unloadAllWindows() {
+    m_ending = true;
+    ::unloadAllWindows();
+}
+
+void A1_Main::waitForSound(int maxMs) {
+    m_sound.waitUntilDone(maxMs);
+}
+
+void A1_Main::endProcess() {
+    m_ending = true;
+    m_processEnder();
+}
+
+void A1_Main::closeEvent(QCloseEvent* event) {
+    if (m_ending) {
+        event->accept();
+        return;
+    }
+    // The window manager's close request is the exit picture: it may ask first. The window
+    // closes with this very event when the exit goes through (a nested close() would not).
+    if (startFrameShown())
+        exitAtOnceClicked();
+    else
+        exitClicked();
+    event->setAccepted(m_ending);
+}
+
+void A1_Main::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && !startFrameShown())
+        continuingClick();
+    QWidget::mouseReleaseEvent(event);
+}

@@ -1,0 +1,184 @@
+#include "a1_main_texts.h"
+
+namespace MainText {
+
+const WindowText barRows[] = {
+    {"KartenHinweis",
+     TextSlot::Caption,
+     {"- SPIEL BEGINNEN -", "- START GAME -", "- Comienzar el partido -", "- Démarrer le jeu -",
+      "- Start het spel -"}},
+    {"Nachricht",
+     TextSlot::Caption,
+     {"Willkommen beim Spiel: SUPER KLAPPIX", "Welcome to the game: SUPER KLAPPIX",
+      "Bienvenido al juego: SUPER KLAPPIX", "Bienvenue dans le jeu: SUPER KLAPPIX !",
+      "Welkom bij het spel: SUPER KLAPPIX"}},
+    {"SpielBeginn",
+     TextSlot::Tooltip,
+     {" Neues Spiel ", " New game ", " Partido nuevo ", " Nouveau jeu ", " Nieuw spel "}},
+    {"BilderZahl",
+     TextSlot::Tooltip,
+     {" Anzahl der Karten ", " Amount of cards ", " Cantidad de naipes ", " Nombre de cartes ",
+      " Aantal kaarten "}},
+    {"NamenWahl",
+     TextSlot::Tooltip,
+     {" Namen der Spieler ", " Players, Names ", " Nobres de jugadores ", " Noms des joueurs ",
+      " Namen van de spelers "}},
+    {"RückenTaste",
+     TextSlot::Tooltip,
+     {" Rückseite ", " Backside of cards ", " Vuelta del naipe ", " Arrière des cartes ",
+      " Verander de achterkant "}},
+    {"BilderGruppenTaste",
+     TextSlot::Tooltip,
+     {" Thema der Bilder ", " Subject ", " Grupo de imagines ", " Sujet des images ",
+      " Thema van de beelden "}},
+    {"Einstellungen_Taste",
+     TextSlot::Tooltip,
+     {" Einstellungen ", " Settings ", " Opciones ", " Paramètres ", " Taal en instellingen "}},
+    {"Punkte1",
+     TextSlot::Tooltip,
+     {" Punkteliste ", " Score list ", " Los puntos ", " liste des points ", " Lijst met punten "}},
+    {"Umschalter",
+     TextSlot::Tooltip,
+     {" Tasten ein/aus ", " Buttons on/off ", " Botones sí o no ", " Boutons on / off ",
+      " Knoppen aan / uit "}},
+    {"Home",
+     TextSlot::Tooltip,
+     {" Webseiten / Freeware ", " My sites / Freeware ", " Sitios ", " Sites Web / Freeware ",
+      " Websites / Freeware "}},
+    {"H1",
+     TextSlot::Tooltip,
+     {" Hilfe zu den Tasten ", " Help ", " Ayuda ", " Aide aux boutons ",
+      " Help voor de knoppen "}},
+    {"Verlassen", TextSlot::Tooltip, {" ENDE ", " EXIT ", " FIN ", " FIN ", " EINDE "}},
+    {"PrivatButton",
+     TextSlot::Tooltip,
+     {" Private Bilder ", " Private pictures ", " Imágenes privadas ", " Photos privées ",
+      " Eigen foto's "}},
+    {"OpenButton",
+     TextSlot::Tooltip,
+     {" Bilddatei öffnen ", " Open image file ", " Abrir archivo de imagen ",
+      " Ouvrir le fichier image ", " Open afbeelding "}},
+};
+const std::span<const WindowText> barTexts = barRows;
+
+const WindowText startFrameRows[] = {
+    {"OKTaste",
+     TextSlot::Tooltip,
+     {" Programm starten ", " Start program ", " SALIDA ", " Début ", " Begin "}},
+    {"Optionen_normal",
+     TextSlot::Tooltip,
+     {" Sprache / Language ", " Language / Sprache / Idioma", " Idioma / Language / Sprache",
+      " Langue / Sprache / Idioma / Language", " Taal / Sprache / Language / Idioma"}},
+    {"Command1",
+     TextSlot::Caption,
+     {"Die Spielregeln", "The rules", "Las reglas", "Les règles", "De regels"}},
+    {"Label5",
+     TextSlot::Caption,
+     {"Mit geeigneter Bildergruppe ab vier Jahre spielbar. Super Klappix ist ein Spaß für die "
+      "ganze Familie.",
+      "This game can successfulle be used already by children aged 4. Super Klappix is great "
+      "fun and brain training.",
+      "Se puede jugar con un grupo adecuado de imágenes desde la edad de cuatro años. Super "
+      "Klappix es divertido para toda la familia.",
+      "Jouable avec un groupe d'images approprié dès l'âge de quatre ans. Super Klappix est "
+      "amusant pour toute la famille.",
+      "Speelbaar met een geschikte groep foto's of beelden vanaf de leeftijd van vier. Super "
+      "Klappix is leuk voor het hele gezin."}},
+    {"MiboBild",
+     TextSlot::Tooltip,
+     {"Tamsi sagt: \" Ich mag das Spiel 'Super Klappix. \"", " Tamsi says: \"I love this game!\" ",
+      "Tamsi dice: \" Me gusta el juego Super Klappix. \"",
+      "Tamsi dit: \" J'aime le jeu Super Klappix. \"",
+      "Tamsi zegt \" Ik hou van het spel 'Super Klappix'. \""}},
+    {"Label7",
+     TextSlot::Caption,
+     {"Super Klappix ist nicht kommerziell und darf nicht verkauft werden.",
+      "Super Klappix is non-profit software and may not be sold.",
+      "Super Klappix no tiene fines de lucro y no se puede vender.",
+      "Super Klappix est un logiciel sans but lucratif et ne peut pas être vendu.",
+      "Super Klappix is geen commerciële software en mag niet verkocht worden."}},
+    {"LizenzText",
+     TextSlot::Caption,
+     {"Super Klappix ist ein Memory-Spiel für Kinder ab vier Jahren, ihre Eltern und "
+      "Großeltern. Es entstand in den Abendstunden für die eigene Familie und ihre Freunde.\n\n"
+      "Das Spiel ist Freeware: Es darf nur unverändert und kostenlos weitergegeben werden.",
+      "Super Klappix is a memory game for children from four, their parents and grandparents. "
+      "It was made in spare evenings for our own family and friends.\n\n"
+      "The game is freeware: pass it on only unchanged and free of charge.",
+      "Super Klappix es un juego de memoria para niños a partir de cuatro años, sus padres y "
+      "abuelos. Nació en ratos libres, por las tardes, para nuestra familia y nuestros amigos.\n\n"
+      "El juego es freeware: solo puede compartirse sin modificaciones y de forma gratuita.",
+      "Super Klappix est un jeu de mémoire pour les enfants dès quatre ans, leurs parents et leurs "
+      "grands-parents. Il est né au fil de soirées libres, pour notre famille et nos amis.\n\n"
+      "Ce jeu est un freeware : il ne peut être transmis que sans modification et gratuitement.",
+      "Super Klappix is een geheugenspel voor kinderen vanaf vier jaar, hun ouders en "
+      "grootouders. Het is in vrije avonduren gemaakt voor onze eigen familie en vrienden.\n\n"
+      "Het spel is freeware: geef het alleen ongewijzigd en gratis door."}},
+    {"Label6_0",
+     TextSlot::Caption,
+     {"Gemacht mit Freude von der Klappix-Werkstatt für Familien überall.",
+      "Made with joy by the Klappix workshop for families everywhere.",
+      "Hecho con alegría por el taller Klappix para las familias de todas partes.",
+      "Fait avec joie par l'atelier Klappix pour les familles du monde entier.",
+      "Met plezier gemaakt door de Klappix-werkplaats voor gezinnen overal."}},
+};
+const std::span<const WindowText> startFrameTexts = startFrameRows;
+
+const LangText newGame = {"Neues Spiel.", "New Game", "Partido nuevo", "Nouveau jeu.",
+                          "Nieuw spel."};
+const LangText leaving = {"Beenden", "End", "Fin", "Fin", "Einde"};
+const LangText screenTooSmall = {"Bildschirm ist zu klein.", "Screen size too small.",
+                                 "La pantalla es muy pequeña.", "L'écran est trop petit.",
+                                 "Scherm is te klein."};
+const LangText tooFewPictures = {
+    "Diese Bildergruppe hat zu wenige Bilder für die gewählte Anzahl der Karten.\n"
+    "Bitte weniger Karten oder ein anderes Thema wählen.",
+    "This picture group has too few pictures for the chosen number of cards.\n"
+    "Please choose fewer cards or another subject.",
+    "Este grupo de imágenes tiene muy pocas imágenes para la cantidad de naipes elegida.\n"
+    "Elija menos naipes u otro grupo de imágenes.",
+    "Ce groupe d'images n'a pas assez d'images pour le nombre de cartes choisi.\n"
+    "Choisissez moins de cartes ou un autre sujet.",
+    "Deze groep heeft te weinig beelden voor het gekozen aantal kaarten.\n"
+    "Kies minder kaarten of een ander thema."};
+const LangText noPrivateTitle = {"Keine eigenen Bilder vorhanden", "No own pictures available",
+                                 "No hay fotos propias disponibles",
+                                 "Pas de photos privées disponibles",
+                                 "Geen eigen foto's beschikbaar"};
+const LangText noPrivateText = {
+    "Es sind keine privaten Bilder vorhanden. Oder es wurden falsche Eintragungen "
+    "unterneommen. ",
+    "There are no private pictures or wrong entries have been made.",
+    "No hay imágenes privadas o se han realizado entradas incorrectas.",
+    "Il n'y a pas d'images privées ou des entrées incorrectes ont été faites.",
+    "Er zijn geen privéafbeeldingen of onjuiste gegevens ingevoerd."};
+const LangText noPrivateHint = {
+    "Eigene Bilder kommen in einen Ordner unter %1 (K0001.jpg, K0002.jpg … für die Karten, "
+    "K0000.jpg für die Bonuskarte, J01.jpg … für die Joker). Jede Gruppe steht als Eintrag in %2.",
+    "Your own pictures go into a folder below %1 (K0001.jpg, K0002.jpg … for the cards, "
+    "K0000.jpg for the bonus card, J01.jpg … for the jokers). Each group is listed in %2.",
+    "Las imágenes propias van en una carpeta dentro de %1 (K0001.jpg, K0002.jpg … para los "
+    "naipes, K0000.jpg para el bonus, J01.jpg … para los comodines). Cada grupo figura en %2.",
+    "Vos propres images vont dans un dossier sous %1 (K0001.jpg, K0002.jpg … pour les cartes, "
+    "K0000.jpg pour la carte bonus, J01.jpg … pour les jokers). Chaque groupe est inscrit dans "
+    "%2.",
+    "Eigen foto's horen in een map onder %1 (K0001.jpg, K0002.jpg … voor de kaarten, K0000.jpg "
+    "voor de bonuskaart, J01.jpg … voor de jokers). Elke groep staat vermeld in %2."};
+
+} // namespace MainText
+
+QString statusPrefix(const QString& language) {
+    static const LangText prefix = {" K: ", " C: ", " N: ", " C: ", " K: "};
+    return pickText(prefix, language);
+}
+
+QString statusLine(const QString& language, int cards, int jokers, int bonus) {
+    const QString prefix = statusPrefix(language);
+    if (prefix.isNull())
+        return QString();
+    auto number = [](int x) {
+        return x >= 0 ? QLatin1Char(' ') + QString::number(x) : QString::number(x);
+    };
+    return prefix + number(cards) + QStringLiteral("  J: ") + number(jokers) +
+           QStringLiteral("  B: ") + number(bonus);
+}

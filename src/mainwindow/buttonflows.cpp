@@ -1,0 +1,274 @@
+#include "buttonflows.h"
+
+#include "engine/cardcount.h"
+#include "files/namelist.h"
+#include "files/picturefiles.h"
+#include "files/settings.h"
+#include "files/startup.h"
+#include "widgets/cursors.h"
+
+namespace {
+
+// How often START tries a failing deal again after putting the defaults back.
+constexpr int StartRetries = 2;
+
+using S = FlowStep;
+
+// The buttons of the bar and the start frame, in the order of the bar.
+const std::vector<ButtonFlow> flows = {
+    {.button = "SpielBeginn",
+     .before = {S::HideStartFrame, S::RequireDeal},
+     .asksFirst = true,
+     .after = {S::NewGame}},
+    {.button = "BilderZahl",
+     .before = {S::Busy, S::ClearMessage},
+     .asksFirst = true,
+     .restoreOnNo = true,
+     .window = WindowId::A3_Kartenzahl,
+     .after = {S::NewGame, S::Normal}},
+    {.button = "NamenWahl",
+     .before = {S::Busy, S::ClearMessage},
+     .asksFirst = true,
+     .restoreOnNo = true,
+     .window = WindowId::A2_Namen,
+     .after = {S::NewGame, S::Normal}},
+    {.button = "BilderGruppenTaste",
+     .before = {S::PlainCards, S::BackStyleOff, S::ReloadStartData, S::BarTexts, S::Busy,
+                S::ClearMessage},
+     .asksFirst = true,
+     .restoreOnNo = true,
+     .window = WindowId::BilderWahl1,
+     .after = {S::GroupBackStyle, S::NewGame, S::Normal, S::ShowDirectory}},
+    {.button = "OpenButton",
+     .before = {S::PlainCards, S::CatalogueTypeOff, S::Busy, S::ClearMessage},
+     .asksFirst = true,
+     .restoreOnNo = true,
+     .beforeWindow = {S::BarTexts},
+     .window = WindowId::C1_OEffnen,
+     .after = {S::SetBackStyle, S::ReloadWithoutSet, S::NewGame, S::Normal, S::ShowDirectory}},
+    {.button = "PrivatButton",
+     .before = {S::PlainCards, S::BackStyleOff, S::CatalogueTypeOff, S::BarTexts,
+                S::ReloadWithPrivate, S::RequirePrivateGroups, S::Busy, S::ClearMessage},
+     .asksFirst = true,
+     .restoreOnNo = true,
+     .window = WindowId::BilderWahl2,
+     .after = {S::NewGame, S::Normal, S::ShowDirectory}},
+    {.button = "Punkte1",
+     .before = {S::Busy, S::ScoreList},
+     .after = {S::Normal, S::NewGameIfRequested}},
+    {.button = "H1",
+     .before = {S::ClearMessage, S::Busy},
+     .window = WindowId::C2_Hilfe,
+     .after = {S::Normal}},
+    {.button = "Home",
+     .before = {S::ClearMessage, S::Busy},
+     .window = WindowId::B3_Webseiten,
+     .after = {S::Normal}},
+    {.button = "Einstellungen_Taste", .window = WindowId::B1_Optionen, .after = {S::BarTexts}},
+    {.button = "RückenTaste",
+     .before = {S::ClearMessage, S::Busy},
+     .asksFirst = true,
+     .restoreOnNo = true,
+     .window = WindowId::B2_RueckenKarte,
+     .after = {S::Normal, S::NewGame}},
+    {.button = "Optionen_normal",
+     .before = {S::Busy},
+     .window = WindowId::B1_Optionen,
+     .after = {S::Normal, S::StartFrameTexts}},
+};
+
+} // namespace
+
+const std::vector<ButtonFlow>& buttonFlows() {
+    return flows;
+}
+
+const ButtonFlow* buttonFlow(const QString& button) {
+    for (const ButtonFlow& flow : flows) {
+        if (button == QString::fromUtf8(flow.button))
+            return &flow;
+    }
+    return nullptr;
+}
+
+ButtonFlows::ButtonFlows(GameState& state, FlowWindow& window) : m_state(state), m_window(window) {}
+
+bool ButtonFlows::run(const QString& button) {
+    const ButtonFlow* flow = buttonFlow(button);
+    if (flow)
+        run(*flow);
+    return flow != nullptr;
+}
+
+void ButtonFlows::run(const ButtonFlow& flow) {
+    m_restoreOnNo = flow.restoreOnNo;
+    if (m_restoreOnNo)
+        m_snapshot = {m_state, m_window.look()};
+    if (!runSteps(flow.before))
+        return;
+    if (flow.asksFirst && !asksFirst()) {
+        if (m_restoreOnNo && !m_window.ending()) {
+            m_state = m_snapshot.state;
+            m_window.setBarTexts();
+            m_window.restoreLook(m_snapshot.look);
+        }
+        return;
+    }
+    if (!runSteps(flow.beforeWindow))
+        return;
+    if (flow.window != WindowId::None && !m_window.openWindow(flow.window))
+        return;
+    runSteps(flow.after);
+}
+
+bool ButtonFlows::asksFirst() {
+    if (m_state.gameRunning != -1)
+        return true;
+    if (!m_window.confirmLeavingGame()) {
+        showNormalPointer();
+        return false;
+    }
+    m_state.gameRunning = 0;
+    return true;
+}
+
+bool ButtonFlows::runSteps(const std::vector<FlowStep>& steps) {
+    for (FlowStep step : steps) {
+        if (!runStep(step) || m_window.ending())
+            return false;
+    }
+    return true;
+}
+
+bool ButtonFlows::runStep(FlowStep step) {
+    switch (step) {
+    case S::Busy:
+        showBusyPointer();
+        return true;
+    case S::Normal:
+        showNormalPointer();
+        return true;
+    case S::ClearMessage:
+        m_window.setMessage(QString());
+        return true;
+    case S::BarTexts:
+        m_window.setBarTexts();
+        return true;
+    case S::StartFrameTexts:
+        m_window.setStartFrameTexts();
+        return true;
+    case S::HideStartFrame:
+        m_window.hideStartFrame();
+        return true;
+    case S::PlainCards:
+        m_window.setCardLook(0, 1);
+        return true;
+    case S::BackStyleOff:
+        ::applyBackStyle(m_state, 0);
+        return true;
+    case S::CatalogueTypeOff:
+        m_state.catalogueType = 0;
+        return true;
+    case S::ReloadStartData:
+        loadStartData(m_state, m_window.catalogueFailure());
+        return true;
+    case S::ReloadWithPrivate:
+        readStartSettings(m_state);
+        readLimits(m_state);
+        readGroupTexts(m_state);
+        readNameList(m_state);
+        readPrivatePictures(m_state);
+        return true;
+    case S::RequirePrivateGroups:
+        if (m_state.privateGroupCount > 0)
+            return true;
+        // Nothing to choose from: a running game goes on untouched.
+        if (m_state.gameRunning == -1) {
+            m_state = m_snapshot.state;
+            m_window.setBarTexts();
+            m_window.restoreLook(m_snapshot.look);
+        }
+        m_window.showNoPrivateGroups();
+        return false;
+    case S::RequireDeal:
+        // A deal the group cannot fill is refused before the running game is given up.
+        if (m_window.canDeal())
+            return true;
+        m_window.showTooFewPictures();
+        return false;
+    case S::GroupBackStyle:
+        applyBackStyle(takeGroupBackStyle(m_state));
+        return true;
+    case S::SetBackStyle:
+        applyBackStyle(m_state.catalogueType);
+        return true;
+    case S::ReloadWithoutSet:
+        if (m_state.setFileName == QLatin1String("leer") || m_state.setFileName.isEmpty())
+            loadStartData(m_state, m_window.catalogueFailure());
+        return true;
+    case S::ShowDirectory:
+        m_window.showDirectory();
+        return true;
+    case S::ScoreList:
+        m_window.showScoreList();
+        return true;
+    case S::NewGame:
+        m_window.newGame(true);
+        return true;
+    case S::NewGameIfRequested:
+        if (m_state.newGameRequested == 1)
+            run(QStringLiteral("SpielBeginn"));
+        return true;
+    }
+    return true;
+}
+
+void ButtonFlows::applyBackStyle(qint16 style) {
+    switch (::applyBackStyle(m_state, style)) {
+    case CardBorder::On:
+        m_window.setCardLook(0, 1);
+        break;
+    case CardBorder::Off:
+        m_window.setCardLook(0, 0);
+        break;
+    case CardBorder::Unchanged:
+        break;
+    }
+}
+
+void ButtonFlows::start() {
+    m_state.currentGroup = 1;
+    m_window.setBarTexts();
+    m_window.normalSize();
+    m_window.stopWaiting();
+    m_window.setCardLook(0, 1);
+    Setze_Kartenzahl(m_state, m_state.countChoice);
+    showBusyPointer();
+    if (m_state.startWithQuestions == 1) {
+        // The questions' windows in turn; the first game starts with the new-game button.
+        for (WindowId window :
+             {WindowId::A2_Namen, WindowId::BilderWahl1, WindowId::A3_Kartenzahl}) {
+            if (!m_window.openWindow(window))
+                return;
+            // The chosen group deals with its own backs, as after the group button.
+            if (window == WindowId::BilderWahl1)
+                runStep(S::GroupBackStyle);
+        }
+    } else {
+        // A deal the group cannot fill: the defaults are read again and the deal is tried again.
+        bool dealt = m_window.newGame(false);
+        for (int retry = 0; !dealt && retry < StartRetries && !m_window.ending(); ++retry) {
+            restoreDefaults(m_state, m_window.catalogueFailure());
+            if (m_window.ending())
+                return;
+            Setze_Kartenzahl(m_state, m_state.countChoice);
+            dealt = m_window.newGame(retry == StartRetries - 1);
+        }
+        if (m_window.ending())
+            return;
+    }
+    m_window.showDirectory();
+    showNormalPointer();
+    if (m_state.startWithQuestions == 1)
+        m_window.collectActivePlayers();
+}

@@ -1,0 +1,98 @@
+#include "klappixdialog.h"
+
+#include "cursors.h"
+#include "picturebutton.h"
+#include "platform/sound.h"
+#include "platform/windowhelpers.h"
+#include "style.h"
+#include "units.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+KlappixDialog::KlappixDialog(const GameState& state, SoundPlayer& sound,
+                             const DialogDescription& description, QWidget* parent)
+    : QDialog(parent), m_state(state), m_sound(sound), m_description(description) {
+    setObjectName(QString::fromLatin1(description.name));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    setFixedSize(lu(description.width), lu(description.height));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor::fromRgb(Colors::Window));
+    setPalette(pal);
+
+    addControls(description.layout);
+    addControls(description.controls);
+    if (auto* exit = findChild<PictureButton*>(QStringLiteral("Verlassen")))
+        connect(exit, &PictureButton::clicked, this, &KlappixDialog::leave);
+
+    showNormalPointer();
+    const bool soundInLanguage = !description.soundLanguage ||
+                                 state.language == QString::fromLatin1(description.soundLanguage);
+    const QString soundName = QString::fromLatin1(description.sound);
+    if (description.soundMoment == SoundMoment::BeforeTexts && soundInLanguage)
+        m_sound.play(soundName);
+    if (description.heading)
+        loadHeading(control<PictureBox>(QStringLiteral("Kopf")), state,
+                    QString::fromLatin1(description.heading));
+    if (description.exitTip) {
+        const WindowText exitTip[] = {{"Verlassen", TextSlot::Tooltip, *description.exitTip}};
+        applyWindowTexts(this, exitTip, state.language);
+    }
+    applyWindowTexts(this, description.texts, state.language);
+    if (description.soundMoment == SoundMoment::AfterTexts && soundInLanguage)
+        m_sound.play(soundName);
+}
+
+void KlappixDialog::addControls(std::span<const ControlSpec> rows) {
+    buildControls(this, m_state, rows);
+    for (const ControlSpec& row : rows) {
+        if (!isLiveKind(row.kind))
+            continue;
+        QWidget* widget = control(QString::fromUtf8(row.name));
+        if (row.kind == ControlKind::PictureButton)
+            widget->setFocusPolicy(Qt::TabFocus);
+        if (!m_live.isEmpty())
+            setTabOrder(m_live.last(), widget);
+        m_live.append(widget);
+    }
+}
+
+int KlappixDialog::openModal() {
+    showBusyPointer();
+    centreWindow(this);
+    if (m_description.sunkenEdge)
+        sinkWindowEdge(this);
+    return exec();
+}
+
+void KlappixDialog::leave() {
+    finish(QDialog::Rejected);
+}
+
+void KlappixDialog::finish(int result) {
+    showBusyPointer();
+    done(result);
+    showNormalPointer();
+}
+
+void KlappixDialog::closeEvent(QCloseEvent* event) {
+    // Closing goes through the window's own exit; leave() decides whether it really closes.
+    event->ignore();
+    if (isVisible())
+        leave();
+}
+
+void KlappixDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        leave();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void KlappixDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    showNormalPointer();
+}

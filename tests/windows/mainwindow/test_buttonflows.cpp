@@ -1,0 +1,299 @@
+// The main window's button flows against a window that only records: what each button asks,
+// opens, restores and starts, without a real board.
+#include "mainwindow.h"
+
+#include "engine/cardcount.h"
+#include "files/settings.h"
+#include "files/startup.h"
+#include "mainwindow/buttonflows.h"
+#include "widgets/cursors.h"
+
+#include <QTest>
+
+namespace {
+
+class FakeWindow : public FlowWindow, public CatalogueFailure {
+public:
+    explicit FakeWindow(GameState& state) : state(state) {}
+
+    GameState& state;
+    QStringList log; // windows opened, notices shown, deals
+    bool sayYes = true;
+    bool endInWindow = false;
+    bool dealAllowed = true;
+    WindowLook current{"Neues Spiel.", " K:  15", "KXP/Tiere/", true, false};
+    bool isEnding = false;
+
+    bool ending() const override { return isEnding; }
+    CatalogueFailure& catalogueFailure() override { return *this; }
+    void picturesMissing() override { log << "picturesMissing"; }
+    void setMessage(const QString& text) override { current.message = text; }
+    void setBarTexts() override {}
+    void setStartFrameTexts() override {}
+    void hideStartFrame() override { log << "hideStartFrame"; }
+    void showDirectory() override { current.directory = QStringLiteral("shown"); }
+    void setCardLook(int appearance, int borderStyle) override {
+        current.threeD = appearance == 1;
+        current.borders = borderStyle == 1;
+    }
+    void normalSize() override {}
+    WindowLook look() const override { return current; }
+    void restoreLook(const WindowLook& look) override { current = look; }
+    bool confirmLeavingGame() override {
+        log << "C4_Verlassen_Spiel";
+        return sayYes;
+    }
+    bool openWindow(WindowId window) override {
+        log << windowName(window);
+        if (endInWindow)
+            isEnding = true;
+        return !isEnding;
+    }
+    void showScoreList() override { log << "B4_Punkeliste"; }
+    void showTooFewPictures() override { log << "tooFewPictures"; }
+    void showNoPrivateGroups() override { log << "noPrivateGroups"; }
+    bool canDeal() const override { return dealAllowed; }
+    bool newGame(bool) override {
+        log << "newGame";
+        state.gameRunning = -1;
+        return dealAllowed;
+    }
+    void stopWaiting() override {}
+    void collectActivePlayers() override { log << "collectActivePlayers"; }
+};
+
+} // namespace
+
+class TestButtonFlows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void declinedQuestionKeepsTheGame_data();
+    void declinedQuestionKeepsTheGame();
+    void acceptedQuestionOpensTheWindowAndDeals_data();
+    void acceptedQuestionOpensTheWindowAndDeals();
+    void withoutRunningGameNoQuestion();
+    void endingInsideAWindowStopsTheFlow();
+    void privateButtonWithoutPrivateGroups();
+    void chosenGroupsBackStyle_data();
+    void chosenGroupsBackStyle();
+    void newGameRefusedBeforeAsking();
+    void scoreListAsksForANewGame();
+    void startWithQuestions();
+    void startQuestionsUseTheChosenGroupsBacks();
+    void everyButtonOfTheTableExists();
+
+private:
+    std::unique_ptr<DataCopy> m_data;
+    GameState m_state;
+};
+
+void TestButtonFlows::init() {
+    m_data = std::make_unique<DataCopy>(QStringLiteral(KLAPPIX_DATA_DIR));
+    QVERIFY(m_data->isValid());
+    m_state = GameState();
+    recordDirectories(m_state);
+    startValues(m_state);
+    deriveFolders(m_state);
+    FakeWindow loader(m_state);
+    QVERIFY(loadStartData(m_state, loader));
+    m_state.gameRunning = -1;
+}
+
+void TestButtonFlows::cleanup() {
+    showNormalPointer();
+    m_data.reset();
+}
+
+void TestButtonFlows::declinedQuestionKeepsTheGame_data() {
+    QTest::addColumn<QString>("button");
+    for (const ButtonFlow& flow : buttonFlows()) {
+        if (flow.asksFirst && flow.restoreOnNo)
+            QTest::newRow(flow.button) << QString::fromUtf8(flow.button);
+    }
+}
+
+void TestButtonFlows::declinedQuestionKeepsTheGame() {
+    QFETCH(QString, button);
+    m_state.catalogueType = 2;
+    m_state.backsDir = m_state.backsDirR2;
+    const GameState before = m_state;
+    FakeWindow window(m_state);
+    window.sayYes = false;
+    const WindowLook look = window.current;
+    ButtonFlows flows(m_state, window);
+    QVERIFY(flows.run(button));
+    QCOMPARE(window.log, QStringList{"C4_Verlassen_Spiel"});
+    // Message line, status, folder line, card look and every setting as they were.
+    QCOMPARE(window.current.message, look.message);
+    QCOMPARE(window.current.status, look.status);
+    QCOMPARE(window.current.directory, look.directory);
+    QCOMPARE(window.current.borders, look.borders);
+    QCOMPARE(m_state.catalogueType, before.catalogueType);
+    QCOMPARE(m_state.backsDir, before.backsDir);
+    QCOMPARE(m_state.gameRunning, qint16(-1));
+    QVERIFY(!busyPointerShown());
+}
+
+void TestButtonFlows::acceptedQuestionOpensTheWindowAndDeals_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("log");
+    const QString ask = QStringLiteral("C4_Verlassen_Spiel");
+    QTest::newRow("card count") << "BilderZahl" << QStringList{ask, "A3_Kartenzahl", "newGame"};
+    QTest::newRow("names") << "NamenWahl" << QStringList{ask, "A2_Namen", "newGame"};
+    QTest::newRow("groups") << "BilderGruppenTaste" << QStringList{ask, "BilderWahl1", "newGame"};
+    QTest::newRow("set") << "OpenButton" << QStringList{ask, "C1_OEffnen", "newGame"};
+    QTest::newRow("backs") << "RückenTaste" << QStringList{ask, "B2_RueckenKarte", "newGame"};
+    QTest::newRow("help: no question") << "H1" << QStringList{"C2_Hilfe"};
+    QTest::newRow("links: no question") << "Home" << QStringList{"B3_Webseiten"};
+    QTest::newRow("options: no question") << "Einstellungen_Taste" << QStringList{"B1_Optionen"};
+}
+
+void TestButtonFlows::acceptedQuestionOpensTheWindowAndDeals() {
+    QFETCH(QString, button);
+    QFETCH(QStringList, log);
+    FakeWindow window(m_state);
+    ButtonFlows flows(m_state, window);
+    flows.run(button);
+    QCOMPARE(window.log, log);
+    QVERIFY(!busyPointerShown());
+}
+
+void TestButtonFlows::withoutRunningGameNoQuestion() {
+    m_state.gameRunning = 0;
+    FakeWindow window(m_state);
+    ButtonFlows flows(m_state, window);
+    flows.run(QStringLiteral("BilderZahl"));
+    QCOMPARE(window.log, QStringList({"A3_Kartenzahl", "newGame"}));
+}
+
+void TestButtonFlows::endingInsideAWindowStopsTheFlow() {
+    FakeWindow window(m_state);
+    window.endInWindow = true; // Ctrl+C while the window is open
+    ButtonFlows flows(m_state, window);
+    flows.run(QStringLiteral("BilderGruppenTaste"));
+    QCOMPARE(window.log, QStringList({"C4_Verlassen_Spiel", "BilderWahl1"}));
+}
+
+void TestButtonFlows::privateButtonWithoutPrivateGroups() {
+    QVERIFY(QFile::remove(m_data->file(QStringLiteral("Private.dat"))));
+    FakeWindow window(m_state);
+    const WindowLook look = window.current;
+    ButtonFlows flows(m_state, window);
+    flows.run(QStringLiteral("PrivatButton"));
+    // No question, no window, the notice; the running game stays as it was.
+    QCOMPARE(window.log, QStringList{"noPrivateGroups"});
+    QCOMPARE(window.current.borders, look.borders);
+    QCOMPARE(window.current.message, look.message);
+    QCOMPARE(m_state.gameRunning, qint16(-1));
+}
+
+void TestButtonFlows::chosenGroupsBackStyle_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("borders");
+    QTest::newRow("0") << 0 << "XRn/" << true;
+    QTest::newRow("1") << 1 << "XRr/" << false;
+    QTest::newRow("3") << 3 << "XRr3/" << false;
+}
+
+void TestButtonFlows::chosenGroupsBackStyle() {
+    QFETCH(int, style);
+    QFETCH(QString, folder);
+    QFETCH(bool, borders);
+    m_state.gameRunning = 0;
+    // The chooser keeps group 2; its back style decides backs and borders of the next deal.
+    struct Choose : FakeWindow {
+        using FakeWindow::FakeWindow;
+        qint16 style = 0;
+        bool openWindow(WindowId id) override {
+            state.currentGroup = 2;
+            state.groupBackStyle[2] = style;
+            return FakeWindow::openWindow(id);
+        }
+    } chooser(m_state);
+    chooser.style = qint16(style);
+    ButtonFlows choosing(m_state, chooser);
+    choosing.run(QStringLiteral("BilderGruppenTaste"));
+    QVERIFY2(m_state.backsDir.endsWith(folder), qPrintable(m_state.backsDir));
+    QCOMPARE(chooser.current.borders, borders);
+    QCOMPARE(chooser.log.last(), QString("newGame"));
+}
+
+void TestButtonFlows::newGameRefusedBeforeAsking() {
+    FakeWindow window(m_state);
+    window.dealAllowed = false;
+    ButtonFlows flows(m_state, window);
+    flows.run(QStringLiteral("SpielBeginn"));
+    // The running game is not given up for a deal that cannot be made.
+    QCOMPARE(window.log, QStringList({"hideStartFrame", "tooFewPictures"}));
+    QCOMPARE(m_state.gameRunning, qint16(-1));
+}
+
+void TestButtonFlows::scoreListAsksForANewGame() {
+    m_state.gameRunning = 0;
+    struct NewGameWanted : FakeWindow {
+        using FakeWindow::FakeWindow;
+        void showScoreList() override {
+            FakeWindow::showScoreList();
+            state.newGameRequested = 1;
+        }
+    } window(m_state);
+    ButtonFlows flows(m_state, window);
+    flows.run(QStringLiteral("Punkte1"));
+    QCOMPARE(window.log, QStringList({"B4_Punkeliste", "hideStartFrame", "newGame"}));
+}
+
+void TestButtonFlows::startWithQuestions() {
+    m_state.gameRunning = 0;
+    m_state.startWithQuestions = 1;
+    m_state.countChoice = 29;
+    FakeWindow window(m_state);
+    ButtonFlows flows(m_state, window);
+    flows.start();
+    // The three windows in turn, no game; then the players are collected.
+    QCOMPARE(window.log,
+             QStringList({"A2_Namen", "BilderWahl1", "A3_Kartenzahl", "collectActivePlayers"}));
+    GameState row29;
+    Setze_Kartenzahl(row29, 29); // the row in force is applied before the questions
+    QCOMPARE(m_state.cardCount, row29.cardCount);
+    QCOMPARE(window.current.directory, QString("shown"));
+    QVERIFY(!busyPointerShown());
+}
+
+void TestButtonFlows::startQuestionsUseTheChosenGroupsBacks() {
+    m_state.gameRunning = 0;
+    m_state.startWithQuestions = 1;
+    struct Choose : FakeWindow {
+        using FakeWindow::FakeWindow;
+        bool openWindow(WindowId id) override {
+            if (id == WindowId::BilderWahl1) {
+                state.currentGroup = 2;
+                state.groupBackStyle[2] = 2;
+            }
+            return FakeWindow::openWindow(id);
+        }
+    } window(m_state);
+    ButtonFlows flows(m_state, window);
+    flows.start();
+    QCOMPARE(m_state.catalogueType, qint16(2));
+    QCOMPARE(m_state.backsDir, m_state.backsDirR2);
+    QVERIFY(!window.current.borders);
+}
+
+void TestButtonFlows::everyButtonOfTheTableExists() {
+    // Each row names a button of the main window's tables (a typo would leave it dead).
+    const QStringList buttons = {
+        "SpielBeginn", "BilderZahl",          "NamenWahl",   "BilderGruppenTaste",
+        "OpenButton",  "PrivatButton",        "Punkte1",     "H1",
+        "Home",        "Einstellungen_Taste", "RückenTaste", "Optionen_normal"};
+    QStringList inTable;
+    for (const ButtonFlow& flow : buttonFlows())
+        inTable << QString::fromUtf8(flow.button);
+    QCOMPARE(inTable, buttons);
+}
+
+QTEST_MAIN(TestButtonFlows)
+#include "test_buttonflows.moc"

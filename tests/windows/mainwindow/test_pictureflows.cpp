@@ -1,0 +1,173 @@
+// The main window's picture buttons with the real windows over the generated data tree: what a
+// family chooses there is what the next deal shows.
+#include "engine/random.h"
+#include "files/settings.h"
+#include "mainwindow/a1_main.h"
+#include "mainwindow/a1_main_texts.h"
+#include "mainwindow/cardplace.h"
+
+#include "mainwindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+static const bool wideScreen = useOffscreenScreen(KLAPPIX_FIXTURES "/screens/1920x1080.json");
+
+namespace {
+
+struct Program : GameProgram {
+    // The program started and its first game dealt, the bar shown.
+    void load() {
+        GameProgram::load();
+        clickChild(window.get(), QStringLiteral("OKTaste")); // START: the first game
+        // The bar is what a family clicks between games.
+        state.gameRunning = 0;
+        window->UmSchalten();
+    }
+    // The face file of the first picture card on the board, turned up by a click.
+    QString faceShown() {
+        for (int i = 0; i < Card::Places; ++i) {
+            CardPlace* place = window->card(i);
+            if (place->isHidden() || place->tag().toInt() <= 0 ||
+                place->tag().toInt() >= Card::Joker)
+                continue;
+            clickWidget(place);
+            return place->pictureFile();
+        }
+        return QString();
+    }
+    QString backShown() const { return window->card(0)->pictureFile(); }
+};
+
+// Runs the steps in the next modal window.
+void inNextWindow(std::function<void(QWidget*)> steps, QString* seen = nullptr) {
+    whenModalOpens([steps, seen](QWidget* modal) {
+        if (seen)
+            *seen = modal->objectName();
+        steps(modal);
+    });
+}
+
+} // namespace
+
+class TestPictureFlows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void chosenGroupDealsItsFacesAndBacks();
+    void privateGroupDealsOwnPictures();
+    void pictureSetDeals();
+    void noPrivateGroupSaysWhereOwnPicturesGo();
+    void newBackIsSavedAndDealt();
+
+private:
+    std::unique_ptr<Program> p;
+};
+
+void TestPictureFlows::init() {
+    p = std::make_unique<Program>();
+    QVERIFY(p->data.isValid());
+}
+
+void TestPictureFlows::cleanup() {
+    p.reset();
+}
+
+void TestPictureFlows::chosenGroupDealsItsFacesAndBacks() {
+    p->load();
+    QString seen;
+    inNextWindow(
+        [](QWidget* chooser) {
+            clickChild(chooser, QStringLiteral("Bild_3"));
+            clickChild(chooser, QStringLiteral("OKTaste"));
+        },
+        &seen);
+    QVERIFY(clickChild(p->window.get(), QStringLiteral("BilderGruppenTaste")));
+    QCOMPARE(seen, QStringLiteral("BilderWahl1"));
+    QCOMPARE(p->state.currentGroup, qint16(3));
+    QCOMPARE(p->state.gameRunning, qint16(-1));
+    const qint16 style = p->state.groupBackStyle[3];
+    const char* folders[] = {"XRn/", "XRr/", "XRr2/", "XRr3/"};
+    QVERIFY2(p->backShown().contains(QLatin1String(folders[style])), qPrintable(p->backShown()));
+    QVERIFY2(p->faceShown().contains(p->state.groupFolder[3]), qPrintable(p->faceShown()));
+}
+
+void TestPictureFlows::privateGroupDealsOwnPictures() {
+    p->load();
+    QString seen;
+    inNextWindow([](QWidget* chooser) { clickChild(chooser, QStringLiteral("OKTaste")); }, &seen);
+    QVERIFY(clickChild(p->window.get(), QStringLiteral("PrivatButton")));
+    QCOMPARE(seen, QStringLiteral("BilderWahl2"));
+    QCOMPARE(p->state.gameRunning, qint16(-1));
+    QVERIFY(p->backShown().contains(QLatin1String("XRn/")));
+    QVERIFY2(p->faceShown().contains(QLatin1String("/PRI/Familie/")), qPrintable(p->faceShown()));
+}
+
+void TestPictureFlows::pictureSetDeals() {
+    p->load();
+    inNextWindow([](QWidget* window) {
+        auto* files = window->findChild<QListWidget*>(QStringLiteral("DateienFeld"));
+        QCOMPARE(files->count(), 1);
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                          files->visualItemRect(files->item(0)).center());
+        clickChild(window, QStringLiteral("OKTaste"));
+    });
+    QVERIFY(clickChild(p->window.get(), QStringLiteral("OpenButton")));
+    QCOMPARE(p->state.setFileName, QStringLiteral("Bauernhof.kxd"));
+    QCOMPARE(p->state.catalogueSource, CatalogueSource::PictureSet);
+    QCOMPARE(p->state.gameRunning, qint16(-1));
+    QVERIFY2(p->backShown().contains(QLatin1String("XRr2/")), qPrintable(p->backShown()));
+    QVERIFY2(p->faceShown().contains(QLatin1String("/DLO/Bauernhof/")), qPrintable(p->faceShown()));
+}
+
+void TestPictureFlows::noPrivateGroupSaysWhereOwnPicturesGo() {
+    QFile::remove(p->data.file(QStringLiteral("Private.dat")));
+    p->load();
+    const QStringList before = p->window->openedWindows();
+    QString title;
+    QString text;
+    inNextWindow([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        box->accept();
+    });
+    QVERIFY(clickChild(p->window.get(), QStringLiteral("PrivatButton")));
+    QCOMPARE(title, QStringLiteral("Keine eigenen Bilder vorhanden"));
+    QVERIFY2(text.startsWith(QLatin1String("Es sind keine privaten Bilder vorhanden.")),
+             qPrintable(text));
+    QVERIFY2(text.contains(p->state.programDir + QStringLiteral("PRI/")), qPrintable(text));
+    QCOMPARE(p->window->openedWindows(), before);
+    QCOMPARE(p->state.gameRunning, qint16(0));
+}
+
+void TestPictureFlows::newBackIsSavedAndDealt() {
+    p->load();
+    const qint16 old = p->state.backNumber;
+    inNextWindow([](QWidget* window) {
+        clickChild(window, QStringLiteral("PfeilRe01"));
+        clickChild(window, QStringLiteral("OKTaste"));
+    });
+    QVERIFY(clickChild(p->window.get(), QStringLiteral("RückenTaste")));
+    GameState read;
+    read.dataDir = p->state.dataDir;
+    QVERIFY(readStartSettings(read));
+    QCOMPARE(read.backNumber, qint16(old + 1));
+    QCOMPARE(p->state.gameRunning, qint16(-1));
+    QVERIFY2(
+        p->backShown().endsWith(QStringLiteral("R%1.jpg").arg(old + 1, 4, 10, QLatin1Char('0'))),
+        qPrintable(p->backShown()));
+}
+
+QTEST_MAIN(TestPictureFlows)
+#include "test_pictureflows.moc"

@@ -1,0 +1,513 @@
+#include "dialogsupport.h"
+#include "mainwindow.h"
+#include "platform/windowhelpers.h"
+#include "widgets/cursors.h"
+#include "widgets/klappixdialog.h"
+#include "widgets/picturebutton.h"
+#include "widgets/tastenablage.h"
+#include "widgets/units.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// A one-colour picture file; the colour tells the pictures apart in the tests.
+void writePicture(const QString& path, QColor color, QSize size = QSize(20, 10)) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    QVERIFY(image.save(path));
+}
+
+QColor centreColor(const PictureBox& box) {
+    return box.picture().toImage().pixelColor(box.picture().width() / 2,
+                                              box.picture().height() / 2);
+}
+
+// Records whether leave() ran and lets the test decide whether it closes.
+class LeavingDialog : public KlappixDialog {
+public:
+    LeavingDialog(const GameState& state, SoundPlayer& sound, int width, int height,
+                  QWidget* parent = nullptr)
+        : KlappixDialog(state, sound, {.name = "Probe", .width = width, .height = height}, parent) {
+    }
+    int leaves = 0;
+    bool closes = false;
+    void leave() override {
+        ++leaves;
+        if (closes)
+            KlappixDialog::leave();
+    }
+};
+
+} // namespace
+
+class TestCommonWidgets : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void layoutUnits_data();
+    void layoutUnits();
+
+    void pictureBoxLoads();
+    void pictureBoxNaturalSize();
+    void pictureBoxDecodesLargePicturesAtItsSize();
+    void pictureButtonSwapsAndClicksAfterRelease();
+    void pictureButtonReleaseOutsideDoesNotClick();
+
+    void storeHandsOutPicturesAndPointers();
+    void pointerFromIcon_data();
+    void pointerFromIcon();
+
+    void dialogRoutesCloseRequestsToLeave();
+    void dialogLooksAndOpensModally();
+
+    void centreWindowCentres();
+    void sunkenEdgeStaysOnTop();
+    void unloadAllWindowsClosesEveryWindow();
+
+    void controlsFromTable();
+
+    void describedWindow_data();
+    void describedWindow();
+    void keyboardReachesLiveControlsInTableOrder();
+    void doubleClickIsOneClick();
+
+private:
+    QTemporaryDir m_dir;
+    GameState m_state;
+};
+
+void TestCommonWidgets::init() {
+    QVERIFY(m_dir.isValid());
+    m_state.graphicsDir = m_dir.path() + "/Gra/";
+    QDir().mkpath(m_state.graphicsDir);
+    writePicture(m_state.graphicsDir + "Red.jpg", Qt::red);
+    writePicture(m_state.graphicsDir + "Blue.jpg", Qt::blue, QSize(40, 30));
+    writePicture(m_state.graphicsDir + "Hand5.ico", Qt::green, QSize(32, 32));
+    writePicture(m_state.graphicsDir + "NamenEin.jpg", Qt::yellow);
+}
+
+void TestCommonWidgets::layoutUnits_data() {
+    QTest::addColumn<int>("units");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("card width") << 1575 << 105;
+    QTest::newRow("button") << 750 << 50;
+    QTest::newRow("rounds down below half") << 22 << 1;
+    QTest::newRow("rounds up from half") << 23 << 2;
+    QTest::newRow("zero") << 0 << 0;
+    QTest::newRow("negative start frame") << -20 << -1;
+}
+
+void TestCommonWidgets::layoutUnits() {
+    QFETCH(int, units);
+    QFETCH(int, pixels);
+    QCOMPARE(lu(units), pixels);
+    QCOMPARE(luRect(120, 1200, 1575, 1935), QRect(8, 80, 105, 129));
+}
+
+void TestCommonWidgets::pictureBoxLoads() {
+    PictureBox box;
+    // Looked up without regard to case.
+    QVERIFY(box.loadPicture(m_state.graphicsDir + "RED.JPG"));
+    QCOMPARE(box.pictureFile(), m_state.graphicsDir + "Red.jpg");
+    QVERIFY(centreColor(box).red() > 240 && centreColor(box).blue() < 16);
+    // A failed load keeps the previous picture.
+    QVERIFY(!box.loadPicture(m_state.graphicsDir + "Missing.jpg"));
+    QCOMPARE(box.pictureFile(), m_state.graphicsDir + "Red.jpg");
+    QVERIFY(box.hasPicture());
+    // An empty path clears it.
+    QVERIFY(box.loadPicture(QString()));
+    QVERIFY(!box.hasPicture());
+    QVERIFY(box.pictureFile().isEmpty());
+}
+
+void TestCommonWidgets::pictureBoxNaturalSize() {
+    PictureBox box;
+    box.resize(100, 100);
+    box.loadPicture(m_state.graphicsDir + "Blue.jpg");
+    QCOMPARE(box.size(), QSize(100, 100)); // stretched: keeps its size
+    box.setStretch(false);
+    QCOMPARE(box.size(), QSize(40, 30));
+    box.loadPicture(m_state.graphicsDir + "Red.jpg");
+    QCOMPARE(box.size(), QSize(20, 10));
+}
+
+// A camera photo on every card place must not be held at full size on each of them.
+void TestCommonWidgets::pictureBoxDecodesLargePicturesAtItsSize() {
+    writePicture(m_state.graphicsDir + "Photo.jpg", Qt::blue, QSize(3000, 2000));
+    QWidget window;
+    auto* box = new PictureBox(&window);
+    box->setGeometry(0, 0, 105, 129);
+    QVERIFY(box->loadPicture(m_state.graphicsDir + "Photo.jpg"));
+    QCOMPARE(box->picture().size(), QSize(105, 129) * box->devicePixelRatioF());
+    QCOMPARE(box->pictureFile(), m_state.graphicsDir + "Photo.jpg");
+    QVERIFY(centreColor(*box).blue() > 240);
+    // Grown, it is decoded again for the new size; at its own size it is whole.
+    box->resize(600, 500);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(box->picture().size(), QSize(600, 500) * box->devicePixelRatioF());
+    box->resize(2000, 1500);
+    QCOMPARE(box->picture().size(), QSize(3000, 2000));
+    box->resize(105, 129);
+    QCOMPARE(box->picture().size(), QSize(105, 129) * box->devicePixelRatioF());
+    box->setStretch(false);
+    QCOMPARE(box->size(), QSize(3000, 2000));
+    // A box without its size yet decodes whole, and again once it has its size.
+    auto* fresh = new PictureBox(&window);
+    QVERIFY(fresh->loadPicture(m_state.graphicsDir + "Photo.jpg"));
+    QCOMPARE(fresh->picture().size(), QSize(3000, 2000));
+    fresh->setGeometry(10, 10, 50, 40);
+    fresh->show();
+    QCOMPARE(fresh->picture().size(), QSize(50, 40) * fresh->devicePixelRatioF());
+    // Small pictures keep their own size.
+    box->setStretch(true);
+    QVERIFY(box->loadPicture(m_state.graphicsDir + "Blue.jpg"));
+    QCOMPARE(box->picture().size(), QSize(40, 30));
+}
+
+void TestCommonWidgets::pictureButtonSwapsAndClicksAfterRelease() {
+    PictureButton button(m_state, "Blue.jpg", "Red.jpg");
+    button.resize(50, 50);
+    button.show();
+    QCOMPARE(button.pictureFile(), m_state.graphicsDir + "Red.jpg");
+    QSignalSpy pressed(&button, &PictureButton::pressed);
+    QString pictureAtClick;
+    connect(&button, &PictureButton::clicked, this, [&] { pictureAtClick = button.pictureFile(); });
+    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(button.pictureFile(), m_state.graphicsDir + "Blue.jpg");
+    QVERIFY(pictureAtClick.isEmpty());
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(10, 10));
+    // The action runs after the release, with the normal picture back.
+    QCOMPARE(pictureAtClick, m_state.graphicsDir + "Red.jpg");
+    button.setNormalFile("Blue.jpg");
+    QCOMPARE(button.pictureFile(), m_state.graphicsDir + "Blue.jpg");
+}
+
+void TestCommonWidgets::pictureButtonReleaseOutsideDoesNotClick() {
+    PictureButton button(m_state, "Blue.jpg", "Red.jpg");
+    button.resize(50, 50);
+    button.show();
+    QSignalSpy clicked(&button, &PictureButton::clicked);
+    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(80, 80));
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(button.pictureFile(), m_state.graphicsDir + "Red.jpg");
+    QTest::mouseClick(&button, Qt::RightButton, {}, QPoint(10, 10));
+    QCOMPARE(clicked.count(), 0);
+}
+
+void TestCommonWidgets::storeHandsOutPicturesAndPointers() {
+    TastenAblage store(m_state);
+    QCOMPARE(store.fileOf("Hand5"), m_state.graphicsDir + "Hand5.ico");
+    QCOMPARE(store.fileOf("Ampel_rot"), m_state.graphicsDir + "Ampel_rot.jpg");
+    QVERIFY(store.fileOf("Hand3").isEmpty());
+    QCOMPARE(store.picture("NamenEin").size(), QSize(20, 10));
+    QVERIFY(store.picture("NamenAus").isNull()); // missing file: empty picture
+    QCOMPARE(store.cursor("Hand5").shape(), Qt::BitmapCursor);
+    QCOMPARE(store.cursor("Hand6").shape(), Qt::ArrowCursor); // missing: the arrow
+}
+
+void TestCommonWidgets::pointerFromIcon_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("side"); // 0: the fallback
+    QTest::newRow("32") << "" << 32;
+    QTest::newRow("256, the largest an icon holds") << "" << 256;
+    // A PNG inside an icon can claim any size: such a file is no pointer.
+    QTest::newRow("PNG of 1000 x 1000")
+        << KLAPPIX_SOURCE_DIR "/fuzz/corpus/cursor/png_1000x1000.ico" << 0;
+}
+
+void TestCommonWidgets::pointerFromIcon() {
+    QFETCH(QString, file);
+    QFETCH(int, side);
+    if (file.isEmpty()) {
+        QImage image(side, side, QImage::Format_ARGB32);
+        image.fill(Qt::green);
+        file = m_state.graphicsDir + QStringLiteral("Zeiger.ico");
+        QVERIFY(image.save(file, "ICO"));
+    }
+    const QCursor cursor = cursorFromIco(file, Qt::PointingHandCursor);
+    QCOMPARE(cursor.shape(), side > 0 ? Qt::BitmapCursor : Qt::PointingHandCursor);
+    if (side > 0)
+        QCOMPARE(cursor.pixmap().size(), QSize(side, side));
+}
+
+void TestCommonWidgets::dialogRoutesCloseRequestsToLeave() {
+    QWidget owner;
+    RecordingSound sound(m_state);
+    LeavingDialog dialog(m_state, sound, 3000, 2000, &owner);
+    dialog.show();
+    // A close request that leave() refuses keeps the window open.
+    QVERIFY(!dialog.close());
+    QCOMPARE(dialog.leaves, 1);
+    QVERIFY(dialog.isVisible());
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QCOMPARE(dialog.leaves, 2);
+    QVERIFY(dialog.isVisible());
+    dialog.closes = true;
+    dialog.close();
+    QCOMPARE(dialog.leaves, 3);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TestCommonWidgets::dialogLooksAndOpensModally() {
+    RecordingSound sound(m_state);
+    LeavingDialog dialog(m_state, sound, 3000, 1500);
+    dialog.closes = true;
+    QCOMPARE(dialog.size(), QSize(200, 100));
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    QCOMPARE(dialog.palette().color(QPalette::Window), QColor(224, 224, 224));
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowMinMaxButtonsHint));
+    bool busyWhileOpen = true;
+    bool modal = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        busyWhileOpen = busyPointerShown();
+        modal = QApplication::activeModalWidget() == &dialog;
+        dialog.leave();
+    });
+    showBusyPointer();
+    dialog.openModal();
+    QVERIFY(modal);
+    QVERIFY(!busyWhileOpen);
+    QVERIFY(hasSunkenEdge(&dialog));
+    const QRect screen = dialog.screen()->geometry();
+    QCOMPARE(dialog.pos(), QPoint(screen.width() / 2 - 100, screen.height() / 2 - 50));
+}
+
+void TestCommonWidgets::centreWindowCentres() {
+    QWidget window;
+    const QRect screen = window.screen()->geometry();
+    window.resize(100, 60);
+    centreWindow(&window);
+    QCOMPARE(window.pos(), QPoint(screen.width() / 2 - 50, screen.height() / 2 - 30));
+    // Larger than the screen: negative values.
+    window.resize(screen.width() + 200, screen.height() + 100);
+    centreWindow(&window);
+    QCOMPARE(window.pos(), QPoint(-100, -50));
+}
+
+void TestCommonWidgets::sunkenEdgeStaysOnTop() {
+    QWidget window;
+    window.resize(200, 100);
+    sinkWindowEdge(&window);
+    sinkWindowEdge(&window);
+    const auto edges = window.findChildren<QWidget*>("SunkenEdge");
+    QCOMPARE(edges.size(), 1);
+    auto* later = new QLabel("later", &window);
+    Q_UNUSED(later);
+    QCOMPARE(window.children().last(), edges.first());
+    window.resize(300, 150);
+    window.show(); // a hidden window gets its resize event when it shows
+    QCOMPARE(edges.first()->geometry(), QRect(0, 0, 300, 150));
+    QVERIFY(edges.first()->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+void TestCommonWidgets::unloadAllWindowsClosesEveryWindow() {
+    QWidget first;
+    QWidget second;
+    first.show();
+    second.show();
+    unloadAllWindows();
+    QVERIFY(!first.isVisible());
+    QVERIFY(!second.isVisible());
+}
+
+void TestCommonWidgets::controlsFromTable() {
+    const ControlSpec specs[] = {
+        {.name = "Titel",
+         .kind = ControlKind::Label,
+         .left = 150,
+         .top = 300,
+         .width = 3000,
+         .height = 450,
+         .text = "<b>Hallo</b>",
+         .fontSize = 12,
+         .flags = ControlFlag::Bold | ControlFlag::Centred,
+         .foreground = qRgb(0, 154, 214)},
+        {.name = "Bild", .kind = ControlKind::Picture, .picture = "Blue.jpg"},
+        {.name = "Taste",
+         .kind = ControlKind::PictureButton,
+         .left = 750,
+         .top = 750,
+         .width = 750,
+         .height = 750,
+         .normal = "Red.jpg",
+         .pressed = "Blue.jpg",
+         .flags = ControlFlag::Stretch | ControlFlag::Hidden},
+        {.name = "Eingabe",
+         .kind = ControlKind::Label,
+         .width = 1500,
+         .height = 450,
+         .fontSize = 14.25,
+         .font = "Times New Roman",
+         .flags = ControlFlag::Italic},
+    };
+    QWidget parent;
+    buildControls(&parent, m_state, specs);
+    auto* label = control<QLabel>(&parent, "Titel");
+    QCOMPARE(label->geometry(), QRect(10, 20, 200, 30));
+    // Captions are never read as markup: a name like "<b>Tom" shows as typed.
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->text(), QString("<b>Hallo</b>"));
+    QVERIFY(label->font().bold());
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 154, 214));
+    QCOMPARE(control(&parent, "Bild")->size(), QSize(40, 30));
+    auto* button = control<PictureButton>(&parent, "Taste");
+    QCOMPARE(button->geometry(), QRect(50, 50, 50, 50));
+    QCOMPARE(button->pictureFile(), m_state.graphicsDir + "Red.jpg");
+    QCOMPARE(button->pressedFile(), QString("Blue.jpg"));
+    QVERIFY(button->isHidden());
+    const QFont font = control(&parent, "Eingabe")->font();
+    QCOMPARE(font.family(), QString("Times New Roman"));
+    QVERIFY(font.italic());
+    QCOMPARE(font.pointSizeF(), 14.25);
+}
+
+namespace {
+
+const ControlSpec describedControls[] = {
+    headingPicture(1500, 450),
+    exitPicture(2250, 120, "Klick OK"),
+    {.name = "Text", .kind = ControlKind::Label, .width = 900, .height = 300, .text = "Text"},
+};
+const WindowText describedTexts[] = {{"Text", TextSlot::Caption, {"de", "en", "es", "fr", "nl"}}};
+const LangText describedExitTip = {" Verlassen ", " Exit ", " Salida ", " Quitter ", " Exit "};
+
+} // namespace
+
+void TestCommonWidgets::describedWindow_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("moment");
+    QTest::addColumn<QString>("soundLanguage");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("tooltip");
+    QTest::addColumn<bool>("sounds");
+    const int before = int(SoundMoment::BeforeTexts);
+    const int after = int(SoundMoment::AfterTexts);
+    QTest::newRow("German") << "D" << after << ""
+                            << "de"
+                            << "Kopf_de.jpg"
+                            << " Verlassen " << true;
+    QTest::newRow("Spanish") << "S" << before << ""
+                             << "es"
+                             << "Kopf_es.jpg"
+                             << " Salida " << true;
+    QTest::newRow("unknown keeps the design") << "X" << after << ""
+                                              << "Text"
+                                              << ""
+                                              << "Klick OK" << true;
+    QTest::newRow("only in Spanish, German") << "D" << after << "S"
+                                             << "de"
+                                             << "Kopf_de.jpg"
+                                             << " Verlassen " << false;
+    QTest::newRow("only in Spanish, Spanish") << "S" << after << "S"
+                                              << "es"
+                                              << "Kopf_es.jpg"
+                                              << " Salida " << true;
+    QTest::newRow("no sound") << "NL" << int(SoundMoment::None) << ""
+                              << "nl"
+                              << "Kopf_nl.jpg"
+                              << " Exit " << false;
+}
+
+void TestCommonWidgets::describedWindow() {
+    QFETCH(QString, language);
+    QFETCH(int, moment);
+    QFETCH(QString, soundLanguage);
+    QFETCH(QString, text);
+    QFETCH(QString, heading);
+    QFETCH(QString, tooltip);
+    QFETCH(bool, sounds);
+    for (const char* suffix : {"de", "en", "es", "fr", "nl"})
+        writePicture(m_state.graphicsDir + QString("Kopf_%1.jpg").arg(suffix), Qt::red);
+    m_state.language = language;
+    DialogFolder soundFolder; // "Hallo" among them
+    GameState withSounds;
+    soundFolder.prepare(withSounds);
+    m_state.soundDir = withSounds.soundDir;
+    const QByteArray soundOnly = soundLanguage.toLatin1();
+    const DialogDescription description = {
+        .name = "Probe",
+        .width = 3000,
+        .height = 1500,
+        .heading = "Kopf",
+        .exitTip = &describedExitTip,
+        .sound = "Hallo",
+        .soundMoment = SoundMoment(moment),
+        .soundLanguage = soundOnly.isEmpty() ? nullptr : soundOnly.constData(),
+        .controls = describedControls,
+        .texts = describedTexts};
+    RecordingSound sound(m_state);
+    KlappixDialog dialog(m_state, sound, description);
+    QCOMPARE(dialog.objectName(), QString("Probe"));
+    QCOMPARE(dialog.size(), QSize(200, 100));
+    QCOMPARE(dialog.control<QLabel>("Text")->text(), text);
+    const QString shown = dialog.control<PictureBox>("Kopf")->pictureFile();
+    QCOMPARE(shown.isEmpty() ? QString() : QFileInfo(shown).fileName(), heading);
+    QCOMPARE(dialog.control("Verlassen")->toolTip(), tooltip);
+    QCOMPARE(sound.played, sounds ? QStringList{"Hallo"} : QStringList{});
+
+    // The exit picture closes the window like Escape and the window manager's close.
+    dialog.show();
+    clickWidget(dialog.control("Verlassen"));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(!busyPointerShown());
+}
+
+void TestCommonWidgets::keyboardReachesLiveControlsInTableOrder() {
+    const ControlSpec rows[] = {
+        {.name = "Bild", .kind = ControlKind::Picture, .width = 300, .height = 300},
+        {.name = "Eingabe", .kind = ControlKind::LineEdit, .width = 900, .height = 300},
+        {.name = "Knopf", .kind = ControlKind::PushButton, .top = 600, .width = 900, .height = 300},
+        exitPicture(2250),
+    };
+    RecordingSound sound(m_state);
+    KlappixDialog dialog(m_state, sound,
+                         {.name = "Probe", .width = 3000, .height = 1500, .controls = rows});
+    QList<QWidget*> expected = {dialog.control("Eingabe"), dialog.control("Knopf"),
+                                dialog.control("Verlassen")};
+    QCOMPARE(dialog.liveControls(), expected);
+    QCOMPARE(dialog.control("Eingabe")->nextInFocusChain(), dialog.control("Knopf"));
+    QCOMPARE(dialog.control("Knopf")->nextInFocusChain(), dialog.control("Verlassen"));
+
+    // A focused picture button acts on Space as on a click: the exit closes the window.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.control("Verlassen")->setFocus(Qt::TabFocusReason);
+    QSignalSpy clicked(dialog.control<PictureButton>("Verlassen"), &PictureBox::clicked);
+    QTest::keyClick(dialog.control("Verlassen"), Qt::Key_Space);
+    QCOMPARE(clicked.count(), 1);
+    QVERIFY(!dialog.isVisible());
+}
+
+void TestCommonWidgets::doubleClickIsOneClick() {
+    PictureButton button(m_state, "Blue.jpg", "Red.jpg");
+    button.resize(50, 50);
+    QSignalSpy clicked(&button, &PictureBox::clicked);
+    // What the window system delivers for a double-click: press, release, double-click, release.
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::mouseDClick(&button, Qt::LeftButton);
+    QTest::mouseRelease(&button, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+}
+
+QTEST_MAIN(TestCommonWidgets)
+#include "test_commonwidgets.moc"
