@@ -114,6 +114,14 @@ const LangText folderHint = {
     "affichés.",
     "Selecteer de map bovenaan. Rechts in het veld worden de geldige bestanden getoond."};
 
+// The link row leads to the site's page on picture sets in the game's language (the home page
+// for an unknown language code).
+const LangText setsPage = {"sets-de", "sets-en", "sets-es", "sets-fr", "sets-nl"};
+
+QString setsAddress(const GameState& state) {
+    return webPage(state, pickText(setsPage, state.language));
+}
+
 const DialogDescription openSet = {.name = "C1_OEffnen",
                                    .width = 11760,
                                    .height = 8640,
@@ -184,7 +192,7 @@ C1_OEffnen::C1_OEffnen(GameState& state, SoundPlayer& sound, CatalogueFailure& f
     fillPlaces();
 
     auto* link = control<QLabel>(QStringLiteral("Webadressen_2"));
-    link->setText(QLatin1Char(' ') + webPage(state) +
+    link->setText(QLatin1Char(' ') + setsAddress(state) +
                   QStringLiteral(" (Downloads) - Engl., Germ., Span., French, Dutch."));
     link->setCursor(openHandCursor(state));
     link->installEventFilter(this);
@@ -320,6 +328,6 @@ bool C1_OEffnen::eventFilter(QObject* watched, QEvent* event) {
     if (watched->objectName() == QLatin1String("Webadressen_2") &&
         event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        openDocument(webPage(m_state));
+        openDocument(setsAddress(m_state));
     return KlappixDialog::eventFilter(watched, event);
 }

@@ -1,17 +1,27 @@
 // The web site that ships in the data tree: every page well-formed, in UTF-8, from a small set
 // of plain elements, without scripts or anything from outside, and every link lands on a page
-// of the site. webPage() finds the pages the game opens.
+// of the site. webPage() finds the pages the game opens. The pages say what the game does: the
+// buttons by the names the windows show, the user's folder for own pictures, a page on picture
+// sets behind the picture-set window's link, and the licence as it is.
+#include "dialogs/b4_punkeliste.h"
+#include "dialogs/c1_oeffnen.h"
 #include "engine/gamestate.h"
 #include "engine/random.h"
+#include "files/settings.h"
 #include "mainwindow/a1_main.h"
+#include "mainwindow/a1_main_texts.h"
 #include "platform/website.h"
 
 #include "mainwindow.h"
+#include "picturesupport.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 #include <QTest>
@@ -38,6 +48,7 @@ const QSet<QString> languages = {"de", "en", "es", "fr", "nl"};
 struct PageCheck {
     QStringList faults;
     QStringList links; // local files the page refers to
+    QString title;
     int headings = 0;
     int titles = 0;
     bool charset = false;
@@ -84,8 +95,10 @@ PageCheck checkPage(const QByteArray& bytes) {
         }
         if (name == QLatin1String("h1"))
             ++check.headings;
-        if (name == QLatin1String("title"))
-            check.titles += xml.readElementText().trimmed().isEmpty() ? 0 : 1;
+        if (name == QLatin1String("title")) {
+            check.title = xml.readElementText().trimmed();
+            check.titles += check.title.isEmpty() ? 0 : 1;
+        }
         if (name == QLatin1String("meta") &&
             attributes.value(QLatin1String("charset")) == QLatin1String("utf-8"))
             check.charset = true;
@@ -115,6 +128,61 @@ PageCheck checkPage(const QByteArray& bytes) {
     return check;
 }
 
+QByteArray pageBytes(const QString& file) {
+    QFile page(siteDir() + file);
+    return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
+}
+
+// What a reader sees of a page: its text without markup, no-break spaces as plain ones.
+QString pageText(const QString& file) {
+    QXmlStreamReader xml(QString::fromUtf8(pageBytes(file)));
+    QString text;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::Characters)
+            text += xml.text();
+    }
+    return text.replace(QChar(0x00a0), QLatin1Char(' ')).simplified();
+}
+
+// The five languages: the game's code, the page suffix and the quotation marks that set a
+// button's name apart in the running text.
+void addLanguageColumns() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("close");
+    QTest::newRow("de") << "D"
+                        << "de"
+                        << "„"
+                        << "“";
+    QTest::newRow("en") << "E"
+                        << "en"
+                        << "“"
+                        << "”";
+    QTest::newRow("es") << "S"
+                        << "es"
+                        << "«"
+                        << "»";
+    QTest::newRow("fr") << "F"
+                        << "fr"
+                        << "« "
+                        << " »";
+    QTest::newRow("nl") << "NL"
+                        << "nl"
+                        << "‘"
+                        << "’";
+}
+
+// The tooltips of the main window's button bar in a language, by button, as the bar shows them.
+QMap<QString, QString> barButtonNames(const QString& language) {
+    QMap<QString, QString> names;
+    for (const WindowText& row : MainText::barTexts) {
+        if (row.slot == TextSlot::Tooltip)
+            names.insert(QString::fromUtf8(row.control), pickText(row.text, language).trimmed());
+    }
+    return names;
+}
+
 } // namespace
 
 // Takes the place of the desktop's file handler.
@@ -134,6 +202,8 @@ class TestWebsite : public QObject {
 private slots:
     void everyPageIsValid_data();
     void everyPageIsValid();
+    void everyTitleNamesTheGameOnce_data();
+    void everyTitleNamesTheGameOnce();
     void everyPageIsReachableFromTheHomePage();
     void styleSheetFetchesNothing();
     void checkerFindsFaults_data();
@@ -141,13 +211,24 @@ private slots:
     void gameFindsItsPages_data();
     void gameFindsItsPages();
     void webButtonOpensTheShippedHomePage();
+    void pictureSetLinkOpensThePictureSetPage_data();
+    void pictureSetLinkOpensThePictureSetPage();
+    void pagesNameButtonsAsTheWindowsShowThem_data();
+    void pagesNameButtonsAsTheWindowsShowThem();
+    void helpSaysWhereOwnPicturesGo_data();
+    void helpSaysWhereOwnPicturesGo();
+    void licenceIsStatedAsItIs_data();
+    void licenceIsStatedAsItIs();
+    void mendedTextsStayAway_data();
+    void mendedTextsStayAway();
 };
 
 void TestWebsite::everyPageIsValid_data() {
     QTest::addColumn<QString>("file");
     const QStringList pages = htmlPages();
-    // A home page, then help, rules, about and thanks in five languages, and the shared pages.
-    QVERIFY2(pages.size() >= 24, qPrintable(pages.join(QLatin1Char(' '))));
+    // A home page, then help, rules, picture sets, about and thanks in five languages, and the
+    // shared pages.
+    QVERIFY2(pages.size() >= 29, qPrintable(pages.join(QLatin1Char(' '))));
     for (const QString& file : pages)
         QTest::newRow(qPrintable(file)) << file;
 }
@@ -158,6 +239,17 @@ void TestWebsite::everyPageIsValid() {
     QVERIFY(page.open(QIODevice::ReadOnly));
     const PageCheck check = checkPage(page.readAll());
     QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join(QStringLiteral("; "))));
+}
+
+void TestWebsite::everyTitleNamesTheGameOnce_data() {
+    everyPageIsValid_data();
+}
+
+// "Super Klappix – Super Klappix help" says the name twice; every page names the game once.
+void TestWebsite::everyTitleNamesTheGameOnce() {
+    QFETCH(QString, file);
+    const QString title = checkPage(pageBytes(file)).title;
+    QVERIFY2(title.count(QLatin1String("Super Klappix")) == 1, qPrintable(title));
 }
 
 void TestWebsite::everyPageIsReachableFromTheHomePage() {
@@ -260,6 +352,200 @@ void TestWebsite::webButtonOpensTheShippedHomePage() {
     QCOMPARE(home.canonicalFilePath(),
              QFileInfo(data.file(QStringLiteral("Web/index.html"))).canonicalFilePath());
     QVERIFY(home.isFile());
+}
+
+void TestWebsite::pictureSetLinkOpensThePictureSetPage_data() {
+    addLanguageColumns();
+}
+
+// The picture-set window's link row promises help with picture sets in the game's language: it
+// shows and opens the site's page on them, and that page says what a set is, names the sample
+// and tells how to make one.
+void TestWebsite::pictureSetLinkOpensThePictureSetPage() {
+    QFETCH(QString, language);
+    QFETCH(QString, suffix);
+    const QString file = QStringLiteral("sets-%1.html").arg(suffix);
+    QVERIFY2(checkPage(pageBytes(file)).faults.isEmpty(), qPrintable(file));
+    const QString text = pageText(file);
+    for (const char* fact : {"DLO/Bauernhof.kxd", "~/.local/share/superklappix/DLO/", ".kxd",
+                             "K0001.jpg", "K0000.jpg", "J01.jpg", "105 × 129", "UTF-8"})
+        QVERIFY2(text.contains(QString::fromUtf8(fact)), fact);
+    // The help's section on picture sets leads there too.
+    QVERIFY(checkPage(pageBytes(QStringLiteral("help-%1.html").arg(suffix))).links.contains(file));
+
+    DataCopy data(QStringLiteral(KLAPPIX_DATA_DIR));
+    QVERIFY(data.isValid());
+    GameState state;
+    state.startDir = data.path();
+    deriveFolders(state);
+    state.language = language;
+    RecordingSound sound(state);
+    RecordingCatalogueFailure failure;
+    C1_OEffnen window(state, sound, failure);
+    window.show();
+    const QString page = QFileInfo(data.file(QStringLiteral("Web/") + file)).canonicalFilePath();
+    QVERIFY(!page.isEmpty());
+    auto* link = window.findChild<QLabel*>(QStringLiteral("Webadressen_2"));
+    QVERIFY(link->text().contains(QStringLiteral("Web/") + file));
+    PageCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    QTest::mouseClick(link, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(catcher.opened.size(), 1);
+    QCOMPARE(QFileInfo(catcher.opened.first().toLocalFile()).canonicalFilePath(), page);
+}
+
+void TestWebsite::pagesNameButtonsAsTheWindowsShowThem_data() {
+    addLanguageColumns();
+}
+
+// A family looks for the button a page names: the rules and the help name the new-game buttons
+// of the score list and of the bar by the captions and tooltips those show, and every name the
+// rules set in quotation marks is one the game shows.
+void TestWebsite::pagesNameButtonsAsTheWindowsShowThem() {
+    QFETCH(QString, language);
+    QFETCH(QString, suffix);
+    QFETCH(QString, open);
+    QFETCH(QString, close);
+    GameState state;
+    state.language = language;
+    RecordingSound sound(state);
+    B4_Punkeliste scoreList(state, sound);
+    const auto caption = [&scoreList](const char* name) {
+        return scoreList.findChild<QLabel*>(QLatin1String(name))->text();
+    };
+    const QMap<QString, QString> bar = barButtonNames(language);
+    const QString newGame = bar.value(QStringLiteral("SpielBeginn"));
+    QVERIFY(!newGame.isEmpty());
+    const QStringList shown = QStringList(bar.values())
+                              << caption("Label1_0") << caption("Label1_1");
+
+    const QString rules = pageText(QStringLiteral("rules-%1.html").arg(suffix));
+    for (const QString& name : {newGame, caption("Label1_0")})
+        QVERIFY2(rules.contains(open + name + close), qPrintable(name));
+    const QRegularExpression quoted(QRegularExpression::escape(open) + QStringLiteral("(.+?)") +
+                                    QRegularExpression::escape(close));
+    int names = 0;
+    for (auto match = quoted.globalMatch(rules); match.hasNext(); ++names) {
+        const QString name = match.next().captured(1);
+        QVERIFY2(shown.contains(name), qPrintable(name));
+    }
+    QVERIFY(names >= 1);
+
+    const QString help = pageText(QStringLiteral("help-%1.html").arg(suffix));
+    for (const QString& name : {caption("Label1_0"), caption("Label1_1")})
+        QVERIFY2(help.contains(open + name + close), qPrintable(name));
+}
+
+void TestWebsite::helpSaysWhereOwnPicturesGo_data() {
+    addLanguageColumns();
+}
+
+// Own pictures go into the user's folder, whatever folder the game itself was installed in.
+void TestWebsite::helpSaysWhereOwnPicturesGo() {
+    QFETCH(QString, suffix);
+    const QString help = pageText(QStringLiteral("help-%1.html").arg(suffix));
+    for (const char* place :
+         {"~/.local/share/superklappix/PRI/", "~/.local/share/superklappix/Private.dat", "UTF-8"})
+        QVERIFY2(help.contains(QLatin1String(place)), place);
+}
+
+void TestWebsite::licenceIsStatedAsItIs_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("terms"); // use it, pass it on, change it; a wish, no condition
+    QTest::newRow("de") << "about-de.html"
+                        << QStringList{"GPL-3.0-or-later", "benutzen, weitergeben und verändern",
+                                       "keine Bedingung"};
+    QTest::newRow("en") << "about-en.html"
+                        << QStringList{"GPL-3.0-or-later", "use it, pass it on and change it",
+                                       "not a condition"};
+    QTest::newRow("es") << "about-es.html"
+                        << QStringList{"GPL-3.0-or-later", "usarlo, pasarlo a otros y modificarlo",
+                                       "no una condición"};
+    QTest::newRow("fr") << "about-fr.html"
+                        << QStringList{"GPL-3.0-or-later",
+                                       "l'utiliser, le transmettre et le modifier",
+                                       "pas une condition"};
+    QTest::newRow("nl") << "about-nl.html"
+                        << QStringList{"GPL-3.0-or-later", "gebruiken, doorgeven en aanpassen",
+                                       "geen voorwaarde"};
+    QTest::newRow("licence page") << "licence.html"
+                                  << QStringList{"verändern",         "change it",
+                                                 "modificarlo",       "le modifier",
+                                                 "aanpassen",         "keine Bedingung",
+                                                 "not a condition",   "no una condición",
+                                                 "pas une condition", "geen voorwaarde"};
+}
+
+void TestWebsite::licenceIsStatedAsItIs() {
+    QFETCH(QString, file);
+    QFETCH(QStringList, terms);
+    const QString text = pageText(file);
+    for (const QString& term : terms)
+        QVERIFY2(text.contains(term), qPrintable(term));
+}
+
+// Texts that said untrue things or addressed the family in the wrong way, each in the pages of
+// its language ("" for every page).
+void TestWebsite::mendedTextsStayAway_data() {
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("text");
+    const char* const rows[][2] = {
+        // The licence lets everyone pass the game on and change it; selling is not forbidden.
+        {"", "nicht zu verkaufen"},
+        {"", "nicht verkauft"},
+        {"", "wie ihr es bekommen habt"},
+        {"", "not for sale"},
+        {"", "never sold"},
+        {"", "as you received it"},
+        {"", "no se vende"},
+        {"", "como lo recibisteis"},
+        {"", "pas à vendre"},
+        {"", "jamais vendu"},
+        {"", "vous l'avez reçu"},
+        {"", "niet te koop"},
+        {"", "nooit verkocht"},
+        {"", "zoals je het gekregen hebt"},
+        // The score list shows names and points, no jokers or bonus cards.
+        {"de", "ihren Jokern"},
+        {"en", "their jokers"},
+        {"es", "sus comodines y"},
+        {"fr", "leurs jokers"},
+        {"nl", "hun jokers"},
+        // Own pictures live in the user's folder, not in the game's.
+        {"de", "im Ordner des Spiels"},
+        {"en", "in the game's folder"},
+        {"es", "carpeta del juego"},
+        {"fr", "dossier du jeu"},
+        {"nl", "map van het spel"},
+        // Spanish says tú, German ihr; one word per thing.
+        {"es", "usted"},
+        {"es", "vosotros"},
+        {"es", "vuestr"},
+        {"es", "podéis"},
+        {"es", "queréis"},
+        {"es", "haga clic"},
+        {"es", "bonificaciones"},
+        {"es", "(joker)"},
+        {"de", " man "},
+        {"nl", "beelden"},
+        {"fr", "série d'images"},
+        // Calqued phrases.
+        {"en", "next player goes"},
+        {"nl", "op alfabet"},
+        {"fr", "c'est au joueur suivant."},
+    };
+    for (const auto& [suffix, text] : rows)
+        QTest::newRow(text) << QString::fromUtf8(suffix) << QString::fromUtf8(text);
+}
+
+void TestWebsite::mendedTextsStayAway() {
+    QFETCH(QString, suffix);
+    QFETCH(QString, text);
+    for (const QString& file : htmlPages()) {
+        if (suffix.isEmpty() || file.endsWith(QLatin1Char('-') + suffix + QStringLiteral(".html")))
+            QVERIFY2(!pageText(file).contains(text, Qt::CaseInsensitive), qPrintable(file));
+    }
 }
 
 QTEST_MAIN(TestWebsite)

@@ -109,7 +109,7 @@ void TestOeffnen::opensOnTheGameFolder() {
     QVERIFY(!window.findChild<QLabel*>(QStringLiteral("Label2"))->text().isEmpty());
     QVERIFY(window.findChild<QLabel*>(QStringLiteral("Webadressen_2"))
                 ->text()
-                .startsWith(QLatin1Char(' ') + webPage(m_state)));
+                .startsWith(QLatin1Char(' ') + webPage(m_state, QStringLiteral("sets-de"))));
 }
 
 void TestOeffnen::opensOnTheProgramFolderWithoutDlo() {
