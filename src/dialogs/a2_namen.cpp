@@ -393,7 +393,7 @@ void A2_Namen::showNameSlots() {
     for (int i = 0; i < Slots; ++i) {
         const int slot = i + 1;
         control<QLabel>(rowName("NamenText", i))->setText(m_state.nameSlots[slot]);
-        if (m_state.nameSlots[slot].trimmed().isEmpty())
+        if (!isNamedSlot(m_state.nameSlots[slot]))
             m_state.nameActive[slot] = 0;
         const qint16 active = m_state.nameActive[slot];
         if (active == 0 || active == 1) {

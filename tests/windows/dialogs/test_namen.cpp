@@ -289,18 +289,34 @@ void TestNamen::savedBytes() {
 }
 
 void TestNamen::leavingSavesAndCollects_data() {
-    QTest::addColumn<QStringList>("toggles"); // Oma and Opa play at first
+    QTest::addColumn<QString>("typed");      // into the entry box first; null: untouched
+    QTest::addColumn<QStringList>("clicks"); // Oma and Opa play at first
     QTest::addColumn<QString>("notice");
-    QTest::addColumn<int>("players");
-    QTest::newRow("one player") << QStringList{"NamenText_1"} << "Info08" << 1;
-    QTest::newRow("nobody") << QStringList{"NamenText_0", "NamenText_1"} << "Info07" << 0;
-    QTest::newRow("three") << QStringList{"NamenText_3"} << QString() << 3;
+    QTest::addColumn<QStringList>("players");
+    QTest::newRow("one player") << QString() << QStringList{"NamenText_1"} << "Info08"
+                                << QStringList{"Oma"};
+    QTest::newRow("nobody") << QString() << QStringList{"NamenText_0", "NamenText_1"} << "Info07"
+                            << QStringList{};
+    QTest::newRow("three") << QString() << QStringList{"NamenText_3"} << QString()
+                           << QStringList{"Oma", "Opa", "Lu"};
+    // A lit slot without a name (slot 11) joins no game and counts for no notice.
+    QTest::newRow("empty slot lit")
+        << QString() << QStringList{"NamenText_10"} << QString() << QStringList{"Oma", "Opa"};
+    QTest::newRow("one player, empty slot lit")
+        << QString() << QStringList{"NamenText_1", "NamenText_10"} << "Info08"
+        << QStringList{"Oma"};
+    QTest::newRow("only an empty slot lit")
+        << QString() << QStringList{"NamenText_0", "NamenText_1", "NamenText_10"} << "Info07"
+        << QStringList{};
+    QTest::newRow("a player's name blanked")
+        << "   " << QStringList{"picNamenFeld_0"} << "Info08" << QStringList{"Opa"};
 }
 
 void TestNamen::leavingSavesAndCollects() {
-    QFETCH(QStringList, toggles);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, clicks);
     QFETCH(QString, notice);
-    QFETCH(int, players);
+    QFETCH(QStringList, players);
     RecordingSound sound(m_state);
     A2_Namen window(m_state, sound);
     QString seen;
@@ -313,22 +329,25 @@ void TestNamen::leavingSavesAndCollects() {
                 },
                 open);
         }
-        for (const QString& toggle : toggles)
-            clickChild(open, toggle);
+        if (!typed.isNull()) {
+            auto* entry = open->findChild<QLineEdit*>("NamenEingabe");
+            entry->clear();
+            typeInto(entry, typed);
+        }
+        for (const QString& click : clicks)
+            clickChild(open, click);
         clickChild(open, "Verlassen");
     });
     QCOMPARE(window.openModal(), int(QDialog::Accepted));
     QCOMPARE(seen, notice);
     QVERIFY(!window.isVisible());
-    QCOMPARE(m_state.playerCount, qint16(players));
+    QCOMPARE(m_state.playerCount, qint16(players.size()));
     // Saved whatever the lamp showed, then collected in slot order.
     GameState saved = m_state;
     QVERIFY(readNameList(saved));
     QCOMPARE(saved.nameActive, m_state.nameActive);
-    if (players == 1)
-        QCOMPARE(m_state.playerNames[1], QString("Oma"));
-    if (players == 3)
-        QCOMPARE(m_state.playerNames[3], QString("Lu"));
+    for (int i = 1; i <= Card::MaxPlayers; ++i)
+        QCOMPARE(m_state.playerNames[i], players.value(i - 1));
 }
 
 // Ctrl+C or the program's end closes every window: the list is saved, no notice holds it up.
