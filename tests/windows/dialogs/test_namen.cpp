@@ -68,6 +68,9 @@ private slots:
     void pointerOverNamesAndLists();
     void entryBoxRefuses_data();
     void entryBoxRefuses();
+    void openingFocusIsTheEntryBox();
+    void typingReplacesTheBoxText_data();
+    void typingReplacesTheBoxText();
     void texts_data();
     void texts();
     void helpWindow_data();
@@ -427,6 +430,68 @@ void TestNamen::entryBoxRefuses() {
     entry->insert(typed);
     QCOMPARE(entry->text(), kept);
     QVERIFY(isStorableName(entry->text()));
+}
+
+// Enter at once must not act on a hidden control (it once sorted the list).
+void TestNamen::openingFocusIsTheEntryBox() {
+    RecordingSound sound(m_state);
+    A2_Namen window(m_state, sound);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* entry = window.findChild<QLineEdit*>("NamenEingabe");
+    QCOMPARE(QApplication::focusWidget(), entry);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(slotText(window, 0), QString("Oma")); // not sorted: Kim would lead
+    QCOMPARE(slotText(window, 2), QString("Kim"));
+    QVERIFY(window.isVisible());
+}
+
+void TestNamen::typingReplacesTheBoxText_data() {
+    QTest::addColumn<QString>("way");    // how the focus comes to the box
+    QTest::addColumn<QString>("before"); // the box's text then
+    QTest::newRow("opening") << "opening"
+                             << "Name eintragen";
+    QTest::newRow("Tab") << "Tab"
+                         << "Name eintragen";
+    QTest::newRow("click") << "click"
+                           << "Name eintragen";
+    QTest::newRow("pencil") << "pencil"
+                            << "Ida";
+}
+
+void TestNamen::typingReplacesTheBoxText() {
+    QFETCH(QString, way);
+    QFETCH(QString, before);
+    RecordingSound sound(m_state);
+    A2_Namen window(m_state, sound);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* entry = window.findChild<QLineEdit*>("NamenEingabe");
+    if (way == "Tab" || way == "click") {
+        entry->deselect(); // a cursor in the text, then the focus elsewhere
+        QTest::keyClick(entry, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("picNamenOK"));
+        if (way == "Tab")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else
+            QTest::mouseClick(entry, Qt::LeftButton, {},
+                              QPoint(entry->width() / 3, entry->height() / 2));
+    } else if (way == "pencil") {
+        typeInto(entry, "Ida");
+        QVERIFY(clickChild(&window, "picNamenFeld_4"));
+        QCOMPARE(slotText(window, 4), QString("Ida"));
+    }
+    QCOMPARE(QApplication::focusWidget(), entry);
+    QCOMPARE(entry->text(), before);
+    QCOMPARE(entry->selectedText(), before);
+    typeInto(entry, "Bob");
+    QCOMPARE(entry->text(), QString("Bob"));
+
+    // A second click into the box that has the focus places the cursor as usual.
+    QTest::mouseClick(entry, Qt::LeftButton, {}, QPoint(entry->width() - 2, entry->height() / 2));
+    QVERIFY(!entry->hasSelectedText());
+    typeInto(entry, "by");
+    QCOMPARE(entry->text(), QString("Bobby"));
 }
 
 void TestNamen::texts_data() {
