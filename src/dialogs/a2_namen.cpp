@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -356,6 +357,11 @@ A2_Namen::A2_Namen(GameState& state, SoundPlayer& sound, QWidget* parent)
     entry->setValidator(new StorableNameValidator(entry));
     const QString initial = pickText(entryText, language);
     entry->setText(initial.isNull() ? QStringLiteral("Name eintragen") : initial);
+    // Typing a name is what the window is for: the box has the focus from the start, and its
+    // text is selected whenever the focus comes to it, so typing replaces the initial text.
+    entry->selectAll();
+    entry->setFocus();
+    entry->installEventFilter(this);
 
     connect(control<PictureButton>(QStringLiteral("picNamenOK")), &PictureButton::clicked, this,
             [entry] {
@@ -393,7 +399,7 @@ void A2_Namen::showNameSlots() {
     for (int i = 0; i < Slots; ++i) {
         const int slot = i + 1;
         control<QLabel>(rowName("NamenText", i))->setText(m_state.nameSlots[slot]);
-        if (m_state.nameSlots[slot].trimmed().isEmpty())
+        if (!isNamedSlot(m_state.nameSlots[slot]))
             m_state.nameActive[slot] = 0;
         const qint16 active = m_state.nameActive[slot];
         if (active == 0 || active == 1) {
@@ -427,10 +433,13 @@ void A2_Namen::updateSlotTip(int i) {
 
 void A2_Namen::writeSlot(int i) {
     // Exactly as typed, blanks and the untouched initial text included.
-    const QString name = control<QLineEdit>(QStringLiteral("NamenEingabe"))->text();
+    auto* entry = control<QLineEdit>(QStringLiteral("NamenEingabe"));
+    const QString name = entry->text();
     m_state.nameSlots[i + 1] = name;
     control<QLabel>(rowName("NamenText", i))->setText(name);
     setLamp(Lamp::Red);
+    // The box keeps the name for another pencil; the next name typed replaces it.
+    entry->selectAll();
 }
 
 void A2_Namen::switchList(int k) {
@@ -500,6 +509,24 @@ void A2_Namen::saveCollectAndClose(bool withNotices) {
     finish(QDialog::Accepted);
 }
 
+void A2_Namen::selectOnFocus(QLineEdit* entry, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Back from another window or a menu the box stays as it was left.
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return;
+        // A click places the cursor on press; the text is selected on the release instead,
+        // unless the click dragged a selection of its own.
+        m_selectOnRelease = reason == Qt::MouseFocusReason;
+        if (!m_selectOnRelease)
+            entry->selectAll();
+    } else if (event->type() == QEvent::MouseButtonRelease && m_selectOnRelease) {
+        m_selectOnRelease = false;
+        if (!entry->hasSelectedText())
+            entry->selectAll();
+    }
+}
+
 void A2_Namen::closeEvent(QCloseEvent* event) {
     // The program closing its windows (Ctrl+C, the end) saves too, but asks nobody to read a
     // notice: a modal window then would hold up the end.
@@ -514,7 +541,9 @@ void A2_Namen::closeEvent(QCloseEvent* event) {
 bool A2_Namen::eventFilter(QObject* watched, QEvent* event) {
     const QString name = watched->objectName();
     const QEvent::Type type = event->type();
-    if (name.startsWith(QLatin1String("NamenText_"))) {
+    if (name == QLatin1String("NamenEingabe")) {
+        selectOnFocus(static_cast<QLineEdit*>(watched), event);
+    } else if (name.startsWith(QLatin1String("NamenText_"))) {
         const int i = name.mid(10).toInt();
         if (type == QEvent::Enter || type == QEvent::MouseMove) {
             updateSlotTip(i);

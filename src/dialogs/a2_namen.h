@@ -7,6 +7,7 @@
 #include <QValidator>
 
 class PictureBox;
+class QLineEdit;
 class SoundPlayer;
 
 // Lets through only what a name list can store (Windows-1252, no double quote, no control
@@ -57,10 +58,13 @@ private:
     void openHelp();
     void updateSlotTip(int i);
     void saveCollectAndClose(bool notices);
+    // The entry box's whole text is selected when the focus comes to it (Tab, the eraser, a click).
+    void selectOnFocus(QLineEdit* entry, QEvent* event);
 
     GameState& m_state;
     TastenAblage m_store; // slot and lamp pictures, decoded once per opening
     Lamp m_lamp = Lamp::Off;
     QCursor m_openHand;
     QCursor m_grabHand;
+    bool m_selectOnRelease = false; // a click brought the focus to the entry box
 };

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -275,6 +276,14 @@ A3_Kartenzahl::A3_Kartenzahl(GameState& state, SoundPlayer& sound, QWidget* pare
             &A3_Kartenzahl::takeChoice);
     connect(control<PictureButton>(QStringLiteral("Q1")), &PictureButton::clicked, this,
             &A3_Kartenzahl::openHelp);
+
+    // The keyboard starts at the count in force: Enter or Space picks it, a second Enter takes it.
+    // No count is the dialog's default button, which would be drawn marked for the mouse as well.
+    for (QWidget* button : m_buttons)
+        static_cast<QPushButton*>(button)->setAutoDefault(false);
+    const int row = state.countChoice;
+    const int first = row >= 0 && row < CountChoiceRows ? countChoiceTable()[row].button : 0;
+    m_buttons.value(first, m_buttons.first())->setFocus();
 }
 
 void A3_Kartenzahl::select(int button) {
@@ -287,7 +296,11 @@ void A3_Kartenzahl::select(int button) {
             lamp->setPicture(m_lampOff, offFile);
     }
     m_lamps[button]->setPicture(m_lampOn, m_state.graphicsDir + QStringLiteral("Lampe_an.jpg"));
-    control(QStringLiteral("OKTaste"))->show();
+    // Enter now takes the choice; the dotted frame shows only to whom picked by key.
+    QWidget* ok = control(QStringLiteral("OKTaste"));
+    ok->show();
+    ok->setFocus(m_pickedByKey ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    m_pickedByKey = false;
 
     const CountChoice& choice = countChoiceTable()[row];
     auto* cards = control<QLabel>(QStringLiteral("KartenFeld"));
@@ -322,11 +335,27 @@ void A3_Kartenzahl::openHelp() {
     help.openModal();
 }
 
-// The push buttons take the grabbing hand while held, the open hand again on release.
+// The push buttons take the grabbing hand while held, the open hand again on release; Enter and
+// Space on a focused one pick its count.
 bool A3_Kartenzahl::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
-        if (auto* button = qobject_cast<QPushButton*>(watched)) {
-            button->setCursor(event->type() == QEvent::MouseButtonPress ? m_grabHand : m_openHand);
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (!button)
+        return KlappixDialog::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) {
+        m_pickedByKey = false;
+        button->setCursor(type == QEvent::MouseButtonPress ? m_grabHand : m_openHand);
+    } else if (type == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space) {
+            m_pickedByKey = true; // the button clicks on the release
+        } else if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            // Not a default button, so Enter is the window's to give to the focused count.
+            if (!key->isAutoRepeat()) {
+                m_pickedByKey = true;
+                button->click();
+            }
+            return true;
         }
     }
     return KlappixDialog::eventFilter(watched, event);

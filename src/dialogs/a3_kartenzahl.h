@@ -41,4 +41,5 @@ private:
     QCursor m_grabHand;
     QList<QWidget*> m_buttons;
     QList<PictureBox*> m_lamps;
+    bool m_pickedByKey = false; // the count coming next was picked by Enter or Space
 };

@@ -150,6 +150,10 @@ bool readPrivatePictures(GameState& state) {
     state.privateGroupCount = count;
     state.groupCount = count;
     groups.storeIn(state);
+    // Private groups always deal with the standard backs: their styles are 0, not the styles
+    // the standard catalogue left in the table.
+    for (int g = 1; g <= count; ++g)
+        state.groupBackStyle[g] = 0;
     state.catalogueDir = state.programDir;
     state.totalPictures = static_cast<qint16>(total);
     return true;

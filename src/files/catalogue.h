@@ -33,9 +33,10 @@ QString groupTextFileName(const QString& language);
 // short or damaged file) keep empty titles and texts. Returns whether all groups were read.
 bool readGroupTexts(GameState& state);
 
-// Reads programDir + "Private.dat". A count of 0 leaves privateGroupCount 0 and the catalogue in
-// force untouched; so do a missing or damaged file, a count below 0, fewer groups than the count
-// and a picture sum beyond 32767. Returns whether private groups are now in force.
+// Reads programDir + "Private.dat"; the private groups have back style 0. A count of 0 leaves
+// privateGroupCount 0 and the catalogue in force untouched; so do a missing or damaged file, a
+// count below 0, fewer groups than the count and a picture sum beyond 32767. Returns whether
+// private groups are now in force.
 bool readPrivatePictures(GameState& state);
 
 // Reads the picture-set file at setFilePath (one group; catalogueType from the file). Returns

@@ -148,6 +148,10 @@ bool isStorableName(const QString& name) {
     return true;
 }
 
+bool isNamedSlot(const QString& name) {
+    return !name.trimmed().isEmpty();
+}
+
 void collectActivePlayers(GameState& state, PlayerNotices& notices) {
     qint16 count = 0;
     for (int i = 1; i <= kSlots; ++i) {
@@ -155,7 +159,7 @@ void collectActivePlayers(GameState& state, PlayerNotices& notices) {
         state.playerScores[i] = 0;
     }
     for (int j = 1; j <= kSlots; ++j) {
-        if (state.nameActive[j] == 1)
+        if (state.nameActive[j] == 1 && isNamedSlot(state.nameSlots[j]))
             state.playerNames[++count] = state.nameSlots[j];
     }
     state.playerCount = count;

@@ -16,7 +16,8 @@ QStringList builtInNames();
 bool readNameList(GameState& state);
 
 // Replaces dataDir + nameListFile (set first to what acceptedNameListFile gives, the first list
-// when empty; in the user folder when the tree is installed). Silent on failure; returns whether the file was written.
+// when empty; in the user folder when the tree is installed). Silent on failure; returns whether
+// the file was written.
 bool writeNameList(GameState& state);
 
 // "ABC": names trimmed for good, code-value order of the upper-cased names, empty slots last.
@@ -39,6 +40,11 @@ public:
     virtual void onePlayerMarked() = 0;
 };
 
-// playerNames / playerScores / playerCount from the active slots, in slot order; a notice when
-// fewer than two are active. Nothing is stopped: the caller goes on.
+// Whether a slot holds a name: one of blanks (or other white space) only is a free slot.
+bool isNamedSlot(const QString& name);
+
+// playerNames / playerScores / playerCount from the active slots that hold a name, in slot order;
+// a notice when fewer than two such players are marked. A marked slot without a name never plays:
+// the names window lets a free slot be lit before a name is written into it. Nothing is stopped:
+// the caller goes on.
 void collectActivePlayers(GameState& state, PlayerNotices& notices);

@@ -8,6 +8,10 @@
 // ("J00", 100) -> "100". The base of every picture file name.
 QString paddedNumber(const QString& stem, qint16 number);
 
+// The folder the pictures of group g are dealt from: setFolderPath + setFolder for a picture set,
+// catalogueDir + groupFolder(g) otherwise (a group outside the tables: catalogueDir alone).
+QString groupPictureFolder(const GameState& state, qint16 g);
+
 // File of picture n of group g: the folder (setFolderPath + setFolder for a picture set,
 // catalogueDir + groupFolder(g) otherwise) + paddedNumber(stem, n) + pictureExt. Faces use
 // groupCardPrefix(g) with n = 1 .., the bonus picture the same stem with n = 0, jokers

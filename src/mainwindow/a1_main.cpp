@@ -278,9 +278,5 @@ bool A1_Main::startFrameShown() const {
 }
 
 void A1_Main::showDirectory() {
-    if (m_state.catalogueSource == CatalogueSource::PictureSet)
-        m_directoryText->setText(m_state.setFolderPath + m_state.setFolder);
-    else
-        m_directoryText->setText(m_state.catalogueDir +
-                                 m_state.groupFolder.value(m_state.currentGroup));
+    m_directoryText->setText(groupPictureFolder(m_state, m_state.currentGroup));
 }

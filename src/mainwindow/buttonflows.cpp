@@ -116,9 +116,29 @@ void ButtonFlows::run(const ButtonFlow& flow) {
     }
     if (!runSteps(flow.beforeWindow))
         return;
-    if (flow.window != WindowId::None && !m_window.openWindow(flow.window))
+    if (flow.window != WindowId::None && !openWindow(flow.window))
         return;
     runSteps(flow.after);
+}
+
+bool ButtonFlows::openWindow(WindowId window) {
+    const QString dealtFrom = groupPictureFolder(m_state, m_state.currentGroup);
+    if (!m_window.openWindow(window))
+        return false;
+    // A window may put another group in force: a chooser, or a reading of the settings, which
+    // sets group 1 again (the names window). The folder line and the backs follow it before
+    // anything is dealt, whatever the window.
+    if (groupPictureFolder(m_state, m_state.currentGroup) != dealtFrom)
+        followGroupInForce();
+    return true;
+}
+
+void ButtonFlows::followGroupInForce() {
+    // A picture set deals with its own style; a group of the catalogue with the group's.
+    applyBackStyle(m_state.catalogueSource == CatalogueSource::PictureSet
+                       ? m_state.catalogueType
+                       : takeGroupBackStyle(m_state));
+    m_window.showDirectory();
 }
 
 bool ButtonFlows::asksFirst() {
@@ -248,7 +268,7 @@ void ButtonFlows::start() {
         // The questions' windows in turn; the first game starts with the new-game button.
         for (WindowId window :
              {WindowId::A2_Namen, WindowId::BilderWahl1, WindowId::A3_Kartenzahl}) {
-            if (!m_window.openWindow(window))
+            if (!openWindow(window))
                 return;
             // The chosen group deals with its own backs, as after the group button.
             if (window == WindowId::BilderWahl1)

@@ -111,6 +111,10 @@ public:
     void applyBackStyle(qint16 style);
 
 private:
+    // Opens the window modally; the folder line and the backs then follow the group the window
+    // left in force. False when the program ended meanwhile.
+    bool openWindow(WindowId window);
+    void followGroupInForce();
     bool runSteps(const std::vector<FlowStep>& steps);
     bool runStep(FlowStep step);
 

@@ -416,7 +416,10 @@ void TestCatalogue::privatePictures() {
     QCOMPARE(state.groupJokerCount[2], qint16(3));
     QCOMPARE(state.groupPictureCount[1], qint16(21));
     QCOMPARE(state.totalPictures, qint16(43));
-    QCOMPARE(state.groupBackStyle.size(), 11); // not touched
+    // The table keeps its size; the private groups deal with the standard backs.
+    QCOMPARE(state.groupBackStyle.size(), 11);
+    QCOMPARE(state.groupBackStyle[1], qint16(0));
+    QCOMPARE(state.groupBackStyle[2], qint16(0));
     QCOMPARE(groupPictureFile(state, 2, state.groupJokerPrefix[2], 1),
              state.programDir + "PRI/Meine2/J01.jpg");
 }

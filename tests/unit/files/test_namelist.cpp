@@ -351,6 +351,13 @@ void TestNameList::collectActive_data() {
                          << QStringList{"Info08"};
     QTest::newRow("two in slot order")
         << QStringList{"Zoe|1", "x|0", "Anna|1"} << QStringList{"Zoe", "Anna"} << QStringList{};
+    // A lit slot without a name is nobody: it neither plays nor counts for the notices.
+    QTest::newRow("empty slot marked")
+        << QStringList{"|1", "Anna|1", "Bert|1"} << QStringList{"Anna", "Bert"} << QStringList{};
+    QTest::newRow("blanks marked, one player")
+        << QStringList{"Anna|1", "   |1"} << QStringList{"Anna"} << QStringList{"Info08"};
+    QTest::newRow("only free slots marked")
+        << QStringList{"|1", " |1", "\t|1", "Anna|0"} << QStringList{} << QStringList{"Info07"};
     QStringList all;
     QStringList names;
     for (int i = 1; i <= Card::MaxPlayers; ++i) {

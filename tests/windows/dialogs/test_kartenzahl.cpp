@@ -44,6 +44,9 @@ private slots:
     void texts();
     void exitTakesNothing();
     void okTakesTheClickedRow();
+    void keyboardStartsAtTheCountInForce_data();
+    void keyboardStartsAtTheCountInForce();
+    void enterTakesTheClickedCountWithoutFocusMarks();
     void helpWindow_data();
     void helpWindow();
     void newGameAfterTheWindow_data();
@@ -235,6 +238,63 @@ void TestKartenzahl::okTakesTheClickedRow() {
     QCOMPARE(m_state.pairCount, qint16(28));
     QCOMPARE(m_state.jokerCount, qint16(1));
     QCOMPARE(m_state.bonusCount, qint16(3));
+}
+
+void TestKartenzahl::keyboardStartsAtTheCountInForce_data() {
+    QTest::addColumn<int>("choice"); // countChoice when the window opens
+    QTest::addColumn<int>("button"); // the count that has the focus then
+    QTest::newRow("row 34 (start)") << 34 << 3;
+    QTest::newRow("row 44") << 44 << 29;
+    QTest::newRow("no row: the first count") << 999 << 0;
+}
+
+void TestKartenzahl::keyboardStartsAtTheCountInForce() {
+    QFETCH(int, choice);
+    QFETCH(int, button);
+    m_state.countChoice = qint16(choice);
+    RecordingSound sound(m_state);
+    A3_Kartenzahl window(m_state, sound);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget* ok = window.control(QStringLiteral("OKTaste"));
+    QCOMPARE(QApplication::focusWidget(),
+             window.control(QStringLiteral("Schalter2_%1").arg(button)));
+    // Enter picks the count (the help stays shut), a second Enter takes it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(lampFile(window, button).endsWith("Lampe_an.jpg"));
+    QCOMPARE(QApplication::focusWidget(), ok);
+    // Picked by key: the keyboard user sees where the next Enter acts.
+    const QImage framed = ok->grab().toImage();
+    QTest::keyClick(ok, Qt::Key_Return);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    QCOMPARE(m_state.countChoice, qint16(A3_Kartenzahl::rowOfButton(button)));
+    QVERIFY(ok->grab().toImage() != framed);
+}
+
+void TestKartenzahl::enterTakesTheClickedCountWithoutFocusMarks() {
+    RecordingSound sound(m_state);
+    A3_Kartenzahl window(m_state, sound);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // The first focus is not seen by a player using the mouse.
+    const QImage opened = window.grab().toImage();
+    QApplication::focusWidget()->clearFocus();
+    QCOMPARE(window.grab().toImage(), opened);
+
+    QTest::mouseClick(window.control(QStringLiteral("Schalter2_29")), Qt::LeftButton);
+    QWidget* ok = window.control(QStringLiteral("OKTaste"));
+    QCOMPARE(QApplication::focusWidget(), ok);
+    const QImage okFocused = ok->grab().toImage();
+    QTest::keyClick(ok, Qt::Key_Enter);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    QCOMPARE(m_state.countChoice, qint16(44));
+    // Without the focus OK looks as it did: no frame for a mouse pick. And no count is ever
+    // drawn as the window's default button.
+    QCOMPARE(ok->grab().toImage(), okFocused);
+    for (int b = 0; b < CountChoiceRows; ++b)
+        QVERIFY(!window.control<QPushButton>(QStringLiteral("Schalter2_%1").arg(b))->isDefault());
 }
 
 void TestKartenzahl::helpWindow_data() {

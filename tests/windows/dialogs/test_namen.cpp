@@ -68,6 +68,9 @@ private slots:
     void pointerOverNamesAndLists();
     void entryBoxRefuses_data();
     void entryBoxRefuses();
+    void openingFocusIsTheEntryBox();
+    void typingReplacesTheBoxText_data();
+    void typingReplacesTheBoxText();
     void texts_data();
     void texts();
     void helpWindow_data();
@@ -289,18 +292,34 @@ void TestNamen::savedBytes() {
 }
 
 void TestNamen::leavingSavesAndCollects_data() {
-    QTest::addColumn<QStringList>("toggles"); // Oma and Opa play at first
+    QTest::addColumn<QString>("typed");      // into the entry box first; null: untouched
+    QTest::addColumn<QStringList>("clicks"); // Oma and Opa play at first
     QTest::addColumn<QString>("notice");
-    QTest::addColumn<int>("players");
-    QTest::newRow("one player") << QStringList{"NamenText_1"} << "Info08" << 1;
-    QTest::newRow("nobody") << QStringList{"NamenText_0", "NamenText_1"} << "Info07" << 0;
-    QTest::newRow("three") << QStringList{"NamenText_3"} << QString() << 3;
+    QTest::addColumn<QStringList>("players");
+    QTest::newRow("one player") << QString() << QStringList{"NamenText_1"} << "Info08"
+                                << QStringList{"Oma"};
+    QTest::newRow("nobody") << QString() << QStringList{"NamenText_0", "NamenText_1"} << "Info07"
+                            << QStringList{};
+    QTest::newRow("three") << QString() << QStringList{"NamenText_3"} << QString()
+                           << QStringList{"Oma", "Opa", "Lu"};
+    // A lit slot without a name (slot 11) joins no game and counts for no notice.
+    QTest::newRow("empty slot lit")
+        << QString() << QStringList{"NamenText_10"} << QString() << QStringList{"Oma", "Opa"};
+    QTest::newRow("one player, empty slot lit")
+        << QString() << QStringList{"NamenText_1", "NamenText_10"} << "Info08"
+        << QStringList{"Oma"};
+    QTest::newRow("only an empty slot lit")
+        << QString() << QStringList{"NamenText_0", "NamenText_1", "NamenText_10"} << "Info07"
+        << QStringList{};
+    QTest::newRow("a player's name blanked")
+        << "   " << QStringList{"picNamenFeld_0"} << "Info08" << QStringList{"Opa"};
 }
 
 void TestNamen::leavingSavesAndCollects() {
-    QFETCH(QStringList, toggles);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, clicks);
     QFETCH(QString, notice);
-    QFETCH(int, players);
+    QFETCH(QStringList, players);
     RecordingSound sound(m_state);
     A2_Namen window(m_state, sound);
     QString seen;
@@ -313,22 +332,25 @@ void TestNamen::leavingSavesAndCollects() {
                 },
                 open);
         }
-        for (const QString& toggle : toggles)
-            clickChild(open, toggle);
+        if (!typed.isNull()) {
+            auto* entry = open->findChild<QLineEdit*>("NamenEingabe");
+            entry->clear();
+            typeInto(entry, typed);
+        }
+        for (const QString& click : clicks)
+            clickChild(open, click);
         clickChild(open, "Verlassen");
     });
     QCOMPARE(window.openModal(), int(QDialog::Accepted));
     QCOMPARE(seen, notice);
     QVERIFY(!window.isVisible());
-    QCOMPARE(m_state.playerCount, qint16(players));
+    QCOMPARE(m_state.playerCount, qint16(players.size()));
     // Saved whatever the lamp showed, then collected in slot order.
     GameState saved = m_state;
     QVERIFY(readNameList(saved));
     QCOMPARE(saved.nameActive, m_state.nameActive);
-    if (players == 1)
-        QCOMPARE(m_state.playerNames[1], QString("Oma"));
-    if (players == 3)
-        QCOMPARE(m_state.playerNames[3], QString("Lu"));
+    for (int i = 1; i <= Card::MaxPlayers; ++i)
+        QCOMPARE(m_state.playerNames[i], players.value(i - 1));
 }
 
 // Ctrl+C or the program's end closes every window: the list is saved, no notice holds it up.
@@ -408,6 +430,68 @@ void TestNamen::entryBoxRefuses() {
     entry->insert(typed);
     QCOMPARE(entry->text(), kept);
     QVERIFY(isStorableName(entry->text()));
+}
+
+// Enter at once must not act on a hidden control (it once sorted the list).
+void TestNamen::openingFocusIsTheEntryBox() {
+    RecordingSound sound(m_state);
+    A2_Namen window(m_state, sound);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* entry = window.findChild<QLineEdit*>("NamenEingabe");
+    QCOMPARE(QApplication::focusWidget(), entry);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(slotText(window, 0), QString("Oma")); // not sorted: Kim would lead
+    QCOMPARE(slotText(window, 2), QString("Kim"));
+    QVERIFY(window.isVisible());
+}
+
+void TestNamen::typingReplacesTheBoxText_data() {
+    QTest::addColumn<QString>("way");    // how the focus comes to the box
+    QTest::addColumn<QString>("before"); // the box's text then
+    QTest::newRow("opening") << "opening"
+                             << "Name eintragen";
+    QTest::newRow("Tab") << "Tab"
+                         << "Name eintragen";
+    QTest::newRow("click") << "click"
+                           << "Name eintragen";
+    QTest::newRow("pencil") << "pencil"
+                            << "Ida";
+}
+
+void TestNamen::typingReplacesTheBoxText() {
+    QFETCH(QString, way);
+    QFETCH(QString, before);
+    RecordingSound sound(m_state);
+    A2_Namen window(m_state, sound);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* entry = window.findChild<QLineEdit*>("NamenEingabe");
+    if (way == "Tab" || way == "click") {
+        entry->deselect(); // a cursor in the text, then the focus elsewhere
+        QTest::keyClick(entry, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("picNamenOK"));
+        if (way == "Tab")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else
+            QTest::mouseClick(entry, Qt::LeftButton, {},
+                              QPoint(entry->width() / 3, entry->height() / 2));
+    } else if (way == "pencil") {
+        typeInto(entry, "Ida");
+        QVERIFY(clickChild(&window, "picNamenFeld_4"));
+        QCOMPARE(slotText(window, 4), QString("Ida"));
+    }
+    QCOMPARE(QApplication::focusWidget(), entry);
+    QCOMPARE(entry->text(), before);
+    QCOMPARE(entry->selectedText(), before);
+    typeInto(entry, "Bob");
+    QCOMPARE(entry->text(), QString("Bob"));
+
+    // A second click into the box that has the focus places the cursor as usual.
+    QTest::mouseClick(entry, Qt::LeftButton, {}, QPoint(entry->width() - 2, entry->height() / 2));
+    QVERIFY(!entry->hasSelectedText());
+    typeInto(entry, "by");
+    QCOMPARE(entry->text(), QString("Bobby"));
 }
 
 void TestNamen::texts_data() {

@@ -79,6 +79,8 @@ private slots:
     void privateButtonWithoutPrivateGroups();
     void chosenGroupsBackStyle_data();
     void chosenGroupsBackStyle();
+    void lookFollowsTheGroupAWindowLeaves_data();
+    void lookFollowsTheGroupAWindowLeaves();
     void newGameRefusedBeforeAsking();
     void scoreListAsksForANewGame();
     void startWithQuestions();
@@ -220,6 +222,54 @@ void TestButtonFlows::chosenGroupsBackStyle() {
     QVERIFY2(m_state.backsDir.endsWith(folder), qPrintable(m_state.backsDir));
     QCOMPARE(chooser.current.borders, borders);
     QCOMPARE(chooser.log.last(), QString("newGame"));
+}
+
+void TestButtonFlows::lookFollowsTheGroupAWindowLeaves_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("groupAfter"); // what the window leaves in force
+    QTest::addColumn<QString>("backs");
+    QTest::addColumn<bool>("borders");
+    QTest::addColumn<QString>("directory");
+    // Group 2 (back style 3) in force: the names window reads the settings, which set group 1.
+    QTest::newRow("names: group 1") << "NamenWahl" << 1 << "XRn/" << true << "shown";
+    QTest::newRow("card count: group kept")
+        << "BilderZahl" << 2 << "XRr3/" << false << "KXP/Tiere/";
+    QTest::newRow("backs: group kept") << "RückenTaste" << 2 << "XRr3/" << false << "KXP/Tiere/";
+}
+
+void TestButtonFlows::lookFollowsTheGroupAWindowLeaves() {
+    QFETCH(QString, button);
+    QFETCH(int, groupAfter);
+    QFETCH(QString, backs);
+    QFETCH(bool, borders);
+    QFETCH(QString, directory);
+    m_state.gameRunning = 0;
+    m_state.groupBackStyle[1] = 0;
+    m_state.groupBackStyle[2] = 3;
+    m_state.currentGroup = 2;
+    m_state.catalogueType = 3;
+    m_state.backsDir = m_state.backsDirR3;
+    struct Leaves : FakeWindow {
+        using FakeWindow::FakeWindow;
+        qint16 group = 1;
+        QStringList lookAtDeal; // backs and borders the deal found
+        bool openWindow(WindowId id) override {
+            state.currentGroup = group;
+            return FakeWindow::openWindow(id);
+        }
+        bool newGame(bool refusal) override {
+            lookAtDeal << state.backsDir.section(QLatin1Char('/'), -2)
+                       << (current.borders ? "borders" : "no borders");
+            return FakeWindow::newGame(refusal);
+        }
+    } window(m_state);
+    window.group = qint16(groupAfter);
+    window.current.borders = false;
+    ButtonFlows flows(m_state, window);
+    flows.run(button);
+    QCOMPARE(window.lookAtDeal, QStringList({backs, borders ? "borders" : "no borders"}));
+    QCOMPARE(window.current.directory, directory);
+    QCOMPARE(m_state.catalogueType, qint16(groupAfter == 1 ? 0 : 3));
 }
 
 void TestButtonFlows::newGameRefusedBeforeAsking() {

@@ -64,6 +64,7 @@ private slots:
     void cleanup();
 
     void chosenGroupDealsItsFacesAndBacks();
+    void afterTheNamesWindowGroupOneEverywhere();
     void privateGroupDealsOwnPictures();
     void pictureSetDeals();
     void noPrivateGroupSaysWhereOwnPicturesGo();
@@ -99,6 +100,36 @@ void TestPictureFlows::chosenGroupDealsItsFacesAndBacks() {
     const char* folders[] = {"XRn/", "XRr/", "XRr2/", "XRr3/"};
     QVERIFY2(p->backShown().contains(QLatin1String(folders[style])), qPrintable(p->backShown()));
     QVERIFY2(p->faceShown().contains(p->state.groupFolder[3]), qPrintable(p->faceShown()));
+}
+
+// The names window reads the settings, which puts group 1 back: the folder line, the backs and
+// the faces of the deal all name group 1, whatever group was chosen before.
+void TestPictureFlows::afterTheNamesWindowGroupOneEverywhere() {
+    p->load();
+    const qint16 chosen = 3;
+    QVERIFY(p->state.groupBackStyle[chosen] != p->state.groupBackStyle[1]);
+    inNextWindow([](QWidget* chooser) {
+        clickChild(chooser, QStringLiteral("Bild_3"));
+        clickChild(chooser, QStringLiteral("OKTaste"));
+    });
+    QVERIFY(clickChild(p->window.get(), QStringLiteral("BilderGruppenTaste")));
+    QCOMPARE(p->state.currentGroup, chosen);
+    p->state.gameRunning = 0;
+    p->window->UmSchalten();
+
+    QString seen;
+    inNextWindow([](QWidget* names) { clickChild(names, QStringLiteral("Verlassen")); }, &seen);
+    QVERIFY(clickChild(p->window.get(), QStringLiteral("NamenWahl")));
+    QCOMPARE(seen, QStringLiteral("A2_Namen"));
+    QCOMPARE(p->state.gameRunning, qint16(-1));
+    QCOMPARE(p->state.currentGroup, qint16(1));
+    const QString folder = p->state.programDir + p->state.groupFolder[1];
+    QCOMPARE(p->window->findChild<QLabel*>(QStringLiteral("Directory_Text"))->text(), folder);
+    const qint16 style = p->state.groupBackStyle[1];
+    const char* backs[] = {"XRn/", "XRr/", "XRr2/", "XRr3/"};
+    QVERIFY2(p->backShown().contains(QLatin1String(backs[style])), qPrintable(p->backShown()));
+    QCOMPARE(p->window->card(0)->border(), style == 0);
+    QVERIFY2(p->faceShown().startsWith(folder), qPrintable(p->faceShown()));
 }
 
 void TestPictureFlows::privateGroupDealsOwnPictures() {
