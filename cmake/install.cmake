@@ -13,7 +13,7 @@ target_compile_definitions(superklappix PRIVATE KLAPPIX_APP_ID="${KLAPPIX_APP_ID
 if(KLAPPIX_DATA)
     # A tree of its own, made afresh by the generator: build/data is the developer's working
     # tree and may hold their settings, name lists and private pictures, none of which belongs
-    # in an install.
+    # in an install. The generator's list of what it wrote there means nothing to an install.
     set(KLAPPIX_INSTALL_TREE ${CMAKE_BINARY_DIR}/install-tree)
     set(KLAPPIX_INSTALL_STAMP ${CMAKE_BINARY_DIR}/install-tree.stamp)
     add_custom_command(OUTPUT ${KLAPPIX_INSTALL_STAMP}
@@ -27,7 +27,7 @@ if(KLAPPIX_DATA)
     add_custom_target(klappix_install_tree ALL DEPENDS ${KLAPPIX_INSTALL_STAMP})
 
     install(DIRECTORY ${KLAPPIX_INSTALL_TREE}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/superklappix
-        PATTERN Icons EXCLUDE)
+        PATTERN Icons EXCLUDE PATTERN .datagen-manifest EXCLUDE)
     foreach(size IN LISTS KLAPPIX_ICON_SIZES)
         install(FILES ${KLAPPIX_INSTALL_TREE}/Icons/${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

@@ -367,7 +367,7 @@ PictureGroupChooser::PictureGroupChooser(GameState& state, SoundPlayer& sound, R
         }
         // The settings just read may name another language than the one the base set.
         loadHeading(control<PictureBox>(QStringLiteral("Kopf")), state,
-                    QString::fromLatin1(description().heading));
+                    QString::fromUtf8(description().heading));
         const WindowText exitRow[] = {{"Verlassen", TextSlot::Tooltip, exitTip}};
         applyWindowTexts(this, exitRow, state.language);
         applyWindowTexts(this, description().texts, state.language);

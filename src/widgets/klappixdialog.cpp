@@ -13,7 +13,8 @@
 KlappixDialog::KlappixDialog(const GameState& state, SoundPlayer& sound,
                              const DialogDescription& description, QWidget* parent)
     : QDialog(parent), m_state(state), m_sound(sound), m_description(description) {
-    setObjectName(QString::fromLatin1(description.name));
+    // The names are UTF-8 like every source file ("Y_Rückseite").
+    setObjectName(QString::fromUtf8(description.name));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     setFixedSize(lu(description.width), lu(description.height));
@@ -29,13 +30,13 @@ KlappixDialog::KlappixDialog(const GameState& state, SoundPlayer& sound,
 
     showNormalPointer();
     const bool soundInLanguage = !description.soundLanguage ||
-                                 state.language == QString::fromLatin1(description.soundLanguage);
-    const QString soundName = QString::fromLatin1(description.sound);
+                                 state.language == QString::fromUtf8(description.soundLanguage);
+    const QString soundName = QString::fromUtf8(description.sound);
     if (description.soundMoment == SoundMoment::BeforeTexts && soundInLanguage)
         m_sound.play(soundName);
     if (description.heading)
         loadHeading(control<PictureBox>(QStringLiteral("Kopf")), state,
-                    QString::fromLatin1(description.heading));
+                    QString::fromUtf8(description.heading));
     if (description.exitTip) {
         const WindowText exitTip[] = {{"Verlassen", TextSlot::Tooltip, *description.exitTip}};
         applyWindowTexts(this, exitTip, state.language);

@@ -15,8 +15,10 @@ for f in KXX/KX_KDaten.dat KXX/KX_Max.ini KXX/Gra/Titelbild.jpg KXX/Ton/Titel.ws
          DOCs/Spielregeln_de.rtf; do
     [ -f "$tree/$f" ] || fail "data tree lacks $f"
 done
-written=$(find "$tree" -iname 'KX_Start.ini' -o -iname 'skx_names*.dat' -o -name Icons)
-[ -z "$written" ] || fail "the installed tree holds what a game writes or the icons: $written"
+written=$(find "$tree" -iname 'KX_Start.ini' -o -iname 'skx_names*.dat' -o -name Icons \
+    -o -name .datagen-manifest)
+[ -z "$written" ] ||
+    fail "the installed tree holds what a game writes, the icons or the generator's list: $written"
 
 desktop="$prefix/share/applications/$id.desktop"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"

@@ -1,12 +1,17 @@
 #include "common.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QImageWriter>
+#include <QSaveFile>
 #include <QTextLayout>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace gen {
 
@@ -117,16 +122,65 @@ QImage finish(const QImage& big, int width, int height) {
     return big.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-Tree::Tree(const QString& root) : m_root(QDir(root).absolutePath()) {}
+const QString Tree::manifestName = QStringLiteral("KXX/.datagen-manifest");
+
+namespace {
+
+QByteArray sha256(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// Empty when the file cannot be read.
+QByteArray fileSha256(const QString& file) {
+    QFile in(file);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!in.open(QIODevice::ReadOnly) || !hash.addData(&in))
+        return {};
+    return hash.result().toHex();
+}
+
+// A manifest line names a place inside the tree, never one above it.
+bool insideTree(const QString& relative) {
+    return !relative.isEmpty() && QDir::cleanPath(relative) == relative &&
+           !QDir::isAbsolutePath(relative) && relative != QLatin1String("..") &&
+           !relative.startsWith(QLatin1String("../"));
+}
+
+const char kManifestHeader[] =
+    "# Written by klappix_datagen: the files (SHA-256) and folders it made here. It rewrites or\n"
+    "# removes only these, and only while unchanged; everything else in the tree is left alone.\n";
+
+} // namespace
+
+Tree::Tree(const QString& root) : m_root(QDir(root).absolutePath()) {
+    readManifest();
+}
 
 QString Tree::path(const QString& relative) const {
     return m_root + QLatin1Char('/') + relative;
 }
 
-void Tree::removeFolder(const QString& relative) {
-    QDir dir(path(relative));
-    if (dir.exists() && !dir.removeRecursively())
-        fail(QStringLiteral("cannot clear %1").arg(dir.path()));
+void Tree::readManifest() {
+    QFile in(path(manifestName));
+    if (!in.open(QIODevice::ReadOnly))
+        return; // a new tree, or one from before the manifest
+    while (!in.atEnd()) {
+        QString line = QString::fromUtf8(in.readLine());
+        if (line.endsWith(QLatin1Char('\n')))
+            line.chop(1);
+        // "f <sha-256> <file>" or "d <folder>"
+        if (line.startsWith(QLatin1String("f ")) && line.size() > 67 &&
+            line.at(66) == QLatin1Char(' ')) {
+            const QString file = line.mid(67);
+            const QByteArray hash = line.mid(2, 64).toLatin1();
+            if (insideTree(file) && QByteArray::fromHex(hash).toHex() == hash)
+                m_listed.insert(file, hash);
+        } else if (line.startsWith(QLatin1String("d "))) {
+            const QString folder = line.mid(2);
+            if (insideTree(folder) && QFileInfo(path(folder)).isDir())
+                m_folders.insert(folder);
+        }
+    }
 }
 
 void Tree::fail(const QString& message) {
@@ -135,16 +189,116 @@ void Tree::fail(const QString& message) {
     m_ok = false;
 }
 
+void Tree::keep(const QString& relative, const char* why) {
+    ++m_kept;
+    std::fprintf(stderr, "klappix_datagen: left alone %s (%s)\n", qPrintable(relative), why);
+}
+
+bool Tree::makeFolder(const QString& relative) {
+    if (!QDir().mkpath(m_root))
+        return false;
+    QString folder;
+    for (const QString& part : relative.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        folder = folder.isEmpty() ? part : folder + QLatin1Char('/') + part;
+        const QFileInfo info(path(folder));
+        if (info.isDir())
+            continue;
+        if (info.exists() || info.isSymLink() || !QDir(m_root).mkdir(folder))
+            return false;
+        m_folders.insert(folder);
+    }
+    return true;
+}
+
 void Tree::saveBytes(const QString& relative, const QByteArray& bytes) {
     const QString file = path(relative);
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size()) {
+    const QByteArray hash = sha256(bytes);
+    const QFileInfo info(file);
+    if (info.exists() || info.isSymLink()) {
+        if (info.isSymLink() || !info.isFile()) {
+            keep(relative, "not a plain file");
+            return;
+        }
+        const QByteArray onDisk = fileSha256(file);
+        const QByteArray ours =
+            m_files.contains(relative) ? m_files.value(relative) : m_listed.value(relative);
+        if (onDisk == hash) {
+            // Already as it should be: taken as ours, not written again.
+            m_files.insert(relative, hash);
+            m_bytes += bytes.size();
+            return;
+        }
+        if (onDisk.isEmpty() || onDisk != ours) {
+            keep(relative,
+                 ours.isEmpty() ? "not the generator's" : "changed since the generator wrote it");
+            m_listed.remove(relative); // the family's now
+            return;
+        }
+    }
+    if (!makeFolder(QFileInfo(relative).path())) {
+        fail(QStringLiteral("cannot make the folder of %1").arg(file));
+        return;
+    }
+    QSaveFile out(file);
+    // flush() before commit(): a failed write must not put a short file in place of the old one.
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush() ||
+        !out.commit()) {
         fail(QStringLiteral("cannot write %1").arg(file));
         return;
     }
-    ++m_files;
+    m_files.insert(relative, hash);
     m_bytes += bytes.size();
+    ++m_written;
+}
+
+void Tree::finish(bool complete) {
+    // Files of an earlier run that this one did not write.
+    for (auto it = m_listed.cbegin(); it != m_listed.cend(); ++it) {
+        if (m_files.contains(it.key()))
+            continue;
+        const QString file = path(it.key());
+        const QFileInfo info(file);
+        if (info.isSymLink() || !info.isFile())
+            continue; // gone, or something else in its place
+        if (fileSha256(file) != it.value()) {
+            keep(it.key(), "changed since the generator wrote it");
+        } else if (!complete) {
+            m_files.insert(it.key(), it.value()); // still ours: a complete run removes it
+        } else if (!QFile::remove(file)) {
+            fail(QStringLiteral("cannot remove %1").arg(file));
+            m_files.insert(it.key(), it.value());
+        }
+    }
+    if (complete) {
+        // Deepest first, so that a folder emptied of its folders goes as well.
+        QStringList folders = m_folders.values();
+        std::sort(folders.begin(), folders.end(), [](const QString& a, const QString& b) {
+            return a.size() != b.size() ? a.size() > b.size() : a < b;
+        });
+        const QDir root(m_root);
+        for (const QString& folder : folders) {
+            const QDir dir(path(folder));
+            const auto all = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+            if (!dir.exists() || (dir.isEmpty(all) && root.rmdir(folder)))
+                m_folders.remove(folder);
+        }
+    }
+
+    QByteArray manifest(kManifestHeader);
+    if (!makeFolder(QFileInfo(manifestName).path())) {
+        fail(QStringLiteral("cannot make the folder of %1").arg(path(manifestName)));
+        return;
+    }
+    QStringList folders = m_folders.values();
+    folders.sort();
+    for (const QString& folder : folders)
+        manifest += "d " + folder.toUtf8() + '\n';
+    for (auto it = m_files.cbegin(); it != m_files.cend(); ++it)
+        manifest += "f " + it.value() + ' ' + it.key().toUtf8() + '\n';
+    QSaveFile out(path(manifestName));
+    if (!out.open(QIODevice::WriteOnly) || out.write(manifest) != manifest.size() || !out.flush() ||
+        !out.commit())
+        fail(QStringLiteral("cannot write %1").arg(path(manifestName)));
 }
 
 void Tree::saveJpeg(const QString& relative, const QImage& image) {

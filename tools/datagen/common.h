@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QMap>
 #include <QPainter>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -37,25 +39,44 @@ void drawEmoji(QPainter& p, const QRectF& box, const QString& emoji);
 QImage canvas(int width, int height, const QColor& fill = Qt::white);
 QImage finish(const QImage& big, int width, int height);
 
-// Output tree: every writer goes through here so that the file list is known.
+// Output tree: every writer goes through here so that the file list is known. The tree keeps a
+// manifest (KXX/.datagen-manifest) of the files it wrote, each with its SHA-256, and of the
+// folders it made. It writes over or removes only a file that is listed there and unchanged on
+// disk; any other file at one of its names is the family's and stays as it is (one line on
+// stderr). A file that already holds exactly the bytes to write is taken as its own without
+// being written again, which also covers trees from before the manifest.
 class Tree {
 public:
+    // Reads the manifest of an earlier run, if there is one.
     explicit Tree(const QString& root);
     QString path(const QString& relative) const;
-    // Removes folders an earlier run wrote, so that no stale picture outlives a smaller group.
-    void removeFolder(const QString& relative);
     void saveJpeg(const QString& relative, const QImage& image);
     void saveIcon(const QString& relative, const QImage& image);
     void saveBytes(const QString& relative, const QByteArray& bytes);
-    int fileCount() const { return m_files; }
+    // After the last write. When the run is complete, removes what an earlier run wrote and this
+    // one did not (if unchanged) and the folders it made that are empty now. Always writes the
+    // manifest, so that a failed run leaves no file of its own unlisted.
+    void finish(bool complete);
+    int fileCount() const { return int(m_files.size()); }
+    int writtenCount() const { return m_written; }
+    int keptCount() const { return m_kept; }
     qint64 byteCount() const { return m_bytes; }
     bool ok() const { return m_ok; }
     QString firstError() const { return m_error; }
 
+    static const QString manifestName;
+
 private:
     void fail(const QString& message);
+    void keep(const QString& relative, const char* why);
+    bool makeFolder(const QString& relative);
+    void readManifest();
     QString m_root;
-    int m_files = 0;
+    QMap<QString, QByteArray> m_listed; // from the earlier run: file -> SHA-256 (hex)
+    QMap<QString, QByteArray> m_files;  // this run's files
+    QSet<QString> m_folders;            // folders made by this run or an earlier one
+    int m_written = 0;
+    int m_kept = 0;
     qint64 m_bytes = 0;
     bool m_ok = true;
     QString m_error;

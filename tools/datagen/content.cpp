@@ -5,8 +5,6 @@
 #include "files/settings.h"
 #include "groups.h"
 
-#include <QFile>
-
 namespace {
 
 constexpr int kMaxFaces = 64;
@@ -48,24 +46,6 @@ private:
 
 bool writeContent(gen::Tree& tree, QString& error) {
     const QList<GroupDef>& groups = standardGroups();
-    // These folders are ours and rewritten whole, so no stale picture outlives a smaller group.
-    // The settings and name lists the game writes into KXX, and the user's own folders in PRI
-    // and DLO, stay untouched.
-    QStringList owned = {"DOCs",
-                         "Web",
-                         "KXX/Gra",
-                         "KXX/Ton",
-                         "KXX/XRn",
-                         "KXX/XRr",
-                         "KXX/XRr2",
-                         "KXX/XRr3",
-                         QStringLiteral("DLO/") + QLatin1String(sampleSet().folder),
-                         QStringLiteral("PRI/") + QLatin1String(privateGroup().folder)};
-    for (const GroupDef& g : groups)
-        owned << QStringLiteral("KXP/") + QLatin1String(g.folder);
-    for (const QString& folder : owned)
-        tree.removeFolder(folder);
-
     // Picture groups and the catalogue.
     Records catalogue;
     catalogue.text(QStringLiteral("Super Klappix - Bildergruppen / picture groups"));
@@ -135,11 +115,8 @@ bool writeContent(gen::Tree& tree, QString& error) {
         .text(QLatin1String(own.folder))
         .number(kJokers)
         .number(ownFaces);
-    // A Private.dat the user has made their own (another first line) is kept.
-    const QByteArray firstLine = priv.bytes().left(priv.bytes().indexOf('\n') + 1);
-    QFile existing(tree.path(QStringLiteral("Private.dat")));
-    if (!existing.open(QIODevice::ReadOnly) || existing.readLine() == firstLine)
-        tree.saveBytes(QStringLiteral("Private.dat"), priv.bytes());
+    // Once the family has edited it, the tree leaves it alone like any other changed file.
+    tree.saveBytes(QStringLiteral("Private.dat"), priv.bytes());
 
     writeGraphics(tree);
     writeSounds(tree);

@@ -5,7 +5,8 @@ set -euo pipefail
 generator=$1
 work=$2
 rm -rf "$work"
-mkdir -p "$work/a/KXX" "$work/b"
+# KXX made beforehand in both, so that both manifests leave it out alike.
+mkdir -p "$work/a/KXX" "$work/b/KXX"
 printf 'kept\r\n' >"$work/a/KXX/KX_Start.ini"
 QT_QPA_PLATFORM=offscreen "$generator" "$work/a"
 QT_QPA_PLATFORM=offscreen "$generator" "$work/b"

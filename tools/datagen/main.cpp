@@ -30,12 +30,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     gen::Tree tree(args.at(1));
-    if (!writeContent(tree, error) || !tree.ok()) {
+    const bool written = writeContent(tree, error) && tree.ok();
+    tree.finish(written);
+    if (!written || !tree.ok()) {
         std::fprintf(stderr, "klappix_datagen: %s\n",
                      qPrintable(error.isEmpty() ? tree.firstError() : error));
         return 1;
     }
-    std::printf("klappix_datagen: %d files, %.1f MiB in %.1f s -> %s\n", tree.fileCount(),
+    std::printf("klappix_datagen: %d files (%d written, %d of the family's left alone), %.1f MiB "
+                "in %.1f s -> %s\n",
+                tree.fileCount(), tree.writtenCount(), tree.keptCount(),
                 double(tree.byteCount()) / (1024.0 * 1024.0), double(timer.elapsed()) / 1000.0,
                 qPrintable(QDir(args.at(1)).absolutePath()));
     return 0;

@@ -1,6 +1,7 @@
 // Every dialog of the game through the ways a family opens and leaves it: it opens modally and
 // centred, plays its sound, and its exit picture, Escape and the window manager's close all end
-// it the same way, with the normal pointer afterwards. A new window is one row in the table.
+// it the same way, with the normal pointer afterwards; its heading picture shows in every
+// language. A new window is one row in the table.
 #include "dialogs/a2_namen.h"
 #include "dialogs/a3_kartenzahl.h"
 #include "dialogs/b1_optionen.h"
@@ -12,7 +13,9 @@
 #include "dialogs/c2_hilfe.h"
 #include "dialogs/c3_c4_verlassen.h"
 #include "dialogs/infowindow.h"
+#include "files/settings.h"
 #include "widgets/cursors.h"
+#include "widgets/picturebox.h"
 
 #include "dialogsupport.h"
 #include "picturesupport.h"
@@ -30,8 +33,9 @@ using Factory = std::function<std::unique_ptr<KlappixDialog>(GameState&, SoundPl
 struct DialogRow {
     const char* name;
     Factory make;
-    const char* sound; // null: the window plays none
-    const char* exit;  // the control that leaves (for the questions: "no")
+    const char* sound;   // null: the window plays none
+    const char* exit;    // the control that leaves (for the questions: "no")
+    const char* heading; // the `Kopf` picture's name before "_de.jpg" ...; null: no heading
 };
 
 template <class Window> Factory plain() {
@@ -64,6 +68,8 @@ withCatalogue(std::function<std::unique_ptr<KlappixDialog>(GameState&, SoundPlay
         program.prepare(state);
         state.graphicsDir = graphics;
         state.soundDir = sounds;
+        // The settings on disk name the language in force, as the game's own do.
+        writeStartSettings(state);
         return make(state, sound);
     };
 }
@@ -72,40 +78,40 @@ FixedRandom fixedRandom(0.5);
 RecordingCatalogueFailure noFailure;
 
 const DialogRow dialogs[] = {
-    {"Info03", info(InfoTopic::About), "Gitarre", "Verlassen"},
-    {"Info01", info(InfoTopic::PictureGroups), "Hallo", "Verlassen"},
-    {"Info05", info(InfoTopic::CardBacks), "Hallo", "Verlassen"},
-    {"Info11", info(InfoTopic::OwnPictures), "Hallo", "Verlassen"},
+    {"Info03", info(InfoTopic::About), "Gitarre", "Verlassen", "Y_Infos"},
+    {"Info01", info(InfoTopic::PictureGroups), "Hallo", "Verlassen", "Y_Infos"},
+    {"Info05", info(InfoTopic::CardBacks), "Hallo", "Verlassen", "Y_Infos"},
+    {"Info11", info(InfoTopic::OwnPictures), "Hallo", "Verlassen", "Y_Infos"},
     {"BilderWahl1", withCatalogue([](GameState& state, SoundPlayer& sound) {
          return std::make_unique<BilderWahl1>(state, sound, fixedRandom, noFailure);
      }),
-     nullptr, "Verlassen"},
+     nullptr, "Verlassen", "Y_Thema"},
     {"BilderWahl2", withCatalogue([](GameState& state, SoundPlayer& sound) {
          readPrivatePictures(state);
          return std::make_unique<BilderWahl2>(state, sound, fixedRandom, noFailure);
      }),
-     nullptr, "Verlassen"},
+     nullptr, "Verlassen", "Y_Thema"},
     {"B2_RueckenKarte", withCatalogue([](GameState& state, SoundPlayer& sound) {
          return std::make_unique<B2_RueckenKarte>(state, sound);
      }),
-     nullptr, "Verlassen"},
+     nullptr, "Verlassen", "Y_Rückseite"},
     {"C1_OEffnen", withCatalogue([](GameState& state, SoundPlayer& sound) {
          return std::make_unique<C1_OEffnen>(state, sound, noFailure);
      }),
-     nullptr, "Verlassen"},
-    {"Info04", info(InfoTopic::ScoreList), "Hallo", "Verlassen"},
-    {"Info07", info(InfoTopic::NoPlayerMarked), "Hallo", "Verlassen"},
-    {"Info08", info(InfoTopic::OnePlayerMarked), "Hallo", "Verlassen"},
-    {"Info09", info(InfoTopic::CardCount), nullptr, "Verlassen"},
-    {"A3_Kartenzahl", plain<A3_Kartenzahl>(), nullptr, "Verlassen"},
-    {"Info02", info(InfoTopic::PlayerNames), "Hallo", "Verlassen"},
-    {"A2_Namen", plain<A2_Namen>(), nullptr, "Verlassen"},
-    {"B1_Optionen", plain<B1_Optionen>(), nullptr, "Verlassen"},
-    {"B4_Punkeliste", plain<B4_Punkeliste>(), "SpielEnde", "Verlassen"},
-    {"C3_Verlassen_Programm", plain<C3_Verlassen_Programm>(), "Ding", "nein1"},
-    {"C4_Verlassen_Spiel", plain<C4_Verlassen_Spiel>(), "Ding", "nein1"},
-    {"B3_Webseiten", plain<B3_Webseiten>(), "Gitarre", "Verlassen"},
-    {"C2_Hilfe", plain<C2_Hilfe>(), nullptr, "Verlassen"},
+     nullptr, "Verlassen", "Y_Thema"},
+    {"Info04", info(InfoTopic::ScoreList), "Hallo", "Verlassen", "Y_Infos"},
+    {"Info07", info(InfoTopic::NoPlayerMarked), "Hallo", "Verlassen", "Y_Infos"},
+    {"Info08", info(InfoTopic::OnePlayerMarked), "Hallo", "Verlassen", "Y_Infos"},
+    {"Info09", info(InfoTopic::CardCount), nullptr, "Verlassen", "Y_Infos"},
+    {"A3_Kartenzahl", plain<A3_Kartenzahl>(), nullptr, "Verlassen", "Y_Kartenzahl"},
+    {"Info02", info(InfoTopic::PlayerNames), "Hallo", "Verlassen", "Y_Infos"},
+    {"A2_Namen", plain<A2_Namen>(), nullptr, "Verlassen", "Y_Spieler"},
+    {"B1_Optionen", plain<B1_Optionen>(), nullptr, "Verlassen", "Y_Einstellungen"},
+    {"B4_Punkeliste", plain<B4_Punkeliste>(), "SpielEnde", "Verlassen", "Y_Punkte"},
+    {"C3_Verlassen_Programm", plain<C3_Verlassen_Programm>(), "Ding", "nein1", "Y_Programmende"},
+    {"C4_Verlassen_Spiel", plain<C4_Verlassen_Spiel>(), "Ding", "nein1", "Y_Spielende"},
+    {"B3_Webseiten", plain<B3_Webseiten>(), "Gitarre", "Verlassen", "Y_WEB"},
+    {"C2_Hilfe", plain<C2_Hilfe>(), nullptr, "Verlassen", nullptr},
 };
 
 } // namespace
@@ -117,6 +123,8 @@ private slots:
     void init();
     void openAndLeave_data();
     void openAndLeave();
+    void headingShown_data();
+    void headingShown();
 
 private:
     DialogFolder m_folder;
@@ -169,6 +177,53 @@ void TestAllDialogs::openAndLeave() {
     const QPoint offCentre =
         window->frameGeometry().center() - window->screen()->geometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 10, qPrintable(QString::number(offCentre.x())));
+}
+
+void TestAllDialogs::headingShown_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("suffix");
+    const char* const languages[][2] = {
+        {"D", "de"}, {"E", "en"}, {"S", "es"}, {"F", "fr"}, {"NL", "nl"}};
+    for (int i = 0; i < int(std::size(dialogs)); ++i) {
+        for (const auto& language : languages)
+            QTest::addRow("%s %s", dialogs[i].name, language[0])
+                << i << QString::fromLatin1(language[0]) << QString::fromLatin1(language[1]);
+    }
+}
+
+// The heading picture is on screen in every language, decoded from the file of its name in the
+// generated tree (names such as "Y_Rückseite" are UTF-8 in the sources).
+void TestAllDialogs::headingShown() {
+    QFETCH(int, row);
+    QFETCH(QString, language);
+    QFETCH(QString, suffix);
+    const DialogRow& dialog = dialogs[row];
+    m_state.language = language;
+    m_state.graphicsDir = QStringLiteral(KLAPPIX_DATA_DIR "/KXX/Gra/");
+    RecordingSound sound(m_state);
+    std::unique_ptr<KlappixDialog> window = dialog.make(m_state, sound);
+    auto* heading = window->findChild<PictureBox*>(QStringLiteral("Kopf"));
+    if (!dialog.heading) {
+        QVERIFY(!heading);
+        return;
+    }
+    QVERIFY(heading);
+    const QString file = m_state.graphicsDir + QString::fromUtf8(dialog.heading) +
+                         QLatin1Char('_') + suffix + QStringLiteral(".jpg");
+    const QImage expected(file);
+    QVERIFY2(!expected.isNull(), qPrintable(file + QStringLiteral(" is not in the data tree")));
+    QVERIFY2(heading->hasPicture(), qPrintable(file));
+    QCOMPARE(heading->pictureFile(), file);
+    QCOMPARE(heading->picture().toImage().convertToFormat(QImage::Format_RGB32),
+             expected.convertToFormat(QImage::Format_RGB32));
+
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(heading->isVisible());
+    const QRect onWindow(heading->mapTo(window.get(), QPoint()), heading->size());
+    QVERIFY(!onWindow.isEmpty());
+    QVERIFY(window->rect().contains(onWindow));
 }
 
 QTEST_MAIN(TestAllDialogs)
