@@ -158,7 +158,8 @@ int main(int argc, char** argv) {
     };
     std::printf("Resident memory, before and after 10 openings and closings (MiB):\n");
     for (const auto& [name, make] : windows) {
-        auto cycle = [&] {
+        // Captured by name: clang 14 refuses structured bindings in a lambda's capture.
+        auto cycle = [&, name = name, &make = make] {
             QElapsedTimer clock;
             FirstPaint paint(QString::fromLatin1(name), clock,
                              !shots.isEmpty() ? shots + "/" + name + ".png" : QString());

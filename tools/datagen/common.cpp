@@ -139,11 +139,11 @@ QByteArray fileSha256(const QString& file) {
     return hash.result().toHex();
 }
 
-// A manifest line names a place inside the tree, never one above it.
+// A manifest line names a place inside the tree, never the tree itself or one above it.
 bool insideTree(const QString& relative) {
     return !relative.isEmpty() && QDir::cleanPath(relative) == relative &&
-           !QDir::isAbsolutePath(relative) && relative != QLatin1String("..") &&
-           !relative.startsWith(QLatin1String("../"));
+           !QDir::isAbsolutePath(relative) && relative != QLatin1String(".") &&
+           relative != QLatin1String("..") && !relative.startsWith(QLatin1String("../"));
 }
 
 const char kManifestHeader[] =
