@@ -124,7 +124,8 @@ bool readGroupTexts(GameState& state) {
 }
 
 bool readPrivatePictures(GameState& state) {
-    RecordReader in = RecordReader::fromFile(state.programDir + QStringLiteral("Private.dat"));
+    RecordReader in = RecordReader::fromFile(state.programDir + QStringLiteral("Private.dat"),
+                                             RecordReader::Encoding::Utf8OrCp1252);
     in.skip();
     in.skip();
     qint16 count = 0;
@@ -156,7 +157,8 @@ bool readPrivatePictures(GameState& state) {
 }
 
 bool readPictureSet(GameState& state) {
-    RecordReader in = RecordReader::fromFile(state.setFilePath);
+    RecordReader in =
+        RecordReader::fromFile(state.setFilePath, RecordReader::Encoding::Utf8OrCp1252);
     in.skip();
     state.groupCount = 1;
     Groups groups(tableSize(1));

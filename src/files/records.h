@@ -5,7 +5,8 @@
 #include <QtGlobal>
 
 // The one record format of every data and settings file: sequential text fields, separated by
-// commas or line ends, texts in double quotes, numbers bare, Windows-1252, CR LF.
+// commas or line ends, texts in double quotes, numbers bare, Windows-1252, CR LF. Files families
+// edit by hand (Private.dat, picture sets) may also come as UTF-8.
 
 namespace Cp1252 {
 // Bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D have no character; they decode to the C1 control of the
@@ -32,11 +33,16 @@ bool canEncode(QChar c);
 // is an error from the start.
 class RecordReader {
 public:
+    // Cp1252: the files the game writes and ships. Utf8OrCp1252: files families edit by hand in
+    // whatever editor they have; bytes that are valid UTF-8 (a leading byte-order mark dropped)
+    // are read as UTF-8, anything else as Windows-1252.
+    enum class Encoding { Cp1252, Utf8OrCp1252 };
+
     RecordReader() = default; // failed from the start
-    explicit RecordReader(const QByteArray& bytes);
+    explicit RecordReader(const QByteArray& bytes, Encoding encoding = Encoding::Cp1252);
 
     // Resolves the name case-insensitively and reads the whole file.
-    static RecordReader fromFile(const QString& path);
+    static RecordReader fromFile(const QString& path, Encoding encoding = Encoding::Cp1252);
 
     bool readText(QString& out);
     // NonNumber::Zero: a field without a number reads as 0. NonNumber::Error: it is an error

@@ -1,5 +1,6 @@
 #include "files/catalogue.h"
 #include "files/namelist.h"
+#include "files/records.h"
 #include "files/settings.h"
 #include "filesupport.h"
 
@@ -77,6 +78,8 @@ private slots:
     void pictureSet();
     void pictureSetDamaged_data();
     void pictureSetDamaged();
+    void handEditedEncodings_data();
+    void handEditedEncodings();
 };
 
 void TestCatalogue::paddedNumbers_data() {
@@ -527,6 +530,55 @@ void TestCatalogue::pictureSetDamaged() {
     }
     QCOMPARE(state.groupCount, qint16(1));
     QCOMPARE(state.groupFolder.size(), 2);
+}
+
+namespace {
+
+// What a family's own group reads as: a Private.dat listing it as its one group and a picture set
+// naming it, both from the same fields. null: the reader refused the file.
+struct OwnGroupRead {
+    QString privateFolder; // groupFolder(1) after readPrivatePictures
+    QString setFolder;     // setFolder after readPictureSet
+};
+
+OwnGroupRead readOwnGroup(const QString& folderField, const QString& jokers,
+                          const QString& pictures, bool utf8 = false) {
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    const auto bytes = [utf8](const QStringList& lines) {
+        const QByteArray cp1252 = recordLines(lines);
+        return utf8 ? Cp1252::decode(cp1252).toUtf8() : cp1252;
+    };
+    program.write(QStringLiteral("Private.dat"),
+                  bytes({"T:Privat", "T:x", "N:1", "T:P1", folderField, jokers, pictures}));
+    program.write(QStringLiteral("Sets/set.kxd"),
+                  bytes({"T:Bilder", folderField, jokers, pictures, "N:1"}));
+    OwnGroupRead read;
+    if (readPrivatePictures(state))
+        read.privateFolder = state.groupFolder[1];
+    state.setFilePath = program.path(QStringLiteral("Sets/set.kxd"));
+    state.setFolderPath = program.path(QStringLiteral("Sets/"));
+    if (readPictureSet(state))
+        read.setFolder = state.setFolder;
+    return read;
+}
+
+} // namespace
+
+// Both files come from a family's editor: UTF-8 or Windows-1252, the same folder either way.
+void TestCatalogue::handEditedEncodings_data() {
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("Windows-1252") << false;
+    QTest::newRow("UTF-8") << true;
+}
+
+void TestCatalogue::handEditedEncodings() {
+    QFETCH(bool, utf8);
+    const OwnGroupRead read = readOwnGroup(QStringLiteral("T:Großeltern"), QStringLiteral("N:2"),
+                                           QStringLiteral("N:30"), utf8);
+    QCOMPARE(read.privateFolder, QStringLiteral("PRI/Großeltern/"));
+    QCOMPARE(read.setFolder, QStringLiteral("Großeltern/"));
 }
 
 QTEST_GUILESS_MAIN(TestCatalogue)
