@@ -1,6 +1,6 @@
 #include "files/picturefiles.h"
 
-#include "files/pathresolver.h"
+#include "files/datafolders.h"
 
 namespace {
 
@@ -19,16 +19,16 @@ QString groupPictureFile(const GameState& state, qint16 g, const QString& stem, 
     const QString folder = state.catalogueSource == CatalogueSource::PictureSet
                                ? state.setFolderPath + state.setFolder
                                : state.catalogueDir + folderOf(state, g);
-    return resolvePath(folder + paddedNumber(stem, n) + state.pictureExt);
+    return findInDataFolders(folder + paddedNumber(stem, n) + state.pictureExt);
 }
 
 QString chooserPictureFile(const GameState& state, qint16 g, const QString& stem, qint16 n) {
-    return resolvePath(state.programDir + folderOf(state, g) + paddedNumber(stem, n) +
-                       state.pictureExt);
+    return findInDataFolders(state.programDir + folderOf(state, g) + paddedNumber(stem, n) +
+                             state.pictureExt);
 }
 
 QString backPictureFile(const GameState& state, qint16 b) {
-    return resolvePath(state.backsDir + paddedNumber(state.backName, b) + state.pictureExt);
+    return findInDataFolders(state.backsDir + paddedNumber(state.backName, b) + state.pictureExt);
 }
 
 qint16 takeGroupBackStyle(GameState& state) {

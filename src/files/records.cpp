@@ -95,7 +95,7 @@ RecordReader::RecordReader(const QByteArray& bytes, Encoding encoding)
       m_failed(false) {}
 
 RecordReader RecordReader::fromFile(const QString& path, Encoding encoding) {
-    const QString resolved = resolvePath(path);
+    const QString resolved = findInDataFolders(path);
     const QFileInfo info(resolved);
     if (!info.isFile() || info.size() > kMaxFileSize)
         return {};
@@ -245,7 +245,7 @@ void RecordWriter::number(int value) {
 }
 
 bool RecordWriter::commit(const QString& treePath) const {
-    // An installed tree is read-only: the file goes to the user folder, at the same place.
+    // A read-only tree: the file goes to the user folder, at the same place.
     const QString path = userCopyOf(treePath);
     if (path != treePath) {
         const QString folder = QFileInfo(path).path();

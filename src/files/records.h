@@ -41,7 +41,8 @@ public:
     RecordReader() = default; // failed from the start
     explicit RecordReader(const QByteArray& bytes, Encoding encoding = Encoding::Cp1252);
 
-    // Resolves the name case-insensitively and reads the whole file.
+    // Looks the file up in the data folders (files/datafolders.h), its name case-insensitively,
+    // and reads it whole.
     static RecordReader fromFile(const QString& path, Encoding encoding = Encoding::Cp1252);
 
     bool readText(QString& out);
@@ -78,8 +79,8 @@ public:
 
     // Resolves the name case-insensitively; returns whether the file was replaced. The game
     // ignores the result: a file that cannot be written is skipped silently. A path inside an
-    // installed tree is written to the user folder instead (files/datafolders.h), its folders
-    // made as needed.
+    // installed or read-only tree is written to the user folder instead (files/datafolders.h,
+    // userCopyOf), its folders made as needed.
     bool commit(const QString& path) const;
 
 private:

@@ -9,6 +9,8 @@
 #include "mainwindow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -65,6 +67,7 @@ private slots:
 
     void chosenGroupDealsItsFacesAndBacks();
     void privateGroupDealsOwnPictures();
+    void privateGroupFromTheUserFolder();
     void pictureSetDeals();
     void noPrivateGroupSaysWhereOwnPicturesGo();
     void newBackIsSavedAndDealt();
@@ -110,6 +113,30 @@ void TestPictureFlows::privateGroupDealsOwnPictures() {
     QCOMPARE(p->state.gameRunning, qint16(-1));
     QVERIFY(p->backShown().contains(QLatin1String("XRn/")));
     QVERIFY2(p->faceShown().contains(QLatin1String("/PRI/Familie/")), qPrintable(p->faceShown()));
+}
+
+// Beside a build-folder tree too, a family's own group list and pictures come from the user
+// folder, before the tree's example; the list saved by an editor in UTF-8.
+void TestPictureFlows::privateGroupFromTheUserFolder() {
+    const QString folder = QStringLiteral("Großeltern");
+    QVERIFY(QDir().mkpath(p->data.userFile(QStringLiteral("PRI"))));
+    QVERIFY(QDir().rename(p->data.file(QStringLiteral("PRI/Familie")),
+                          p->data.userFile(QStringLiteral("PRI/") + folder)));
+    QByteArray list = fileBytes(p->data.file(QStringLiteral("Private.dat")));
+    QVERIFY(list.contains("\"Familie\""));
+    list.replace("\"Familie\"", '"' + folder.toUtf8() + '"');
+    QFile user(p->data.userFile(QStringLiteral("Private.dat")));
+    QVERIFY(user.open(QIODevice::WriteOnly) && user.write(list) == list.size());
+    user.close();
+
+    p->load();
+    inNextWindow([](QWidget* chooser) { clickChild(chooser, QStringLiteral("OKTaste")); });
+    QVERIFY(clickChild(p->window.get(), QStringLiteral("PrivatButton")));
+    QCOMPARE(p->state.groupFolder[1], QStringLiteral("PRI/") + folder + QLatin1Char('/'));
+    QCOMPARE(p->state.gameRunning, qint16(-1));
+    const QString face = p->faceShown();
+    QVERIFY2(face.startsWith(p->data.userFile(QStringLiteral("PRI/") + folder + QLatin1Char('/'))),
+             qPrintable(face));
 }
 
 void TestPictureFlows::pictureSetDeals() {
