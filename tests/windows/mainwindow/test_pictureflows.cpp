@@ -173,7 +173,12 @@ void TestPictureFlows::noPrivateGroupSaysWhereOwnPicturesGo() {
     QCOMPARE(title, QStringLiteral("Keine eigenen Bilder vorhanden"));
     QVERIFY2(text.startsWith(QLatin1String("Es sind keine privaten Bilder vorhanden.")),
              qPrintable(text));
-    QVERIFY2(text.contains(p->state.programDir + QStringLiteral("PRI/")), qPrintable(text));
+    // Own pictures go into the user folder, the one place they are always read from: the data
+    // tree may be rebuilt or, installed, not writable.
+    QCOMPARE(p->state.userDataDir, p->data.userFile(QString()));
+    QVERIFY2(text.contains(p->data.userFile(QStringLiteral("PRI/"))), qPrintable(text));
+    QVERIFY2(text.contains(p->data.userFile(QStringLiteral("Private.dat"))), qPrintable(text));
+    QVERIFY2(!text.contains(p->state.programDir), qPrintable(text));
     QCOMPARE(p->window->openedWindows(), before);
     QCOMPARE(p->state.gameRunning, qint16(0));
 }
