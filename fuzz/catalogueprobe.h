@@ -47,6 +47,28 @@ inline bool textsMarked(const GameState& state) {
            state.groupText[1] == QLatin1String("x1") && state.groupBackStyle[2] == 2;
 }
 
+// A folder a family named (Private.dat, a picture set), as a good reading keeps it: relative,
+// without a drive, a backslash or a step up, and naming some folder below.
+inline bool staysBelow(const QString& folder) {
+    if (folder.startsWith(QLatin1Char('/')) || folder.contains(QLatin1Char('\\')) ||
+        (folder.size() >= 2 && folder.at(1) == QLatin1Char(':') && folder.at(0).isLetter()))
+        return false;
+    bool named = false;
+    for (const QString& part : folder.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String(".."))
+            return false;
+        named = named || part != QLatin1String(".");
+    }
+    return named;
+}
+
+// A family's group as a good reading leaves it: its folder below, a picture or more and no
+// negative number of jokers.
+inline void checkOwnGroup(const GameState& state, int g, const QString& source) {
+    check(staysBelow(state.groupFolder[g].mid(source.size() + 1)), "own folder stays below");
+    check(state.groupPictureCount[g] >= 1 && state.groupJokerCount[g] >= 0, "own group counts");
+}
+
 // The group count a target reads with: 1 .. 48 from the first byte, now and then the extremes.
 inline int groupCountFrom(uint8_t b) {
     if (b == 0xFF)

@@ -1,6 +1,7 @@
 // A picture-set file (".kxd", anywhere on disk) through readPictureSet: one group in force,
 // the tables reach it, setFolder ends with '/' and holds no backslash, the group's folder is
-// below "DLO/"; a failed reading changes nothing the caller's reload would not replace.
+// below "DLO/"; a good reading names a folder below the set's (no step up, not absolute) and a
+// picture or more; a failed one changes nothing the caller's reload would not replace.
 //
 //   fuzz_picture_set -max_total_time=3600 fuzz/corpus/picture_set
 #include "catalogueprobe.h"
@@ -32,6 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(state.totalPictures == 60, "total kept");
     check(fuzz::textsMarked(state), "back styles, titles and texts kept");
     check(state.catalogueDir == state.programDir, "catalogue folder");
-    (void)read;
+    if (read) {
+        check(fuzz::staysBelow(state.setFolder), "set folder stays below");
+        fuzz::checkOwnGroup(state, 1, QStringLiteral("DLO"));
+    }
     return 0;
 }

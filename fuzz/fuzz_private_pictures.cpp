@@ -1,7 +1,7 @@
 // "Private.dat" through readPrivatePictures over a standard catalogue of three groups: a failed
 // or empty reading leaves that catalogue exactly as it was and privateGroupCount 0; a good one
-// puts in 1 .. 32767 groups below "PRI/" with a picture total within 0 .. 32767, and keeps the
-// back styles, titles and texts.
+// puts in 1 .. 32767 groups below "PRI/" (no step up) of a picture or more each, with a picture
+// total within 0 .. 32767, and keeps the back styles, titles and texts.
 //
 //   fuzz_private_pictures -max_total_time=3600 fuzz/corpus/private_pictures
 #include "catalogueprobe.h"
@@ -54,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(count >= 1 && state.privateGroupCount == count, "private group count in force");
     fuzz::checkTables(state, count);
     fuzz::checkGroups(state, count, QStringLiteral("PRI"));
+    for (int g = 1; g <= count; ++g)
+        fuzz::checkOwnGroup(state, g, QStringLiteral("PRI"));
     check(fuzz::textsMarked(state), "back styles, titles and texts kept");
     check(state.catalogueDir == state.programDir, "catalogue folder");
     return 0;

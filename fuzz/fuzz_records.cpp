@@ -1,5 +1,7 @@
 // Feeds arbitrary bytes to the record reader and checks what must always hold: no crash, no
-// hang, the code page round-trips, and whatever the writer writes reads back the same.
+// hang, the code page round-trips, and whatever the writer writes reads back the same. The same
+// bytes as a hand-edited file (UTF-8 or Windows-1252): to its end without a hang, and exactly
+// as Windows-1252 when they are no UTF-8.
 //
 //   fuzz_records -max_total_time=3600 fuzz/corpus/records
 #include "files/records.h"
@@ -40,6 +42,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 texts << text;
         }
         check(i <= size + 1); // every read either fails or consumes at least one character
+    }
+
+    // As a hand-edited file: one field per read at most, the same fields as the game's reader
+    // when the bytes hold a byte Windows-1252 reads otherwise than UTF-8 would.
+    RecordReader handEdited(bytes, RecordReader::Encoding::Utf8OrCp1252);
+    const bool utf8 = QString::fromUtf8(bytes).toUtf8() == bytes;
+    RecordReader cp1252(bytes);
+    size_t fields = 0;
+    while (handEdited.ok()) {
+        const QString text = handEdited.text();
+        const QString asCp1252 = cp1252.text();
+        check(utf8 || bytes.startsWith("\xEF\xBB\xBF") || text == asCp1252);
+        check(++fields <= size + 1);
     }
 
     // Everything read (quotes aside, which the format cannot hold) survives a write.

@@ -2,7 +2,7 @@
 
 #include "dialogs/infowindow.h"
 #include "files/catalogue.h"
-#include "files/pathresolver.h"
+#include "files/datafolders.h"
 #include "files/picturefiles.h"
 #include "files/startup.h"
 #include "platform/document.h"
@@ -197,8 +197,9 @@ C1_OEffnen::C1_OEffnen(GameState& state, SoundPlayer& sound, CatalogueFailure& f
     link->setCursor(openHandCursor(state));
     link->installEventFilter(this);
 
-    // Opens on the game's DLO folder, or on the program's own folder without one.
-    if (!changeFolder(resolvePath(state.programDir + QStringLiteral("DLO"))))
+    // Opens on the game's DLO folder (the family's own in the user folder when there is one), or
+    // on the program's own folder without one.
+    if (!changeFolder(findInDataFolders(state.programDir + QStringLiteral("DLO"))))
         changeFolder(QCoreApplication::applicationDirPath());
 
     connect(m_drives, &QComboBox::activated, this,
@@ -257,11 +258,23 @@ bool C1_OEffnen::changeFolder(const QString& folder) {
         item->setData(Qt::UserRole, m_folder + name + QLatin1Char('/'));
     }
 
-    // Picture-set files, whatever the case of their ending.
+    // Picture-set files, whatever the case of their ending. The game's DLO folder shows the
+    // family's sets from the user folder and the game's own from the data tree as one list.
     m_files->clear();
-    const QStringList sets = dir.entryList({QStringLiteral("*.kxd")}, QDir::Files | QDir::Readable,
-                                           QDir::Name | QDir::IgnoreCase);
-    m_files->addItems(sets);
+    const QStringList filter{QStringLiteral("*.kxd")};
+    const QDir::Filters readableFiles = QDir::Files | QDir::Readable;
+    QStringList sets;
+    if (dataFolderCopies(QStringLiteral("DLO/")).contains(m_folder)) {
+        sets = dataFolderEntries(QStringLiteral("DLO/"), filter, readableFiles);
+    } else {
+        for (const QString& name :
+             dir.entryList(filter, readableFiles, QDir::Name | QDir::IgnoreCase))
+            sets.append(m_folder + name);
+    }
+    for (const QString& set : sets) {
+        auto* item = new QListWidgetItem(QFileInfo(set).fileName(), m_files);
+        item->setData(Qt::UserRole, set);
+    }
 
     control<QLabel>(QStringLiteral("PfadAnzeigeFeld"))->setText(m_folder);
     const QString hint = pickText(folderHint, m_state.language);
@@ -284,8 +297,9 @@ bool C1_OEffnen::changeFolder(const QString& folder) {
 void C1_OEffnen::fileClicked(QListWidgetItem* item) {
     if (!item)
         return;
-    m_state.setFilePath = m_folder + item->text();
-    m_state.setFolderPath = m_folder;
+    m_state.setFilePath = item->data(Qt::UserRole).toString();
+    m_state.setFolderPath =
+        m_state.setFilePath.left(m_state.setFilePath.lastIndexOf(QLatin1Char('/')) + 1);
     m_state.setFileName = item->text();
     control<QLabel>(QStringLiteral("PfadAnzeigeFeld"))->setText(m_state.setFilePath);
     control(QStringLiteral("OKTaste"))->show();

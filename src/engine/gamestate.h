@@ -89,7 +89,7 @@ struct GameState {
 
     // ---- Folders (every folder value ends with '/') ----
     QString startDir;
-    QString userDataDir; // laid over the tree when it is installed; empty otherwise
+    QString userDataDir; // a family's own pictures; the settings too when the tree is read-only
     QString programDir;
     QString dataDir;
     QString soundDir;

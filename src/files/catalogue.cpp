@@ -57,6 +57,32 @@ struct Groups {
     }
 };
 
+// A folder named in a file a family edits (Private.dat, a picture set), relative to PRI/ or to
+// the set's folder; null when it would lead anywhere but below that folder. Sets written on
+// Windows name their folders with backslashes.
+QString folderBelow(QString field) {
+    field.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (field.startsWith(QLatin1Char('/')))
+        return {};
+    // "C:/Bilder" on Windows; a colon elsewhere in a name is a letter like any other.
+    if (field.size() >= 2 && field.at(1) == QLatin1Char(':') && field.at(0).isLetter())
+        return {};
+    bool somewhere = false;
+    for (const QString& part : field.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String(".."))
+            return {};
+        somewhere = somewhere || (part != QLatin1String(".") && !part.trimmed().isEmpty());
+    }
+    return somewhere ? field : QString();
+}
+
+// The counts of a group a family listed: a number each, at least one picture, no fewer than no
+// jokers.
+bool readOwnCounts(RecordReader& in, qint16& jokers, qint16& pictures) {
+    return in.readNumber(jokers, RecordReader::NonNumber::Error) &&
+           in.readNumber(pictures, RecordReader::NonNumber::Error) && jokers >= 0 && pictures > 0;
+}
+
 } // namespace
 
 QString picturesMissingText() {
@@ -124,27 +150,30 @@ bool readGroupTexts(GameState& state) {
 }
 
 bool readPrivatePictures(GameState& state) {
-    RecordReader in = RecordReader::fromFile(state.programDir + QStringLiteral("Private.dat"));
+    RecordReader in = RecordReader::fromFile(state.programDir + QStringLiteral("Private.dat"),
+                                             RecordReader::Encoding::Utf8OrCp1252);
     in.skip();
     in.skip();
     qint16 count = 0;
-    in.readNumber(count);
+    in.readNumber(count, RecordReader::NonNumber::Error);
     state.privateGroupCount = 0;
     if (in.failed() || count <= 0)
         return false;
 
-    // Read aside first: a damaged file must leave the catalogue in force as it was.
+    // Read aside first: a damaged file - and one entry that is not a group of pictures below
+    // PRI/ damages it - must leave the catalogue in force as it was.
     Groups groups(tableSize(count));
-    for (int g = 1; g <= count && in.ok(); ++g) {
+    bool good = true;
+    for (int g = 1; g <= count && good; ++g) {
         in.skip();
         groups.cardPrefix[g] = kCardPrefix;
-        groups.folder[g] = QStringLiteral("PRI/") + in.text() + QLatin1Char('/');
+        const QString folder = folderBelow(in.text());
+        groups.folder[g] = QStringLiteral("PRI/") + folder + QLatin1Char('/');
         groups.jokerPrefix[g] = kJokerPrefix;
-        in.readNumber(groups.jokerCount[g]);
-        in.readNumber(groups.pictureCount[g]);
+        good = readOwnCounts(in, groups.jokerCount[g], groups.pictureCount[g]) && !folder.isNull();
     }
     const int total = groups.total(count);
-    if (in.failed() || total < 0)
+    if (!good || total < 0)
         return false;
 
     state.privateGroupCount = count;
@@ -160,23 +189,21 @@ bool readPrivatePictures(GameState& state) {
 }
 
 bool readPictureSet(GameState& state) {
-    RecordReader in = RecordReader::fromFile(state.setFilePath);
+    RecordReader in =
+        RecordReader::fromFile(state.setFilePath, RecordReader::Encoding::Utf8OrCp1252);
     in.skip();
     state.groupCount = 1;
     Groups groups(tableSize(1));
     groups.cardPrefix[1] = kCardPrefix;
-    // Sets written on Windows name their folder with backslashes.
-    QString folder = in.text();
-    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString folder = folderBelow(in.text());
     state.setFolder = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     groups.folder[1] = QStringLiteral("DLO/") + folder + QLatin1Char('/');
     groups.jokerPrefix[1] = kJokerPrefix;
-    in.readNumber(groups.jokerCount[1]);
-    in.readNumber(groups.pictureCount[1]);
+    bool good = readOwnCounts(in, groups.jokerCount[1], groups.pictureCount[1]);
     qint16 type = state.catalogueType;
-    in.readNumber(type);
+    good = in.readNumber(type, RecordReader::NonNumber::Error) && good && !folder.isNull();
     groups.storeIn(state);
     state.catalogueType = type;
     state.catalogueDir = state.programDir;
-    return in.ok();
+    return good;
 }

@@ -33,12 +33,16 @@ QString groupTextFileName(const QString& language);
 // short or damaged file) keep empty titles and texts. Returns whether all groups were read.
 bool readGroupTexts(GameState& state);
 
-// Reads programDir + "Private.dat"; the private groups have back style 0. A count of 0 leaves
-// privateGroupCount 0 and the catalogue in force untouched; so do a missing or damaged file, a
-// count below 0, fewer groups than the count and a picture sum beyond 32767. Returns whether
-// private groups are now in force.
+// Reads programDir + "Private.dat" (UTF-8 or Windows-1252); the private groups have back style 0. A
+// count of 0 leaves privateGroupCount 0 and the catalogue in force untouched; so do a missing or
+// damaged file, a count below 0, fewer groups than the count, a picture sum beyond 32767, and one
+// group that is not a group of pictures below PRI/: a folder with a ".." step, absolute, with a
+// drive or empty, or counts that hold no number, no picture or fewer than no jokers. Backslashes in
+// folders become '/'. Returns whether private groups are now in force.
 bool readPrivatePictures(GameState& state);
 
-// Reads the picture-set file at setFilePath (one group; catalogueType from the file). Returns
-// false on any error; the caller then reloads the standard catalogue.
+// Reads the picture-set file at setFilePath (one group; catalogueType from the file; UTF-8 or
+// Windows-1252). Returns false on any error, a folder outside the set's folder and counts as
+// refused by readPrivatePictures included, and a style that holds no number; the caller then
+// reloads the standard catalogue.
 bool readPictureSet(GameState& state);

@@ -2,7 +2,6 @@
 
 #include "files/pathresolver.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -16,7 +15,13 @@ QString withSlash(const QString& folder) {
 }
 
 bool holdsTree(const QString& folder) {
-    return QFileInfo(resolveOnDisk(withSlash(folder) + QStringLiteral("KXX"))).isDir();
+    return QFileInfo(resolvePath(withSlash(folder) + QStringLiteral("KXX"))).isDir();
+}
+
+// Most lookups miss the user folder, and a family may have none yet: no walk through a folder
+// that is not there.
+bool userFolderThere() {
+    return !g_folders.user.isEmpty() && QFileInfo(g_folders.user).isDir();
 }
 
 } // namespace
@@ -34,9 +39,9 @@ DataFolders locateDataFolders(const QString& programFolder, const QString& worki
     // Root may write anywhere, so an installed tree counts as read-only whatever its modes say.
     const bool isInstalled = !installed.isEmpty() && holdsTree(installed);
     folders.tree = withSlash(isInstalled ? installed : workingDir);
-    const bool writable =
-        !isInstalled && QFileInfo(resolveOnDisk(folders.tree + QStringLiteral("KXX"))).isWritable();
-    if (!writable && !userFolder.isEmpty())
+    folders.treeReadOnly =
+        isInstalled || !QFileInfo(resolvePath(folders.tree + QStringLiteral("KXX"))).isWritable();
+    if (!userFolder.isEmpty())
         folders.user = withSlash(QDir::cleanPath(userFolder));
     return folders;
 }
@@ -49,28 +54,74 @@ const DataFolders& dataFolders() {
     return g_folders;
 }
 
+bool isOwnPicturesPath(const QString& relative) {
+    const QStringList parts = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.isEmpty() || parts.contains(QStringLiteral("..")))
+        return false;
+    const QString& first = parts.first();
+    if (parts.size() == 1 && first.compare(QLatin1String("Private.dat"), Qt::CaseInsensitive) == 0)
+        return true;
+    return first.compare(QLatin1String("PRI"), Qt::CaseInsensitive) == 0 ||
+           first.compare(QLatin1String("DLO"), Qt::CaseInsensitive) == 0;
+}
+
 QString userCopyOf(const QString& path) {
     if (g_folders.user.isEmpty() || g_folders.tree.isEmpty() || !path.startsWith(g_folders.tree))
         return path;
-    return g_folders.user + path.mid(g_folders.tree.size());
+    const QString relative = path.mid(g_folders.tree.size());
+    if (!g_folders.treeReadOnly && !isOwnPicturesPath(relative))
+        return path;
+    return g_folders.user + relative;
 }
 
-QStringList dataFolderEntries(const QString& relativeFolder, const QStringList& nameFilters) {
-    const QDir::Filters filter = QDir::AllEntries | QDir::NoDotAndDotDot;
-    QStringList entries;
-    if (!g_folders.user.isEmpty()) {
-        const QString userFolder = resolveOnDisk(g_folders.user + relativeFolder);
-        entries = QDir(userFolder).entryList(nameFilters, filter, QDir::Name);
+QString findInDataFolders(const QString& path) {
+    const QString userCopy = userCopyOf(path);
+    if (userCopy != path && userFolderThere()) {
+        const QString found = resolvePath(userCopy);
+        if (QFileInfo::exists(found))
+            return found;
     }
-    const QString treeFolder = resolveOnDisk(g_folders.tree + relativeFolder);
-    const QStringList own = QDir(treeFolder).entryList(nameFilters, filter, QDir::Name);
-    const qsizetype userCount = entries.size();
-    for (const QString& entry : own) {
-        bool hidden = false;
-        for (qsizetype i = 0; i < userCount && !hidden; ++i)
-            hidden = entries.at(i).compare(entry, Qt::CaseInsensitive) == 0;
-        if (!hidden)
-            entries.append(entry);
+    return resolvePath(path);
+}
+
+QStringList dataFolderCopies(const QString& relativeFolder) {
+    if (g_folders.tree.isEmpty())
+        return {};
+    QStringList copies;
+    const auto add = [&copies](const QString& folder) {
+        const QString found = resolvePath(folder);
+        if (!QFileInfo(found).isDir())
+            return;
+        const QString copy = withSlash(QDir::cleanPath(found));
+        if (!copies.contains(copy))
+            copies.append(copy);
+    };
+    const QString treeFolder = g_folders.tree + relativeFolder;
+    const QString userCopy = userCopyOf(treeFolder);
+    if (userCopy != treeFolder && userFolderThere())
+        add(userCopy);
+    add(treeFolder);
+    return copies;
+}
+
+QStringList dataFolderEntries(const QString& relativeFolder, const QStringList& nameFilters,
+                              QDir::Filters filters) {
+    QStringList names;
+    QStringList entries;
+    for (const QString& folder : dataFolderCopies(relativeFolder)) {
+        const QStringList here = QDir(folder).entryList(nameFilters, filters | QDir::NoDotAndDotDot,
+                                                        QDir::Name | QDir::IgnoreCase);
+        // A name the user folder has hides the tree's entry of that name.
+        const qsizetype earlier = names.size();
+        for (const QString& name : here) {
+            bool hidden = false;
+            for (qsizetype i = 0; i < earlier && !hidden; ++i)
+                hidden = names.at(i).compare(name, Qt::CaseInsensitive) == 0;
+            if (!hidden) {
+                names.append(name);
+                entries.append(folder + name);
+            }
+        }
     }
     return entries;
 }

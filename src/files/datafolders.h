@@ -1,38 +1,56 @@
 #pragma once
 
+#include <QDir>
 #include <QString>
 #include <QStringList>
 
-// Where the game's data tree lies, and whether a user folder is laid over it.
+// Where the game's data tree lies, and the user folder beside it.
 //
-// Run from the build folder, the tree (the working directory) is the game's own and writable.
-// Installed, the tree under share/ is read-only: everything the game writes goes to the user's
-// folder (same relative paths), and every file is looked up there first, then in the tree. So
-// a family's Private.dat, PRI/ groups and DLO/ sets sit in the user folder and a user file
-// replaces the installed one of the same name.
+// The tree (the working directory of a build-folder run, share/superklappix installed) is the
+// game's own: the generator may rewrite it at any build. What a family makes lives in the user
+// folder ($XDG_DATA_HOME/superklappix): its own picture groups (Private.dat, PRI/) and picture
+// sets (DLO/) are looked up there first, then in the tree, however the game is run. The settings
+// and name lists stay in the tree while it is writable; an installed or read-only tree sends
+// them to the user folder as well, which is then looked at first for every file.
 struct DataFolders {
-    QString tree; // the data tree, ending with '/'
-    QString user; // the user folder laid over it, ending with '/'; empty when the tree is writable
+    QString tree;              // the data tree, ending with '/'
+    QString user;              // the user folder, ending with '/'; empty when none is known
+    bool treeReadOnly = false; // every write goes to the user folder, every lookup starts there
 };
 
 // The tree installed beside the program: <programFolder>/../share/superklappix.
 QString installedTreeBeside(const QString& programFolder);
 
 // The folders for a start: the installed tree beside the program when there is one, otherwise
-// the working directory. The user folder is used when the tree is installed or not writable.
+// the working directory. The tree counts as read-only when it is installed or not writable.
 DataFolders locateDataFolders(const QString& programFolder, const QString& workingDir,
                               const QString& userFolder);
 
-// The folders every lookup and every write of this process goes by (resolvePath,
+// The folders every lookup and every write of this process goes by (findInDataFolders,
 // RecordWriter::commit). Set once at start; no user folder until then.
 void useDataFolders(const DataFolders& folders);
 const DataFolders& dataFolders();
 
-// The user folder's copy of a path inside the tree (the tree prefix exchanged); the path itself
-// when no user folder is in force or the path lies outside the tree.
+// Whether a path relative to the tree names a family's own pictures: "Private.dat" or something
+// below "PRI/" or "DLO/", in any letter case.
+bool isOwnPicturesPath(const QString& relative);
+
+// The user folder's copy of a path inside the tree (the tree prefix exchanged) when the user
+// folder takes that path: own pictures always, everything else when the tree is read-only. The
+// path itself otherwise.
 QString userCopyOf(const QString& path);
 
-// The entries of a tree folder (relative to the tree, e.g. "DLO/") in both folders: user entries
-// first, then the tree's ones whose name the user folder has in no letter case, each group in
-// name order. nameFilters as for QDir ("*.kxd").
-QStringList dataFolderEntries(const QString& relativeFolder, const QStringList& nameFilters = {});
+// The one lookup of a data file or folder: the user copy (userCopyOf) when it exists, otherwise
+// the path itself; either spelt as on disk (resolvePath).
+QString findInDataFolders(const QString& path);
+
+// The folders on disk that a tree folder (relative to the tree, e.g. "DLO/") stands for, each
+// ending with '/': the user folder's copy first when it takes that folder, then the tree's;
+// only those that exist.
+QStringList dataFolderCopies(const QString& relativeFolder);
+
+// The entries of a tree folder in all its copies (dataFolderCopies), as full paths: the user
+// folder's first, then the tree's whose name the user folder has in no letter case, each group
+// in name order without regard to case. nameFilters as for QDir ("*.kxd").
+QStringList dataFolderEntries(const QString& relativeFolder, const QStringList& nameFilters = {},
+                              QDir::Filters filters = QDir::AllEntries);

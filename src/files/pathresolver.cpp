@@ -1,7 +1,5 @@
 #include "files/pathresolver.h"
 
-#include "files/datafolders.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -46,26 +44,10 @@ QString walk(QString current, const QString& relative) {
 
 } // namespace
 
-QString resolveOnDisk(const QString& path) {
+QString resolvePath(const QString& path) {
     if (path.isEmpty() || QFileInfo::exists(path))
         return path;
     const bool absolute = path.startsWith(QLatin1Char('/'));
     const QString found = walk(absolute ? QStringLiteral("/") : QString(), path);
     return found.isEmpty() ? path : found;
-}
-
-QString resolvePath(const QString& path) {
-    const QString userCopy = userCopyOf(path);
-    if (userCopy != path) {
-        if (QFileInfo::exists(userCopy))
-            return userCopy;
-        // Most lookups miss the user folder: start the walk at its root, not at "/".
-        const QString& root = dataFolders().user;
-        if (QFileInfo(root).isDir()) {
-            const QString found = walk(root, userCopy.mid(root.size()));
-            if (!found.isEmpty())
-                return found;
-        }
-    }
-    return resolveOnDisk(path);
 }

@@ -10,9 +10,6 @@
 // every component below it is matched without regard to letter case. When the exact path exists
 // it is returned at once. When some component matches nothing, the input comes back unchanged.
 //
-// A path inside the data tree is looked up in the user folder first when one is laid over the
-// tree (files/datafolders.h): a file there wins over the tree's file of the same name.
+// Only the disk is asked: which of the user folder and the data tree a file is taken from is
+// decided above this (files/datafolders.h, findInDataFolders).
 QString resolvePath(const QString& path);
-
-// The same on disk alone, without the user folder.
-QString resolveOnDisk(const QString& path);

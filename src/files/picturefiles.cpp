@@ -1,6 +1,6 @@
 #include "files/picturefiles.h"
 
-#include "files/pathresolver.h"
+#include "files/datafolders.h"
 
 namespace {
 
@@ -22,16 +22,17 @@ QString groupPictureFolder(const GameState& state, qint16 g) {
 }
 
 QString groupPictureFile(const GameState& state, qint16 g, const QString& stem, qint16 n) {
-    return resolvePath(groupPictureFolder(state, g) + paddedNumber(stem, n) + state.pictureExt);
+    return findInDataFolders(groupPictureFolder(state, g) + paddedNumber(stem, n) +
+                             state.pictureExt);
 }
 
 QString chooserPictureFile(const GameState& state, qint16 g, const QString& stem, qint16 n) {
-    return resolvePath(state.programDir + folderOf(state, g) + paddedNumber(stem, n) +
-                       state.pictureExt);
+    return findInDataFolders(state.programDir + folderOf(state, g) + paddedNumber(stem, n) +
+                             state.pictureExt);
 }
 
 QString backPictureFile(const GameState& state, qint16 b) {
-    return resolvePath(state.backsDir + paddedNumber(state.backName, b) + state.pictureExt);
+    return findInDataFolders(state.backsDir + paddedNumber(state.backName, b) + state.pictureExt);
 }
 
 qint16 takeGroupBackStyle(GameState& state) {

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <array>
 #include <cmath>
 
@@ -30,6 +31,20 @@ int encodeChar(char16_t c) {
             return 0x80 + i;
     }
     return -1;
+}
+
+// An editor on a family's computer saves UTF-8 as often as Windows-1252. Bytes that decode as
+// UTF-8 without a fault are taken as such (ASCII reads the same either way); any fault, a cut
+// sequence at the end included, means Windows-1252.
+QString decodeHandEdited(const QByteArray& bytes) {
+    static const QByteArray bom("\xEF\xBB\xBF");
+    const QByteArrayView text =
+        bytes.startsWith(bom) ? QByteArrayView(bytes).sliced(bom.size()) : QByteArrayView(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString decoded = utf8.decode(text);
+    if (!utf8.hasError())
+        return decoded;
+    return Cp1252::decode(text.toByteArray());
 }
 
 bool isBlank(QChar c) {
@@ -75,11 +90,12 @@ bool canEncode(QChar c) {
 
 } // namespace Cp1252
 
-RecordReader::RecordReader(const QByteArray& bytes)
-    : m_data(Cp1252::decode(bytes)), m_failed(false) {}
+RecordReader::RecordReader(const QByteArray& bytes, Encoding encoding)
+    : m_data(encoding == Encoding::Utf8OrCp1252 ? decodeHandEdited(bytes) : Cp1252::decode(bytes)),
+      m_failed(false) {}
 
-RecordReader RecordReader::fromFile(const QString& path) {
-    const QString resolved = resolvePath(path);
+RecordReader RecordReader::fromFile(const QString& path, Encoding encoding) {
+    const QString resolved = findInDataFolders(path);
     const QFileInfo info(resolved);
     if (!info.isFile() || info.size() > kMaxFileSize)
         return {};
@@ -93,7 +109,7 @@ RecordReader RecordReader::fromFile(const QString& path) {
         if (bytes.size() > kMaxFileSize)
             return {};
     }
-    return RecordReader(bytes);
+    return RecordReader(bytes, encoding);
 }
 
 bool RecordReader::nextField(QString& raw, bool& quoted) {
@@ -229,7 +245,7 @@ void RecordWriter::number(int value) {
 }
 
 bool RecordWriter::commit(const QString& treePath) const {
-    // An installed tree is read-only: the file goes to the user folder, at the same place.
+    // A read-only tree: the file goes to the user folder, at the same place.
     const QString path = userCopyOf(treePath);
     if (path != treePath) {
         const QString folder = QFileInfo(path).path();

@@ -5,7 +5,8 @@
 #include <QtGlobal>
 
 // The one record format of every data and settings file: sequential text fields, separated by
-// commas or line ends, texts in double quotes, numbers bare, Windows-1252, CR LF.
+// commas or line ends, texts in double quotes, numbers bare, Windows-1252, CR LF. Files families
+// edit by hand (Private.dat, picture sets) may also come as UTF-8.
 
 namespace Cp1252 {
 // Bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D have no character; they decode to the C1 control of the
@@ -32,11 +33,17 @@ bool canEncode(QChar c);
 // is an error from the start.
 class RecordReader {
 public:
-    RecordReader() = default; // failed from the start
-    explicit RecordReader(const QByteArray& bytes);
+    // Cp1252: the files the game writes and ships. Utf8OrCp1252: files families edit by hand in
+    // whatever editor they have; bytes that are valid UTF-8 (a leading byte-order mark dropped)
+    // are read as UTF-8, anything else as Windows-1252.
+    enum class Encoding { Cp1252, Utf8OrCp1252 };
 
-    // Resolves the name case-insensitively and reads the whole file.
-    static RecordReader fromFile(const QString& path);
+    RecordReader() = default; // failed from the start
+    explicit RecordReader(const QByteArray& bytes, Encoding encoding = Encoding::Cp1252);
+
+    // Looks the file up in the data folders (files/datafolders.h), its name case-insensitively,
+    // and reads it whole.
+    static RecordReader fromFile(const QString& path, Encoding encoding = Encoding::Cp1252);
 
     bool readText(QString& out);
     // NonNumber::Zero: a field without a number reads as 0. NonNumber::Error: it is an error
@@ -72,8 +79,8 @@ public:
 
     // Resolves the name case-insensitively; returns whether the file was replaced. The game
     // ignores the result: a file that cannot be written is skipped silently. A path inside an
-    // installed tree is written to the user folder instead (files/datafolders.h), its folders
-    // made as needed.
+    // installed or read-only tree is written to the user folder instead (files/datafolders.h,
+    // userCopyOf), its folders made as needed.
     bool commit(const QString& path) const;
 
 private:

@@ -19,9 +19,9 @@ QString nameListFileName(int k); // k = 1 .. NameListCount
 QString acceptedNameListFile(const QString& value);
 
 // startDir = the data tree: the one installed beside the program (../share/superklappix) when
-// there is one, otherwise the working directory now. userDataDir = the user's data folder when
-// the tree is installed or read-only, else empty. Both are put in force for every lookup and
-// write (files/datafolders.h).
+// there is one, otherwise the working directory now. userDataDir = the user's data folder
+// ($XDG_DATA_HOME/superklappix), empty when none is known. Both are put in force for every
+// lookup and write (files/datafolders.h).
 void recordDirectories(GameState& state);
 
 // programDir = startDir with '/' appended when missing; then soundDir ("KXX/Ton/"), the four back

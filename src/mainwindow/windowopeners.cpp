@@ -90,11 +90,13 @@ void showNoPrivateGroupNotice(const WindowContext& context) {
     // An unknown language reads the English notice: a click that shows nothing looks broken.
     const QString language =
         languageColumn(context.state.language) < 0 ? QStringLiteral("E") : context.state.language;
-    const QString text = pickText(MainText::noPrivateText, language).trimmed() +
-                         QStringLiteral("\n\n") +
-                         pickText(MainText::noPrivateHint, language)
-                             .arg(context.state.programDir + QStringLiteral("PRI/"),
-                                  context.state.programDir + QStringLiteral("Private.dat"));
+    // Own pictures belong in the user folder: the data tree may be read-only or rebuilt.
+    const QString& own =
+        context.state.userDataDir.isEmpty() ? context.state.programDir : context.state.userDataDir;
+    const QString text =
+        pickText(MainText::noPrivateText, language).trimmed() + QStringLiteral("\n\n") +
+        pickText(MainText::noPrivateHint, language)
+            .arg(own + QStringLiteral("PRI/"), own + QStringLiteral("Private.dat"));
     QMessageBox box(QMessageBox::Information, pickText(MainText::noPrivateTitle, language), text,
                     QMessageBox::Ok, context.parent);
     box.setObjectName(QStringLiteral("KeinePrivatenBilder"));

@@ -1,6 +1,6 @@
 #include "platform/sound.h"
 
-#include "files/pathresolver.h"
+#include "files/datafolders.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>
@@ -58,7 +58,7 @@ SoundPlayer::SoundPlayer(const GameState& state, QObject* parent)
 SoundPlayer::~SoundPlayer() = default; // the effects are children
 
 QString SoundPlayer::soundFile(const QString& name) const {
-    return resolvePath(m_state.soundDir + name + QStringLiteral(".wst"));
+    return findInDataFolders(m_state.soundDir + name + QStringLiteral(".wst"));
 }
 
 QString SoundPlayer::playableFile(const QString& name) const {

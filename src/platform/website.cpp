@@ -1,6 +1,6 @@
 #include "website.h"
 
-#include "files/pathresolver.h"
+#include "files/datafolders.h"
 
 namespace {
 // The one place that says where the site lives. A host such as "https://klappix.example/"
@@ -16,5 +16,5 @@ QString webPage(const GameState& state, const QString& page) {
     const QString root = QString::fromUtf8(SiteRoot);
     if (root.contains(QLatin1String("://")))
         return root + webPageFile(page);
-    return resolvePath(state.programDir + root + webPageFile(page));
+    return findInDataFolders(state.programDir + root + webPageFile(page));
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "files/pathresolver.h"
+#include "files/datafolders.h"
 
 #include <QString>
 
 // Every picture and pointer file the windows load is looked up without regard to case.
 inline QString lookupFile(const QString& path) {
-    return path.isEmpty() ? path : resolvePath(path);
+    return path.isEmpty() ? path : findInDataFolders(path);
 }

@@ -1,6 +1,7 @@
 #!/bin/bash
 # The picture windows in the real game on a virtual 1920x1080 screen, each run in a fresh copy of
-# the data tree: the private group taken with OK deals pictures from PRI/; the card back one step
+# the data tree: the private group, moved into the user folder as a family keeps it, taken with
+# OK deals pictures from the user folder's PRI/; the card back one step
 # forward and OK writes the new number to KX_Start.ini; the sample picture set opens and a game
 # is played on it. A turned card is compared pixel by pixel with the pictures it may show.
 # Usage: pictures.sh <program> <data tree> <artifacts folder>
@@ -15,15 +16,20 @@ run_on_virtual_screen
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# START, then the bar back (Umschalter) while the first game runs.
-start_with_bar() {
-    fresh_tree
+# START, then the bar back (Umschalter) while the first game runs, in the tree as prepared.
+start_prepared_with_bar() {
     start_game
     locate
     click $(( $(lu -20) + $(lu 2880) + $(lu 360) + 25 )) $(( $(lu 1200) + $(lu 480) + 25 ))
     sleep 0.5
     locate
     click $(( $(lu 7920) + 25 )) $(( $(lu 400) + 25 ))
+}
+
+# The same in a fresh tree.
+start_with_bar() {
+    fresh_tree
+    start_prepared_with_bar
 }
 
 # A button of the bar by its left edge (layout units); the bar's buttons stand at top 400.
@@ -71,15 +77,20 @@ settings_with_back() {
     printf '"Super Klappix Datei"\r\n"[Sprache]"\r\n"D"\r\n"[R\xfccken]"\r\n%s\r\n"[Namenliste]"\r\n"skx_names1.dat"\r\n"[Starte m Fragefenster]"\r\n0\r\n' "$1"
 }
 
-# ---- Run 1: the private group with OK; the next deal shows own pictures ----
-start_with_bar
+# ---- Run 1: own pictures in the user folder, beside a build-folder tree; the private group
+# with OK, the next deal shows them ----
+fresh_tree
+mkdir -p "$user/PRI" || fail "user PRI"
+mv "$work/tree/PRI/Familie" "$user/PRI/Familie" && mv "$work/tree/Private.dat" "$user/Private.dat" ||
+    fail "own pictures into $user"
+start_prepared_with_bar
 bar_button 3600 # PrivatButton
 answer_yes
 shot private_chooser_screen
 import -window root "$artifacts/BilderWahl2.png"
 click_in 11760 8640 10200 120 # OKTaste of BilderWahl2
 sleep 0.5
-card_from 1 1 "$work/tree/PRI/Familie"
+card_from 1 1 "$user/PRI/Familie"
 shot private_game
 kill "$pid" && wait "$pid" 2>/dev/null
 pid=

@@ -19,10 +19,15 @@ fail() {
     exit 1
 }
 
-# A fresh copy of the data tree $data for each run: the game writes its settings there.
+# A fresh copy of the data tree $data for each run: the game writes its settings there. The
+# game's user folder ($user) starts empty too: own pictures are looked for there first, and
+# those of whoever runs the tests have no place in them.
 fresh_tree() {
     rm -rf "$work/tree" && mkdir -p "$work/tree" && cp -R "$data"/. "$work/tree"/ || fail "copy of $data"
     rm -f "$work/tree/KXX/KX_Start.ini"
+    export XDG_DATA_HOME="$work/xdg-data"
+    user="$XDG_DATA_HOME/superklappix"
+    rm -rf "$XDG_DATA_HOME" && mkdir -p "$XDG_DATA_HOME" || fail "user folder"
 }
 
 # Layout units to pixels (15 to one), as the game converts them.

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -30,11 +31,23 @@ DataCopy::DataCopy(const QString& dataTree, const QString& folderName)
     // A game started in the build's tree may have left its settings: every test starts as the
     // first start of the program does.
     QFile::remove(m_dir.filePath(QStringLiteral("KXX/KX_Start.ini")));
-    m_valid = rc == 0 && QDir::setCurrent(m_dir.path());
+    m_previousDataHome = qgetenv("XDG_DATA_HOME");
+    m_valid = rc == 0 && m_userData.isValid() &&
+              qputenv("XDG_DATA_HOME", QFile::encodeName(m_userData.path())) &&
+              QDir::setCurrent(m_dir.path());
 }
 
 DataCopy::~DataCopy() {
     QDir::setCurrent(m_previous);
+    if (m_previousDataHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", m_previousDataHome);
+}
+
+QString DataCopy::userFile(const QString& relative) const {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') +
+           relative;
 }
 
 void clickWidget(QWidget* widget) {

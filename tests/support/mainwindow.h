@@ -22,7 +22,8 @@ bool useOffscreenScreen(const char* screenFile);
 // A copy of the generated data tree in a temporary folder, made the working directory for the
 // lifetime of the object (the game writes its settings there, never into the build tree).
 // Without KX_Start.ini, as at the first start. `folderName` starts the temporary folder's name
-// (blanks and umlauts allowed).
+// (blanks and umlauts allowed). $XDG_DATA_HOME points into an empty folder of its own for as
+// long, so the game's user folder holds no own pictures of whoever runs the tests.
 class DataCopy {
 public:
     explicit DataCopy(const QString& dataTree, // KLAPPIX_DATA_DIR
@@ -31,10 +32,14 @@ public:
     bool isValid() const { return m_valid; }
     QString path() const { return m_dir.path(); }
     QString file(const QString& relative) const { return m_dir.filePath(relative); }
+    // Below the game's user folder ($XDG_DATA_HOME/<application name>/), which need not exist.
+    QString userFile(const QString& relative) const;
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_userData;
     QString m_previous;
+    QByteArray m_previousDataHome;
     bool m_valid = false;
 };
 

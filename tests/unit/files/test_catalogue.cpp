@@ -1,5 +1,6 @@
 #include "files/catalogue.h"
 #include "files/namelist.h"
+#include "files/records.h"
 #include "files/settings.h"
 #include "filesupport.h"
 
@@ -77,6 +78,12 @@ private slots:
     void pictureSet();
     void pictureSetDamaged_data();
     void pictureSetDamaged();
+    void ownFolders_data();
+    void ownFolders();
+    void ownCounts_data();
+    void ownCounts();
+    void handEditedEncodings_data();
+    void handEditedEncodings();
 };
 
 void TestCatalogue::paddedNumbers_data() {
@@ -457,10 +464,6 @@ void TestCatalogue::privatePicturesNotThere() {
     const GameState before = state;
     state.privateGroupCount = 5;
 
-    if (QByteArray(QTest::currentDataTag()) == "binary garbage") {
-        readPrivatePictures(state); // may read something; must not crash
-        return;
-    }
     QVERIFY(!readPrivatePictures(state));
     QCOMPARE(state.privateGroupCount, qint16(0));
     QCOMPARE(state.groupCount, before.groupCount);
@@ -523,13 +526,144 @@ void TestCatalogue::pictureSetDamaged() {
     if (!bytes.isEmpty())
         program.write(QStringLiteral("x.kxd"), bytes);
     state.setFilePath = program.path(QStringLiteral("x.kxd"));
-    if (QByteArray(QTest::currentDataTag()) == "binary garbage") {
-        readPictureSet(state);
-    } else {
-        QVERIFY(!readPictureSet(state));
-    }
+    QVERIFY(!readPictureSet(state));
     QCOMPARE(state.groupCount, qint16(1));
     QCOMPARE(state.groupFolder.size(), 2);
+}
+
+namespace {
+
+// What a family's own group reads as: a Private.dat listing it as its one group and a picture set
+// naming it, both from the same fields. null: the reader refused the file.
+struct OwnGroupRead {
+    QString privateFolder; // groupFolder(1) after readPrivatePictures
+    QString setFolder;     // setFolder after readPictureSet
+};
+
+OwnGroupRead readOwnGroup(const QString& folderField, const QString& jokers,
+                          const QString& pictures, bool utf8 = false) {
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    const auto bytes = [utf8](const QStringList& lines) {
+        const QByteArray cp1252 = recordLines(lines);
+        return utf8 ? Cp1252::decode(cp1252).toUtf8() : cp1252;
+    };
+    program.write(QStringLiteral("Private.dat"),
+                  bytes({"T:Privat", "T:x", "N:1", "T:P1", folderField, jokers, pictures}));
+    program.write(QStringLiteral("Sets/set.kxd"),
+                  bytes({"T:Bilder", folderField, jokers, pictures, "N:1"}));
+    OwnGroupRead read;
+    if (readPrivatePictures(state))
+        read.privateFolder = state.groupFolder[1];
+    state.setFilePath = program.path(QStringLiteral("Sets/set.kxd"));
+    state.setFolderPath = program.path(QStringLiteral("Sets/"));
+    if (readPictureSet(state))
+        read.setFolder = state.setFolder;
+    return read;
+}
+
+} // namespace
+
+// Folders in Private.dat and picture sets lie below PRI/ and the set's folder, never elsewhere;
+// a file naming one outside is refused whole (Private.dat like a damaged one).
+void TestCatalogue::ownFolders_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("folder"); // as read, with slashes; empty: refused
+    QTest::newRow("plain") << "T:Tiere"
+                           << "Tiere";
+    QTest::newRow("below a folder") << "T:Ferien/Meer"
+                                    << "Ferien/Meer";
+    QTest::newRow("Windows separators") << "T:Ferien\\Meer"
+                                        << "Ferien/Meer";
+    QTest::newRow("colon inside a name") << "T:Urlaub: Meer"
+                                         << "Urlaub: Meer";
+    QTest::newRow("three dots are a name") << "T:..."
+                                           << "...";
+    QTest::newRow("parent") << "T:.."
+                            << "";
+    QTest::newRow("parents") << "T:../.."
+                             << "";
+    QTest::newRow("parents, Windows separators") << "T:..\\..\\KXX"
+                                                 << "";
+    QTest::newRow("parent further down") << "T:Tiere/../../KXX"
+                                         << "";
+    QTest::newRow("absolute") << "T:/etc"
+                              << "";
+    QTest::newRow("network share") << "T:\\\\server\\bilder"
+                                   << "";
+    QTest::newRow("drive letter") << "T:C:\\Bilder"
+                                  << "";
+    QTest::newRow("drive letter without separator") << "T:d:Bilder"
+                                                    << "";
+    QTest::newRow("empty") << "T:"
+                           << "";
+    QTest::newRow("blank") << "T: "
+                           << "";
+    QTest::newRow("only the folder itself") << "T:./"
+                                            << "";
+}
+
+void TestCatalogue::ownFolders() {
+    QFETCH(QString, field);
+    QFETCH(QString, folder);
+    const OwnGroupRead read = readOwnGroup(field, QStringLiteral("N:2"), QStringLiteral("N:30"));
+    if (folder.isEmpty()) {
+        QCOMPARE(read.privateFolder, QString());
+        QCOMPARE(read.setFolder, QString());
+        return;
+    }
+    QCOMPARE(read.privateFolder, QStringLiteral("PRI/") + folder + QLatin1Char('/'));
+    QCOMPARE(read.setFolder, folder + QLatin1Char('/'));
+}
+
+// The counts of a family's group: numbers, at least one picture, no negative number of jokers.
+void TestCatalogue::ownCounts_data() {
+    QTest::addColumn<QString>("jokers");
+    QTest::addColumn<QString>("pictures");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("good") << "N:2"
+                          << "N:30" << true;
+    QTest::newRow("no jokers") << "N:0"
+                               << "N:30" << true;
+    QTest::newRow("one picture") << "N:0"
+                                 << "N:1" << true;
+    QTest::newRow("joker count no number") << "T:zwei"
+                                           << "N:30" << false;
+    QTest::newRow("picture count no number") << "N:2"
+                                             << "T:dreißig" << false;
+    QTest::newRow("picture count empty") << "N:2"
+                                         << "T:" << false;
+    QTest::newRow("no pictures") << "N:2"
+                                 << "N:0" << false;
+    QTest::newRow("negative pictures") << "N:2"
+                                       << "N:-30" << false;
+    QTest::newRow("negative jokers") << "N:-1"
+                                     << "N:30" << false;
+}
+
+void TestCatalogue::ownCounts() {
+    QFETCH(QString, jokers);
+    QFETCH(QString, pictures);
+    QFETCH(bool, read);
+    const OwnGroupRead got = readOwnGroup(QStringLiteral("T:Tiere"), jokers, pictures);
+    QCOMPARE(got.privateFolder, read ? QStringLiteral("PRI/Tiere/") : QString());
+    QCOMPARE(got.setFolder, read ? QStringLiteral("Tiere/") : QString());
+}
+
+// Both files come from a family's editor: UTF-8 or Windows-1252, the same folder either way.
+void TestCatalogue::handEditedEncodings_data() {
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("Windows-1252") << false;
+    QTest::newRow("UTF-8") << true;
+}
+
+void TestCatalogue::handEditedEncodings() {
+    QFETCH(bool, utf8);
+    const OwnGroupRead read = readOwnGroup(QStringLiteral("T:Großeltern"), QStringLiteral("N:2"),
+                                           QStringLiteral("N:30"), utf8);
+    QCOMPARE(read.privateFolder, QStringLiteral("PRI/Großeltern/"));
+    QCOMPARE(read.setFolder, QStringLiteral("Großeltern/"));
 }
 
 QTEST_GUILESS_MAIN(TestCatalogue)

@@ -1,7 +1,6 @@
 #include "files/catalogue.h"
 #include "files/datafolders.h"
 #include "files/namelist.h"
-#include "files/pathresolver.h"
 #include "files/picturefiles.h"
 #include "files/records.h"
 #include "files/settings.h"
@@ -11,7 +10,8 @@
 
 #include <unistd.h>
 
-// An installed data tree with a user folder laid over it: lookups, writes and listings.
+// The data tree and the user folder beside it: where lookups, writes and listings go, for a
+// build-folder run (writable tree) and an installed or read-only one.
 class TestDataFolders : public QObject {
     Q_OBJECT
 
@@ -22,7 +22,9 @@ private slots:
     void readOnlyWorkingTree();
     void lookup_data();
     void lookup();
-    void writesGoToTheUserFolder();
+    void writes_data();
+    void writes();
+    void privateGroupAndSetFromTheUserFolder_data();
     void privateGroupAndSetFromTheUserFolder();
     void entriesOfBothFolders();
 };
@@ -31,7 +33,7 @@ void TestDataFolders::locate_data() {
     QTest::addColumn<bool>("installed");  // prefix/share/superklappix holds KXX
     QTest::addColumn<bool>("emptyShare"); // prefix/share/superklappix without KXX
     QTest::addColumn<QString>("tree");    // "prefix" or "work"
-    QTest::addColumn<bool>("userFolder"); // the user folder is laid over the tree
+    QTest::addColumn<bool>("readOnly");   // the settings go to the user folder
     QTest::newRow("build folder") << false << false << "work" << false;
     QTest::newRow("installed") << true << false << "prefix" << true;
     QTest::newRow("share without a tree") << false << true << "work" << false;
@@ -41,7 +43,7 @@ void TestDataFolders::locate() {
     QFETCH(bool, installed);
     QFETCH(bool, emptyShare);
     QFETCH(QString, tree);
-    QFETCH(bool, userFolder);
+    QFETCH(bool, readOnly);
     TempProgram place;
     place.makeDir(QStringLiteral("prefix/bin"));
     place.makeDir(QStringLiteral("work/KXX"));
@@ -57,7 +59,9 @@ void TestDataFolders::locate() {
                                  ? place.path(QStringLiteral("prefix/share/superklappix/"))
                                  : place.path(QStringLiteral("work/"));
     QCOMPARE(folders.tree, expected);
-    QCOMPARE(folders.user, userFolder ? user + QLatin1Char('/') : QString());
+    // Own pictures live in the user folder for every way of running.
+    QCOMPARE(folders.user, user + QLatin1Char('/'));
+    QCOMPARE(folders.treeReadOnly, readOnly);
 }
 
 void TestDataFolders::readOnlyWorkingTree() {
@@ -73,67 +77,108 @@ void TestDataFolders::readOnlyWorkingTree() {
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(folders.tree, place.path(QStringLiteral("work/")));
     QCOMPARE(folders.user, place.path(QStringLiteral("home/")));
+    QVERIFY(folders.treeReadOnly);
 }
 
 void TestDataFolders::lookup_data() {
-    QTest::addColumn<bool>("overlay");     // the user folder is in force
+    QTest::addColumn<QString>("run");      // "installed", "build folder" or "no user folder"
     QTest::addColumn<QString>("asked");    // below the tree
     QTest::addColumn<QString>("expected"); // "tree/..." or "user/..."; "=" for unchanged
-    QTest::newRow("tree only") << true << "KXX/Gra/Mibo.jpg"
-                               << "tree/KXX/Gra/Mibo.jpg";
-    QTest::newRow("tree only, other case") << true << "kxx/gra/MIBO.jpg"
-                                           << "tree/KXX/Gra/Mibo.jpg";
-    QTest::newRow("user only") << true << "PRI/Meins/K0001.jpg"
-                               << "user/PRI/Meins/K0001.jpg";
-    QTest::newRow("user only, other case") << true << "pri/MEINS/k0001.JPG"
-                                           << "user/PRI/Meins/K0001.jpg";
-    QTest::newRow("user wins") << true << "Private.dat"
-                               << "user/Private.dat";
-    QTest::newRow("user wins, spelt otherwise there") << true << "KXX/Gra/Titel.jpg"
-                                                      << "user/kxx/gra/TITEL.JPG";
-    QTest::newRow("missing in both") << true << "KXX/None.jpg"
-                                     << "=";
-    QTest::newRow("build folder: user ignored") << false << "Private.dat"
-                                                << "tree/Private.dat";
-    QTest::newRow("build folder: user only missing") << false << "PRI/Meins/K0001.jpg"
-                                                     << "=";
+    // Own pictures: the user folder first, however the game is run.
+    const char* const ownRows[][3] = {
+        {"tree only", "KXX/Gra/Mibo.jpg", "tree/KXX/Gra/Mibo.jpg"},
+        {"tree only, other case", "kxx/gra/MIBO.jpg", "tree/KXX/Gra/Mibo.jpg"},
+        {"own group, user only", "PRI/Meins/K0001.jpg", "user/PRI/Meins/K0001.jpg"},
+        {"own group, user only, other case", "pri/MEINS/k0001.JPG", "user/PRI/Meins/K0001.jpg"},
+        {"own group list, user wins", "Private.dat", "user/Private.dat"},
+        {"own group list, other case", "PRIVATE.DAT", "user/Private.dat"},
+        {"set, user wins", "DLO/Zoo.kxd", "user/dlo/zoo.KXD"},
+        {"set, tree only", "DLO/Bauernhof.kxd", "tree/DLO/Bauernhof.kxd"},
+        {"missing in both", "KXX/None.jpg", "="},
+    };
+    for (const char* run : {"installed", "build folder"}) {
+        for (const auto& [name, asked, expected] : ownRows)
+            QTest::addRow("%s: %s", run, name) << run << asked << expected;
+    }
+    // The game's own files: the user's copy only when the tree is read-only.
+    QTest::newRow("installed: game file, user wins") << "installed"
+                                                     << "KXX/Gra/Titel.jpg"
+                                                     << "user/kxx/gra/TITEL.JPG";
+    QTest::newRow("installed: settings, user wins") << "installed"
+                                                    << "KXX/KX_Start.ini"
+                                                    << "user/kxx/KX_Start.ini";
+    QTest::newRow("build folder: game file from the tree") << "build folder"
+                                                           << "KXX/Gra/Titel.jpg"
+                                                           << "tree/KXX/Gra/Titel.jpg";
+    QTest::newRow("build folder: settings from the tree") << "build folder"
+                                                          << "KXX/KX_Start.ini"
+                                                          << "tree/KXX/KX_Start.ini";
+    QTest::newRow("build folder: a folder named like the list") << "build folder"
+                                                                << "KXX/Private.dat"
+                                                                << "=";
+    QTest::newRow("no user folder: own group list from the tree") << "no user folder"
+                                                                  << "Private.dat"
+                                                                  << "tree/Private.dat";
 }
 
 void TestDataFolders::lookup() {
-    QFETCH(bool, overlay);
+    QFETCH(QString, run);
     QFETCH(QString, asked);
     QFETCH(QString, expected);
     TempProgram place;
     place.write(QStringLiteral("tree/KXX/Gra/Mibo.jpg"), "tree");
     place.write(QStringLiteral("tree/KXX/Gra/Titel.jpg"), "tree");
+    place.write(QStringLiteral("tree/KXX/KX_Start.ini"), "tree");
     place.write(QStringLiteral("tree/Private.dat"), "tree");
+    place.write(QStringLiteral("tree/DLO/Zoo.kxd"), "tree");
+    place.write(QStringLiteral("tree/DLO/Bauernhof.kxd"), "tree");
     place.write(QStringLiteral("user/Private.dat"), "user");
+    place.write(QStringLiteral("user/kxx/Private.dat"), "user");
     place.write(QStringLiteral("user/PRI/Meins/K0001.jpg"), "user");
+    place.write(QStringLiteral("user/dlo/zoo.KXD"), "user");
     place.write(QStringLiteral("user/kxx/gra/TITEL.JPG"), "user");
-    useDataFolders({place.path(QStringLiteral("tree/")),
-                    overlay ? place.path(QStringLiteral("user/")) : QString()});
+    place.write(QStringLiteral("user/kxx/KX_Start.ini"), "user");
+    useDataFolders(
+        {place.path(QStringLiteral("tree/")),
+         run == QLatin1String("no user folder") ? QString() : place.path(QStringLiteral("user/")),
+         run == QLatin1String("installed")});
     const QString input = place.path(QStringLiteral("tree/") + asked);
-    QCOMPARE(resolvePath(input), expected == QLatin1String("=") ? input : place.path(expected));
+    QCOMPARE(findInDataFolders(input),
+             expected == QLatin1String("=") ? input : place.path(expected));
 }
 
-void TestDataFolders::writesGoToTheUserFolder() {
+// The settings and name lists stay where the game can write them: the tree of a build-folder run
+// even with a user folder beside it, the user folder for a read-only tree.
+void TestDataFolders::writes_data() {
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("written"); // the folder that takes KXX/
+    QTest::newRow("build folder") << false << "tree";
+    QTest::newRow("installed") << true << "user";
+}
+
+void TestDataFolders::writes() {
+    QFETCH(bool, readOnly);
+    QFETCH(QString, written);
+    const QString other = written == QLatin1String("tree") ? "user" : "tree";
     TempProgram place;
     place.makeDir(QStringLiteral("tree/KXX"));
+    place.makeDir(QStringLiteral("user"));
     GameState state;
     state.startDir = place.path(QStringLiteral("tree"));
     deriveFolders(state);
-    useDataFolders({state.programDir, place.path(QStringLiteral("user/"))});
+    useDataFolders({state.programDir, place.path(QStringLiteral("user/")), readOnly});
     state.language = QStringLiteral("NL");
     state.nameListFile = QStringLiteral("skx_names3.dat");
     state.nameSlots[1] = QStringLiteral("Oma");
 
     QVERIFY(writeStartSettings(state));
     QVERIFY(writeNameList(state));
-    QVERIFY(place.exists(QStringLiteral("user/KXX/KX_Start.ini")));
-    QVERIFY(place.exists(QStringLiteral("user/KXX/skx_names3.dat")));
-    QVERIFY(QDir(place.path(QStringLiteral("tree/KXX"))).isEmpty());
+    QVERIFY(place.exists(written + QStringLiteral("/KXX/KX_Start.ini")));
+    QVERIFY(place.exists(written + QStringLiteral("/KXX/skx_names3.dat")));
+    QVERIFY(!place.exists(other + QStringLiteral("/KXX/KX_Start.ini")));
+    QVERIFY(!place.exists(other + QStringLiteral("/KXX/skx_names3.dat")));
 
-    // Read back through the same paths: the user's files are the ones in force.
+    // Read back through the same paths: the files written are the ones in force.
     GameState again;
     again.startDir = state.startDir;
     deriveFolders(again);
@@ -142,6 +187,8 @@ void TestDataFolders::writesGoToTheUserFolder() {
     QCOMPARE(again.nameListFile, QStringLiteral("skx_names3.dat"));
     QVERIFY(readNameList(again));
     QCOMPARE(again.nameSlots[1], QStringLiteral("Oma"));
+    if (!readOnly)
+        return;
 
     // A user folder spelt otherwise on disk is written in place, not beside a second copy.
     place.remove(QStringLiteral("user/KXX"));
@@ -151,7 +198,15 @@ void TestDataFolders::writesGoToTheUserFolder() {
     QVERIFY(!place.exists(QStringLiteral("user/KXX")));
 }
 
+// A family's group and set in the user folder come before the tree's, however the game is run.
+void TestDataFolders::privateGroupAndSetFromTheUserFolder_data() {
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("build folder") << false;
+    QTest::newRow("installed") << true;
+}
+
 void TestDataFolders::privateGroupAndSetFromTheUserFolder() {
+    QFETCH(bool, readOnly);
     TempProgram place;
     place.write(
         QStringLiteral("tree/Private.dat"),
@@ -159,6 +214,8 @@ void TestDataFolders::privateGroupAndSetFromTheUserFolder() {
                      QStringLiteral("N:1"), QStringLiteral("T:Familie"),
                      QStringLiteral("T:Familie"), QStringLiteral("N:4"), QStringLiteral("N:52")}));
     place.write(QStringLiteral("tree/PRI/Familie/K0001.jpg"), "tree");
+    place.write(QStringLiteral("tree/PRI/Oma/K0001.jpg"), "tree");
+    place.write(QStringLiteral("tree/DLO/Zoo/K0007.jpg"), "tree");
     place.write(
         QStringLiteral("user/Private.dat"),
         recordLines({QStringLiteral("T:ours"), QStringLiteral("T:[Anzahl]"), QStringLiteral("N:1"),
@@ -173,7 +230,7 @@ void TestDataFolders::privateGroupAndSetFromTheUserFolder() {
     GameState state;
     state.startDir = place.path(QStringLiteral("tree"));
     deriveFolders(state);
-    useDataFolders({state.programDir, place.path(QStringLiteral("user/"))});
+    useDataFolders({state.programDir, place.path(QStringLiteral("user/")), readOnly});
 
     QVERIFY(readPrivatePictures(state));
     QCOMPARE(state.groupFolder[1], QStringLiteral("PRI/Oma/"));
@@ -182,6 +239,7 @@ void TestDataFolders::privateGroupAndSetFromTheUserFolder() {
 
     state.setFilePath = state.programDir + QStringLiteral("DLO/Zoo.kxd");
     QVERIFY(readPictureSet(state));
+    QCOMPARE(state.catalogueType, qint16(2));
     state.catalogueSource = CatalogueSource::PictureSet;
     state.setFolderPath = state.programDir + QStringLiteral("DLO/");
     QCOMPARE(groupPictureFile(state, 1, QStringLiteral("K0000"), 7),
@@ -194,15 +252,31 @@ void TestDataFolders::entriesOfBothFolders() {
     place.write(QStringLiteral("tree/DLO/Zoo.kxd"), "tree");
     place.makeDir(QStringLiteral("tree/DLO/Bauernhof"));
     place.write(QStringLiteral("user/dlo/ZOO.KXD"), "user");
-    place.write(QStringLiteral("user/dlo/Garten.kxd"), "user");
-    useDataFolders({place.path(QStringLiteral("tree/")), place.path(QStringLiteral("user/"))});
-    QCOMPARE(dataFolderEntries(QStringLiteral("DLO/"), {QStringLiteral("*.kxd")}),
-             QStringList({QStringLiteral("Garten.kxd"), QStringLiteral("ZOO.KXD"),
-                          QStringLiteral("Bauernhof.kxd")}));
-    useDataFolders({place.path(QStringLiteral("tree/")), QString()});
-    QCOMPARE(dataFolderEntries(QStringLiteral("DLO/")),
-             QStringList({QStringLiteral("Bauernhof"), QStringLiteral("Bauernhof.kxd"),
-                          QStringLiteral("Zoo.kxd")}));
+    place.write(QStringLiteral("user/dlo/garten.kxd"), "user");
+    place.write(QStringLiteral("user/KXX/skx_names1.dat"), "user");
+    place.write(QStringLiteral("tree/KXX/skx_names2.dat"), "tree");
+    const QString tree = place.path(QStringLiteral("tree/"));
+    const QString user = place.path(QStringLiteral("user/"));
+    const QStringList sets{user + "dlo/garten.kxd", user + "dlo/ZOO.KXD",
+                           tree + "DLO/Bauernhof.kxd"};
+    for (const bool readOnly : {false, true}) {
+        useDataFolders({tree, user, readOnly});
+        QCOMPARE(dataFolderCopies(QStringLiteral("DLO/")),
+                 QStringList({user + "dlo/", tree + "DLO/"}));
+        QCOMPARE(dataFolderEntries(QStringLiteral("DLO/"), {QStringLiteral("*.kxd")}), sets);
+        QCOMPARE(dataFolderEntries(QStringLiteral("DLO/"), {}, QDir::Dirs),
+                 QStringList({tree + "DLO/Bauernhof"}));
+    }
+    // The game's own folders list the user's copy only when the tree is read-only.
+    useDataFolders({tree, user, false});
+    QCOMPARE(dataFolderEntries(QStringLiteral("KXX/")), QStringList({tree + "KXX/skx_names2.dat"}));
+    useDataFolders({tree, user, true});
+    QCOMPARE(dataFolderEntries(QStringLiteral("KXX/")),
+             QStringList({user + "KXX/skx_names1.dat", tree + "KXX/skx_names2.dat"}));
+    useDataFolders({tree, QString(), false});
+    QCOMPARE(
+        dataFolderEntries(QStringLiteral("DLO/")),
+        QStringList({tree + "DLO/Bauernhof", tree + "DLO/Bauernhof.kxd", tree + "DLO/Zoo.kxd"}));
 }
 
 QTEST_GUILESS_MAIN(TestDataFolders)

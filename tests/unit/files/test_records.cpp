@@ -13,6 +13,8 @@ class TestRecords : public QObject {
 private slots:
     void reader_data();
     void reader();
+    void handEditedFiles_data();
+    void handEditedFiles();
     void everyByteRoundTrips();
     void encodesWhatTheCodePageHolds_data();
     void encodesWhatTheCodePageHolds();
@@ -97,6 +99,61 @@ void TestRecords::reader() {
     }
     QCOMPARE(got, expected);
     QCOMPARE(in.failed(), expected.contains(QStringLiteral("!")));
+}
+
+// One quoted field read by the reader of hand-edited files and by the one of the game's own
+// files, which stay Windows-1252 whatever they hold.
+void TestRecords::handEditedFiles_data() {
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("handEdited");
+    QTest::addColumn<QString>("gameFile");
+    const QString grossEltern = QString::fromUtf8("Großeltern");
+    QTest::newRow("UTF-8") << QByteArray("\"Gro\xC3\x9F"
+                                         "eltern\"\r\n")
+                           << grossEltern << QString::fromUtf8("GroÃŸeltern");
+    QTest::newRow("UTF-8 with byte-order mark")
+        << QByteArray("\xEF\xBB\xBF\"Gro\xC3\x9F"
+                      "eltern\"\r\n")
+        << grossEltern << QString::fromUtf8("ï»¿\"GroÃŸeltern\"");
+    QTest::newRow("Windows-1252") << QByteArray("\"Gro\xDF"
+                                                "eltern\"\r\n")
+                                  << grossEltern << grossEltern;
+    QTest::newRow("byte-order mark, then Windows-1252")
+        << QByteArray("\xEF\xBB\xBF\"Gro\xDF"
+                      "eltern\"\r\n")
+        << grossEltern << QString::fromUtf8("ï»¿\"Großeltern\"");
+    // One fault anywhere makes the whole file Windows-1252, the good sequence included.
+    QTest::newRow("UTF-8 and Windows-1252 mixed")
+        << QByteArray("\"M\xC3\xBCller, Gro\xDF"
+                      "eltern\"")
+        << QString::fromUtf8("MÃ¼ller, Großeltern") << QString::fromUtf8("MÃ¼ller, Großeltern");
+    QTest::newRow("UTF-8 cut at the end")
+        << QByteArray("\"Gro\xC3") << QString::fromUtf8("GroÃ") << QString::fromUtf8("GroÃ");
+    QTest::newRow("overlong form")
+        << QByteArray("\"a\xC0\xAF\"") << QString::fromUtf8("aÀ¯") << QString::fromUtf8("aÀ¯");
+    QTest::newRow("encoded surrogate")
+        << QByteArray("\"\xED\xA0\x80\"") << QString::fromUtf8("í\u00A0€")
+        << QString::fromUtf8("í\u00A0€");
+    QTest::newRow("ASCII") << QByteArray("\"Oma\"") << "Oma"
+                           << "Oma";
+}
+
+void TestRecords::handEditedFiles() {
+    QFETCH(QByteArray, input);
+    QFETCH(QString, handEdited);
+    QFETCH(QString, gameFile);
+    RecordReader familyFile(input, RecordReader::Encoding::Utf8OrCp1252);
+    QCOMPARE(familyFile.text(), handEdited);
+    QVERIFY(familyFile.ok());
+    QCOMPARE(RecordReader(input).text(), gameFile);
+
+    // From disk the same, through the one lookup.
+    TempProgram program;
+    program.write(QStringLiteral("Private.dat"), input);
+    QCOMPARE(RecordReader::fromFile(program.path(QStringLiteral("private.DAT")),
+                                    RecordReader::Encoding::Utf8OrCp1252)
+                 .text(),
+             handEdited);
 }
 
 void TestRecords::everyByteRoundTrips() {

@@ -1,6 +1,7 @@
 // The picture-set window: where it opens, the files it lists, OK on a good and a damaged set,
 // the exit, and a file clicked before the folder changed.
 #include "dialogs/c1_oeffnen.h"
+#include "files/datafolders.h"
 #include "files/picturefiles.h"
 #include "platform/website.h"
 
@@ -47,6 +48,7 @@ class TestOeffnen : public QObject {
 
 private slots:
     void init();
+    void cleanup() { useDataFolders({}); }
 
     void opensOnTheGameFolder();
     void opensOnTheProgramFolderWithoutDlo();
@@ -55,6 +57,8 @@ private slots:
     void ok();
     void exitRightAfterOpening();
     void fileClickedThenFolderChanged();
+    void familySetsFromTheUserFolder_data();
+    void familySetsFromTheUserFolder();
 
 private:
     // Opens the window and runs `steps` on it while it is on screen.
@@ -188,6 +192,42 @@ void TestOeffnen::fileClickedThenFolderChanged() {
     QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(m_state.setFilePath, m_program->path(QStringLiteral("DLO/Tiere.kxd")));
     QCOMPARE(m_state.catalogueSource, CatalogueSource::PictureSet);
+}
+
+// The family's sets in the user folder come first in the game's DLO folder, the game's own after
+// them (one of the same name hidden), however the game is run; each opens from where it lies.
+void TestOeffnen::familySetsFromTheUserFolder_data() {
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("build folder") << false;
+    QTest::newRow("installed") << true;
+}
+
+void TestOeffnen::familySetsFromTheUserFolder() {
+    QFETCH(bool, readOnly);
+    TempProgram user;
+    writePictureSet(user, QStringLiteral("DLO/Zoo.kxd"),
+                    {QStringLiteral("T:Bildersatz"), QStringLiteral("T:Zoo"), QStringLiteral("N:2"),
+                     QStringLiteral("N:12"), QStringLiteral("N:1")});
+    writeGroupPictures(user, QStringLiteral("DLO/Zoo/"), {.folder = QStringLiteral("Zoo")});
+    writePictureSet(user, QStringLiteral("DLO/kurz.kxd"),
+                    {QStringLiteral("T:Bildersatz"), QStringLiteral("T:Zoo"), QStringLiteral("N:2"),
+                     QStringLiteral("N:12"), QStringLiteral("N:3")});
+    useDataFolders({m_program->path(), user.path(), readOnly});
+
+    const int result = run([&](QWidget* window) {
+        QCOMPARE(static_cast<C1_OEffnen*>(window)->folder(), user.path(QStringLiteral("DLO/")));
+        QCOMPARE(rows(window, "DateienFeld"), QStringList({"kurz.kxd", "Zoo.kxd", "Tiere.kxd"}));
+        QVERIFY(clickRow(window, "DateienFeld", QStringLiteral("Tiere.kxd")));
+        QCOMPARE(m_state.setFilePath, m_program->path(QStringLiteral("DLO/Tiere.kxd")));
+        QVERIFY(clickRow(window, "DateienFeld", QStringLiteral("Zoo.kxd")));
+        clickChild(window, QStringLiteral("OKTaste"));
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(m_state.setFilePath, user.path(QStringLiteral("DLO/Zoo.kxd")));
+    QCOMPARE(m_state.setFolderPath, user.path(QStringLiteral("DLO/")));
+    QCOMPARE(m_state.catalogueType, qint16(1));
+    QCOMPARE(groupPictureFile(m_state, 1, m_state.groupCardPrefix[1], 12),
+             user.path(QStringLiteral("DLO/Zoo/K0012.jpg")));
 }
 
 QTEST_MAIN(TestOeffnen)

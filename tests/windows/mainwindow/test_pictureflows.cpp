@@ -9,6 +9,8 @@
 #include "mainwindow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -66,6 +68,7 @@ private slots:
     void chosenGroupDealsItsFacesAndBacks();
     void afterTheNamesWindowGroupOneEverywhere();
     void privateGroupDealsOwnPictures();
+    void privateGroupFromTheUserFolder();
     void pictureSetDeals();
     void noPrivateGroupSaysWhereOwnPicturesGo();
     void newBackIsSavedAndDealt();
@@ -143,6 +146,30 @@ void TestPictureFlows::privateGroupDealsOwnPictures() {
     QVERIFY2(p->faceShown().contains(QLatin1String("/PRI/Familie/")), qPrintable(p->faceShown()));
 }
 
+// Beside a build-folder tree too, a family's own group list and pictures come from the user
+// folder, before the tree's example; the list saved by an editor in UTF-8.
+void TestPictureFlows::privateGroupFromTheUserFolder() {
+    const QString folder = QStringLiteral("Großeltern");
+    QVERIFY(QDir().mkpath(p->data.userFile(QStringLiteral("PRI"))));
+    QVERIFY(QDir().rename(p->data.file(QStringLiteral("PRI/Familie")),
+                          p->data.userFile(QStringLiteral("PRI/") + folder)));
+    QByteArray list = fileBytes(p->data.file(QStringLiteral("Private.dat")));
+    QVERIFY(list.contains("\"Familie\""));
+    list.replace("\"Familie\"", '"' + folder.toUtf8() + '"');
+    QFile user(p->data.userFile(QStringLiteral("Private.dat")));
+    QVERIFY(user.open(QIODevice::WriteOnly) && user.write(list) == list.size());
+    user.close();
+
+    p->load();
+    inNextWindow([](QWidget* chooser) { clickChild(chooser, QStringLiteral("OKTaste")); });
+    QVERIFY(clickChild(p->window.get(), QStringLiteral("PrivatButton")));
+    QCOMPARE(p->state.groupFolder[1], QStringLiteral("PRI/") + folder + QLatin1Char('/'));
+    QCOMPARE(p->state.gameRunning, qint16(-1));
+    const QString face = p->faceShown();
+    QVERIFY2(face.startsWith(p->data.userFile(QStringLiteral("PRI/") + folder + QLatin1Char('/'))),
+             qPrintable(face));
+}
+
 void TestPictureFlows::pictureSetDeals() {
     p->load();
     inNextWindow([](QWidget* window) {
@@ -177,7 +204,12 @@ void TestPictureFlows::noPrivateGroupSaysWhereOwnPicturesGo() {
     QCOMPARE(title, QStringLiteral("Keine eigenen Bilder vorhanden"));
     QVERIFY2(text.startsWith(QLatin1String("Es sind keine privaten Bilder vorhanden.")),
              qPrintable(text));
-    QVERIFY2(text.contains(p->state.programDir + QStringLiteral("PRI/")), qPrintable(text));
+    // Own pictures go into the user folder, the one place they are always read from: the data
+    // tree may be rebuilt or, installed, not writable.
+    QCOMPARE(p->state.userDataDir, p->data.userFile(QString()));
+    QVERIFY2(text.contains(p->data.userFile(QStringLiteral("PRI/"))), qPrintable(text));
+    QVERIFY2(text.contains(p->data.userFile(QStringLiteral("Private.dat"))), qPrintable(text));
+    QVERIFY2(!text.contains(p->state.programDir), qPrintable(text));
     QCOMPARE(p->window->openedWindows(), before);
     QCOMPARE(p->state.gameRunning, qint16(0));
 }
