@@ -91,10 +91,7 @@ void showNoPrivateGroupNotice(const WindowContext& context) {
     const QString language =
         languageColumn(context.state.language) < 0 ? QStringLiteral("E") : context.state.language;
     const QString text = pickText(MainText::noPrivateText, language).trimmed() +
-                         QStringLiteral("\n\n") +
-                         pickText(MainText::noPrivateHint, language)
-                             .arg(context.state.programDir + QStringLiteral("PRI/"),
-                                  context.state.programDir + QStringLiteral("Private.dat"));
+                         QStringLiteral("\n\n") + pickText(MainText::noPrivateHint, language);
     QMessageBox box(QMessageBox::Information, pickText(MainText::noPrivateTitle, language), text,
                     QMessageBox::Ok, context.parent);
     box.setObjectName(QStringLiteral("KeinePrivatenBilder"));

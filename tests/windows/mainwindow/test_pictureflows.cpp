@@ -146,7 +146,10 @@ void TestPictureFlows::noPrivateGroupSaysWhereOwnPicturesGo() {
     QCOMPARE(title, QStringLiteral("Keine eigenen Bilder vorhanden"));
     QVERIFY2(text.startsWith(QLatin1String("Es sind keine privaten Bilder vorhanden.")),
              qPrintable(text));
-    QVERIFY2(text.contains(p->state.programDir + QStringLiteral("PRI/")), qPrintable(text));
+    // Own pictures are read from the user folder first, whatever the game's own tree holds.
+    for (const char* place :
+         {"~/.local/share/superklappix/PRI/", "~/.local/share/superklappix/Private.dat"})
+        QVERIFY2(text.contains(QLatin1String(place)), qPrintable(text));
     QCOMPARE(p->window->openedWindows(), before);
     QCOMPARE(p->state.gameRunning, qint16(0));
 }
