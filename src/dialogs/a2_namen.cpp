@@ -175,25 +175,25 @@ const WindowText texts[] = {
       "Différentes listes de noms.", "Verschillende namenlijsten."}},
     {"Text0",
      TextSlot::Caption,
-     {"Hilfe gibt es mit dem \"?\". Den Namen in das weiße Feld tippen und dann auf den Stift "
-      "links neben einem Namensfeld klicken: Der Name wird dort eingetragen. Leuchtende Felder "
-      "sind die Spieler, die mitspielen; ein Klick auf den Namen schaltet um. OK speichert und "
-      "schließt, der Pfeil speichert nur.",
-      "Click \"?\" for help. Type a name into the white box, then click the pencil left of a "
-      "field to write it there. The green (lit) fields are the players who take part: click a "
-      "name to switch. The pictures 1 to 6 load other lists. OK saves and leaves, the arrow "
-      "button only saves.",
-      "Pulse \"?\" para obtener ayuda. Escriba un nombre en la caja blanca y pulse el lápiz a la "
+     {"Hilfe gibt es mit dem \"?\". Tippt den Namen in das weiße Feld und klickt dann auf den "
+      "Stift links neben einem Namensfeld: Der Name wird dort eingetragen. Leuchtende Felder sind "
+      "die Spieler, die mitspielen; ein Klick auf den Namen schaltet um. OK speichert und "
+      "schließt, die Diskette speichert nur.",
+      "Click \"?\" for help. Type a name into the white box, then click the pencil left of a field "
+      "to write it there. The green (lit) fields are the players who take part: click a name to "
+      "switch. The pictures 1 to 6 load other lists. OK saves and leaves, the disk button only "
+      "saves.",
+      "Pulsa \"?\" para ver la ayuda. Escribe un nombre en la caja blanca y pulsa el lápiz a la "
       "izquierda de un campo para ponerlo allí. Los campos verdes (encendidos) son los jugadores "
-      "que participan: un clic en el nombre lo cambia. Las imágenes 1 a 6 cargan otras listas. "
-      "OK guarda y sale, la flecha solo guarda.",
+      "que participan: un clic en el nombre lo cambia. Las imágenes 1 a 6 cargan otras listas. OK "
+      "guarda y sale, el disquete solo guarda.",
       "Cliquez sur \"?\" pour l'aide. Tapez un nom dans la case blanche, puis cliquez sur le "
-      "crayon à gauche d'un champ pour l'y écrire. Les champs allumés sont les joueurs qui "
-      "jouent ; un clic sur le nom les change. OK enregistre et ferme, la flèche enregistre "
-      "seulement.",
+      "crayon à gauche d'un champ pour l'y écrire. Les champs allumés sont les joueurs qui jouent "
+      "; un clic sur un nom l'active ou le désactive. OK enregistre et ferme, la disquette "
+      "enregistre seulement.",
       "Klik op \"?\" voor hulp. Typ een naam in het witte vak en klik dan op het potlood links "
-      "naast een veld om hem daar in te vullen. Verlichte velden zijn de spelers die meedoen; "
-      "een klik op de naam schakelt om. OK slaat op en sluit, de pijl slaat alleen op."}},
+      "naast een veld om hem daar in te vullen. Verlichte velden zijn de spelers die meedoen; een "
+      "klik op de naam schakelt om. OK slaat op en sluit, de diskette slaat alleen op."}},
 };
 
 const DialogDescription namesWindow = {.name = "A2_Namen",

@@ -27,8 +27,6 @@ ControlSpec languageName(const char* name, int left, int top, const char* text) 
             .flags = ControlFlag::Bold};
 }
 
-const char* const SiteName = "klappix.example.org";
-
 const ControlSpec controls[] = {
     headingPicture(3975, 1095),
     {.name = "Sprachenanzeige",
@@ -65,11 +63,11 @@ const ControlSpec controls[] = {
      .top = 3360,
      .width = 2535,
      .height = 495,
-     .text = SiteName,
+     .text = "Klappix - Web",
      .fontSize = 9.75,
      .flags = ControlFlag::Bold,
      .foreground = Colors::DarkRed},
-    pictureButton("WSeiteHome", 8400, 3120, "Button11n.jpg", "Button11g.jpg", SiteName),
+    pictureButton("WSeiteHome", 8400, 3120, "Button11n.jpg", "Button11g.jpg", "Klappix - Web"),
     accentLine("Line1_1", 0, 4200, 10350, 30),
     pictureButton("Ohr", 360, 4440, "Button07g.jpg", "Button07g.jpg", "Ton ein-/ausschalten."),
     {.name = "Label3",
@@ -122,6 +120,13 @@ const LangText questionsNo = {
     "Starte mit Abfragen: Nein", "Automatic start windows: No", "Ventana de inicio automático No",
     "Fenêtre de démarrage automatique Non", "Automatisch startvenster Nee"};
 const LangText languageNames = {"Deutsch", "English", "Español", "Français", "Nederlands"};
+// What WSeiteHome opens: the home page of the site that ships with the game.
+const LangText siteName = {"Webseite des Spiels", "The game's web site", "Web del juego",
+                           "Site web du jeu", "Website van het spel"};
+const LangText siteTip = {
+    " Die Startseite der Webseite des Spiels ", " The home page of the game's web site ",
+    " La página de inicio de la web del juego ", " La page d'accueil du site web du jeu ",
+    " De startpagina van de website van het spel "};
 
 // What a language switch sets at once, besides the rules caption, the heading and the name.
 const WindowText languageTexts[] = {
@@ -131,6 +136,8 @@ const WindowText languageTexts[] = {
     {"Ohr", TextSlot::Tooltip, earTip},
     {"Command2", TextSlot::Caption, rulesCaption},
     {"Sprachenanzeige", TextSlot::Caption, languageNames},
+    {"Label1_5", TextSlot::Caption, siteName},
+    {"WSeiteHome", TextSlot::Tooltip, siteTip},
 };
 
 // The texts are set by the language switch, which runs while the window opens.

@@ -119,20 +119,20 @@ const WindowText texts[] = {
       " Vorige kaart "}},
     {"Text1",
      TextSlot::Caption,
-     {"Kleine Pfeile: eine Karte zurück oder vor. Große Pfeile: schneller, in Fünferschritten. "
-      "Zum Schluss 'OK' klicken. Die gewählte Rückseite wird gespeichert und erscheint von selbst "
-      "in jedem neuen Spiel, bis sie wieder geändert wird.",
+     {"Die Pfeiltasten blättern um 1, 5 oder 10 Karten zurück oder vor; die Zahl steht auf der "
+      "Taste. Zum Schluss 'OK' klicken. Die gewählte Rückseite wird gespeichert und erscheint von "
+      "selbst in jedem neuen Spiel, bis sie wieder geändert wird.",
       "Small arrows: Go 1 card back or forward.  Larg arrow: Faster, in steps of 5. 'OK' when "
       "finished. This picture for the cards backside will be saved and reused automatically. ",
-      "Flechas pequeñas: un naipe atrás o adelante. Flechas grandes: más rápido, de cinco en "
-      "cinco. Al terminar, 'OK'. El reverso elegido se guarda y aparece solo en cada juego nuevo "
-      "hasta que se cambie otra vez.",
-      "Petites flèches : une carte en arrière ou en avant. Grandes flèches : plus vite, de cinq "
-      "en cinq. Pour finir, 'OK'. Le dos choisi est enregistré et revient tout seul à chaque "
-      "nouveau jeu, jusqu'à ce qu'il soit changé.",
-      "Kleine pijlen: één kaart terug of vooruit. Grote pijlen: sneller, in stappen van vijf. "
-      "Klik tot slot op 'OK'. De gekozen achterkant wordt bewaard en komt vanzelf terug in elk "
-      "nieuw spel, tot hij weer veranderd wordt."}},
+      "Las flechas retroceden o avanzan de 1 en 1, de 5 en 5 o de 10 en 10 naipes; el número está "
+      "en el botón. Al terminar, pulsa 'OK'. El reverso elegido se guarda y aparece solo en cada "
+      "partida nueva hasta que lo cambies.",
+      "Les flèches reculent ou avancent de 1, 5 ou 10 cartes ; le nombre est écrit sur le bouton. "
+      "Pour finir, cliquez sur 'OK'. Le dos choisi est enregistré et revient tout seul à chaque "
+      "nouvelle partie, jusqu'à ce que vous le changiez.",
+      "De pijlen gaan 1, 5 of 10 kaarten terug of vooruit; het getal staat op de knop. Klik tot "
+      "slot op 'OK'. De gekozen achterkant wordt bewaard en komt vanzelf terug in elk nieuw spel, "
+      "tot je hem weer verandert."}},
 };
 
 const LangText exitTip = {" Verlassen", " Exit ", " abandonar ", " Quitter", " Exit"};

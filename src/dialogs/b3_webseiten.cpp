@@ -32,10 +32,10 @@ constexpr WebLink links[B3_Webseiten::LinkCount] = {
     {2640, Colors::Accent, "help", true, "Hilfe / Help / Ayuda / Aide", " Alle Fenster, eigene Bilder und Bildersätze "},
     {3120, Colors::Accent, "gallery", false, "Galerie der Kartenbilder / Gallery", " Bilder aus den Bildergruppen des Spiels "},
     {3600, Colors::Accent, "rules", true, "Spielregeln / Rules / Reglas / Règles", " Die Spielregeln als Webseite "},
-    {4080, Colors::Accent, "licence", false, "Freie Software: die Lizenz / Licence", " Kostenlos und nicht zu verkaufen "},
-    {4560, Colors::Black, "thanks", true, "Danke sagen: 10 Euro", " Das Spiel ist kostenlos – so kann man Danke sagen "},
-    {5040, Colors::Black, "thanks", true, "Danke sagen: 15 Euro", " Das Spiel ist kostenlos – so kann man Danke sagen "},
-    {5520, Colors::Black, "thanks", true, "Danke sagen: 20 Euro", " Das Spiel ist kostenlos – so kann man Danke sagen "},
+    {4080, Colors::Accent, "licence", false, "Freie Software: die Lizenz / Licence", " GNU GPL, Version 3 oder später / version 3 or later "},
+    {4560, Colors::Black, "thanks", true, "Danke sagen: 10 Euro", " Das Spiel ist kostenlos – so könnt ihr Danke sagen "},
+    {5040, Colors::Black, "thanks", true, "Danke sagen: 15 Euro", " Das Spiel ist kostenlos – so könnt ihr Danke sagen "},
+    {5520, Colors::Black, "thanks", true, "Danke sagen: 20 Euro", " Das Spiel ist kostenlos – so könnt ihr Danke sagen "},
 };
 // clang-format on
 
@@ -129,13 +129,8 @@ QString B3_Webseiten::linkTarget(const GameState& state, int index) {
     if (index < 0 || index >= LinkCount)
         return QString();
     const WebLink& link = links[index];
-    QString page = QString::fromUtf8(link.page);
-    if (link.perLanguage) {
-        // The pages exist in the five languages; an unknown code gets the German one.
-        const QString suffix = languageSuffix(state.language);
-        page += QLatin1Char('-') + (suffix.isEmpty() ? QStringLiteral("de") : suffix);
-    }
-    return webPage(state, page);
+    const QString page = QString::fromUtf8(link.page);
+    return link.perLanguage ? webPageInLanguage(state, page) : webPage(state, page);
 }
 
 void B3_Webseiten::openLink(int index) {

@@ -82,27 +82,26 @@ const ControlSpec controls[] = {
 const WindowText texts[] = {
     {"Label1",
      TextSlot::Caption,
-     {"Das Feld in der Mitte zeigt die Bildersätze (Dateien mit der Endung .kxd), die sich "
-      "öffnen lassen. Öffnet man einen, spielt das Spiel mit seinen Bildern. Das klappt nur, "
-      "wenn solche Bildersätze – sie stehen auf der Webseite des Spiels zum Herunterladen "
-      "bereit – an die richtige Stelle kopiert wurden, am besten in den Ordner DLO des Spiels. "
-      "Mehr dazu auf der Webseite.",
+     {"Das Feld in der Mitte zeigt die Bildersätze (Dateien mit der Endung .kxd), die sich öffnen "
+      "lassen. Öffnet ihr einen, spielt das Spiel mit seinen Bildern. Das klappt nur, wenn solche "
+      "Bildersätze an die richtige Stelle kopiert wurden, am besten in den Ordner DLO des Spiels. "
+      "Wie ein Bildersatz aufgebaut ist, steht auf der Hilfeseite des Spiels.",
       "The box in the middle lists the picture sets (files ending in .kxd) that can be opened. "
-      "Opening one lets the game play with its pictures. This only works once such sets – they "
-      "can be downloaded from the game's web site – have been copied to the right place, best "
-      "into the game's DLO folder. More about it on the web site.",
-      "El cuadro del centro muestra los juegos de imágenes (archivos .kxd) que se pueden abrir. "
-      "Al abrir uno, el juego usa sus imágenes. Solo funciona si esos juegos – se pueden "
-      "descargar de la página web del juego – se han copiado en el lugar correcto, mejor en la "
-      "carpeta DLO del juego. Más detalles en la página web.",
-      "La zone du milieu liste les jeux d'images (fichiers .kxd) que l'on peut ouvrir. En ouvrir "
-      "un fait jouer le jeu avec ses images. Cela ne marche que si ces jeux – à télécharger sur "
-      "le site web du jeu – ont été copiés au bon endroit, de préférence dans le dossier DLO du "
-      "jeu. Plus de détails sur le site web.",
-      "Het vak in het midden toont de beeldensets (bestanden met .kxd) die je kunt openen. Open "
-      "je er een, dan speelt het spel met de beelden daarvan. Dat lukt alleen als zulke sets – "
-      "te downloaden van de website van het spel – op de juiste plek staan, het liefst in de "
-      "map DLO van het spel. Meer daarover op de website."}},
+      "Opening one lets the game play with its pictures. This only works once such sets have been "
+      "copied to the right place, best into the game's DLO folder. The game's help page explains "
+      "what a picture set holds.",
+      "El cuadro del centro muestra los juegos de imágenes (archivos .kxd) que se pueden abrir. Al "
+      "abrir uno, el juego usa sus imágenes. Solo funciona si esos juegos de imágenes se han "
+      "copiado en el lugar correcto, mejor en la carpeta DLO del juego. La página de ayuda del "
+      "juego explica qué contiene un juego de imágenes.",
+      "La zone du milieu liste les séries d'images (fichiers .kxd) que vous pouvez ouvrir. Si vous "
+      "en ouvrez une, le jeu se joue avec ses images. Cela ne marche que si ces séries ont été "
+      "copiées au bon endroit, de préférence dans le dossier DLO du jeu. La page d'aide du jeu "
+      "explique ce que contient une série d'images.",
+      "Het vak in het midden toont de plaatjessets (bestanden met .kxd) die je kunt openen. Open "
+      "je er een, dan speelt het spel met de plaatjes daarvan. Dat lukt alleen als zulke sets op "
+      "de juiste plek staan, het liefst in de map DLO van het spel. Op de helppagina van het spel "
+      "staat wat er in een plaatjesset zit."}},
 };
 
 const LangText folderHint = {

@@ -85,14 +85,14 @@ const ControlSpec controls[] = {
 const WindowText texts[] = {
     {"Text1",
      TextSlot::Caption,
-     {"Blendet die anderen Tasten aus und wieder ein. Während eines Spiels stehen an ihrer "
-      "Stelle Name und Punkte des Spielers, der an der Reihe ist.",
+     {"Blendet die anderen Tasten aus und wieder ein. Während eines Spiels stehen an ihrer Stelle "
+      "Name und Punkte des Spielers, der an der Reihe ist.",
       "Hides the other buttons and shows them again. During a game, the name and score of the "
       "player whose turn it is take their place.",
-      "Oculta los demás botones y los vuelve a mostrar. Durante una partida, en su lugar "
-      "aparecen el nombre y los puntos del jugador que tiene el turno.",
+      "Oculta los demás botones y los vuelve a mostrar. Durante una partida, en su lugar aparecen "
+      "el nombre y los puntos del jugador al que le toca.",
       "Masque les autres boutons et les réaffiche. Pendant une partie, le nom et les points du "
-      "joueur dont c'est le tour prennent leur place.",
+      "joueur qui doit jouer prennent leur place.",
       "Verbergt de andere knoppen en toont ze weer. Tijdens een spel staan daar de naam en de "
       "punten van de speler die aan de beurt is."}},
     {"Text2",
@@ -101,11 +101,11 @@ const WindowText texts[] = {
       "Langue / Sprache / Language /Idoma", "Sprache / Language / Taal"}},
     {"Text3",
      TextSlot::Caption,
-     {"Achtet auf das Namensschild: Dort steht, wer gerade an der Reihe ist und wie viele "
-      "Punkte er hat.",
+     {"Achtet auf das Namensschild: Dort steht, wer gerade an der Reihe ist und wie viele Punkte "
+      "er hat.",
       "Watch the name plate: it shows whose turn it is and how many points they have.",
-      "Fijaos en la placa del nombre: muestra a quién le toca y cuántos puntos tiene.",
-      "Regardez la plaque du nom : elle indique à qui c'est le tour et combien de points il a.",
+      "Fíjate en la placa del nombre: muestra a quién le toca y cuántos puntos tiene.",
+      "Regardez la plaque du nom : elle indique qui doit jouer et combien de points il a.",
       "Let op het naambordje: daar staat wie er aan de beurt is en hoeveel punten hij heeft."}},
     {"Text4",
      TextSlot::Caption,
@@ -116,15 +116,15 @@ const WindowText texts[] = {
       "Cansel. De fotoselectie is ingesteld op de standaardinstelling."}},
     {"Text5",
      TextSlot::Caption,
-     {"Die Namen der Spieler eintragen und markieren, wer mitspielt. Die Namenliste wird "
-      "dauerhaft gespeichert und ist beim nächsten Start wieder da.",
-      "Enter the players' names and mark who is playing. The list of names is saved for good "
-      "and is there again the next time you start.",
+     {"Die Namen der Spieler eintragen und markieren, wer mitspielt. Die Namenliste wird dauerhaft "
+      "gespeichert und ist beim nächsten Start wieder da.",
+      "Enter the players' names and mark who is playing. The list of names is saved for good and "
+      "is there again the next time you start.",
       "Escribir los nombres de los jugadores y marcar quién juega. La lista de nombres se guarda "
       "para siempre y vuelve a estar ahí la próxima vez.",
-      "Inscrire les noms des joueurs et marquer ceux qui jouent. La liste des noms est "
-      "enregistrée durablement et se retrouve au prochain démarrage.",
-      "De namen van de spelers invullen en aanvinken wie meespeelt. De namenlijst wordt blijvend "
+      "Inscrire les noms des joueurs et marquer ceux qui jouent. La liste des noms est enregistrée "
+      "durablement et se retrouve au prochain démarrage.",
+      "De namen van de spelers invullen en markeren wie meespeelt. De namenlijst wordt blijvend "
       "bewaard en is er de volgende keer gewoon weer."}},
     {"Text7",
      TextSlot::Caption,
@@ -140,16 +140,16 @@ const WindowText texts[] = {
       "nog tot het eind."}},
     {"Text8",
      TextSlot::Caption,
-     {"Diese Hilfe zu den Tasten. Weitere Informationen gibt es hinter der i-Taste und der "
-      "Taste mit der Weltkugel.",
-      "This help on the buttons. There is more information behind the i button and the globe "
-      "button.",
-      "Esta ayuda sobre los botones. Hay más información detrás del botón i y del botón del "
-      "globo terráqueo.",
-      "Cette aide sur les boutons. D'autres informations se trouvent derrière le bouton i et le "
-      "bouton du globe.",
-      "Deze hulp bij de knoppen. Meer informatie vind je achter de i-knop en de knop met de "
-      "wereldbol."}},
+     {"Diese Hilfe zu den Tasten. Viele Fenster haben dazu ihre eigene Fragezeichen-Taste; mehr "
+      "Informationen gibt es hinter der Weltkugel.",
+      "This help on the buttons. Many windows have a question-mark button of their own; more "
+      "information is behind the globe button.",
+      "Esta ayuda sobre los botones. Muchas ventanas tienen su propio botón de interrogación; hay "
+      "más información detrás del botón del globo.",
+      "Cette aide sur les boutons. Beaucoup de fenêtres ont leur propre bouton point "
+      "d'interrogation ; d'autres informations se trouvent derrière le globe.",
+      "Deze hulp bij de knoppen. Veel vensters hebben een eigen vraagtekenknop; meer informatie "
+      "vind je achter de knop met de wereldbol."}},
     {"Text9",
      TextSlot::Caption,
      {"Wählen, mit wie vielen Bildern, Jokern und Bonuskarten gespielt wird – von 10 bis 105 "
@@ -163,16 +163,16 @@ const WindowText texts[] = {
       "kaarten."}},
     {"Text10",
      TextSlot::Caption,
-     {"Die i-Taste zeigt Informationen zum Programm, die Weltkugel eine Liste von Webseiten, die "
-      "mit dem Spiel kommen.",
-      "The i button shows information about the program, the globe a list of web pages that "
-      "come with the game.",
-      "El botón i muestra información sobre el programa, y el globo, una lista de páginas web "
-      "que vienen con el juego.",
-      "Le bouton i donne des informations sur le programme, le globe une liste de pages web "
-      "fournies avec le jeu.",
-      "De i-knop toont informatie over het programma, de wereldbol een lijst met webpagina's die "
-      "bij het spel horen."}},
+     {"Die Weltkugel öffnet eine Liste von Webseiten, die mit dem Spiel kommen. In diesem Fenster "
+      "zeigt die i-Taste Informationen zum Programm.",
+      "The globe opens a list of web pages that come with the game. In that window, the i button "
+      "shows information about the program.",
+      "El globo abre una lista de páginas web que vienen con el juego. En esa ventana, el botón i "
+      "muestra información sobre el programa.",
+      "Le globe ouvre une liste de pages web fournies avec le jeu. Dans cette fenêtre, le bouton i "
+      "donne des informations sur le programme.",
+      "De wereldbol opent een lijst met webpagina's die bij het spel horen. In dat venster toont "
+      "de i-knop informatie over het programma."}},
     {"Text11",
      TextSlot::Caption,
      {"Das Thema der Bilder wählen, mit denen gespielt wird: Tiere, Fahrzeuge, Musik und vieles "
@@ -189,24 +189,24 @@ const WindowText texts[] = {
      {"Ein neues Spiel beginnen. Läuft gerade ein Spiel, wird vorher gefragt, ob es abgebrochen "
       "werden soll.",
       "Start a new game. If a game is running, you are asked first whether to stop it.",
-      "Empezar una partida nueva. Si ya hay una en curso, primero se pregunta si se quiere "
-      "dejar.",
-      "Commencer une nouvelle partie. Si une partie est en cours, le jeu demande d'abord s'il "
-      "faut l'arrêter.",
+      "Empezar una partida nueva. Si ya hay una en curso, primero se te pregunta si quieres "
+      "dejarla.",
+      "Commencer une nouvelle partie. Si une partie est en cours, le jeu demande d'abord s'il faut "
+      "l'arrêter.",
       "Een nieuw spel beginnen. Loopt er al een spel, dan wordt eerst gevraagd of het moet "
       "stoppen."}},
     {"Text13",
      TextSlot::Caption,
      {"Im Namensfenster sortieren diese Tasten die Namen nach dem Alphabet oder stellen die "
       "markierten Spieler nach vorn.",
-      "In the names window these buttons sort the names alphabetically or put the marked "
-      "players first.",
-      "En la ventana de nombres, estos botones ordenan los nombres alfabéticamente o ponen "
-      "primero a los jugadores marcados.",
-      "Dans la fenêtre des noms, ces boutons trient les noms par ordre alphabétique ou placent "
-      "les joueurs marqués en tête.",
-      "In het namenvenster zetten deze knoppen de namen op alfabetische volgorde of de "
-      "gemarkeerde spelers vooraan."}},
+      "In the names window these buttons sort the names alphabetically or put the marked players "
+      "first.",
+      "En la ventana de nombres, estos botones ordenan los nombres alfabéticamente o ponen primero "
+      "a los jugadores marcados.",
+      "Dans la fenêtre des noms, ces boutons trient les noms par ordre alphabétique ou placent les "
+      "joueurs marqués en tête.",
+      "In het namenvenster zetten deze knoppen de namen in alfabetische volgorde of de gemarkeerde "
+      "spelers vooraan."}},
     {"Text14",
      TextSlot::Caption,
      {"Die Rückseite der Karten aus vielen Mustern und Farben wählen. Sie bleibt auch für das "
@@ -225,11 +225,16 @@ const WindowText texts[] = {
       "Knop voor instellingen en taalen."}},
     {"Text16",
      TextSlot::Caption,
-     {"© Klappix-Werkstatt – Super Klappix ist kostenlos und darf nicht verkauft werden.",
-      "© Klappix workshop – Super Klappix is free of charge and may not be sold.",
-      "© Taller Klappix – Super Klappix es gratuito y no se puede vender.",
-      "© Atelier Klappix – Super Klappix est gratuit et ne peut pas être vendu.",
-      "© Klappix-werkplaats – Super Klappix is gratis en mag niet verkocht worden."}},
+     {"© Klappix-Werkstatt – Super Klappix ist freie Software (GNU GPL, Version 3 oder später). "
+      "Bitte gebt es kostenlos weiter.",
+      "© Klappix workshop – Super Klappix is free software (GNU GPL, version 3 or later). Please "
+      "pass it on free of charge.",
+      "© Taller Klappix – Super Klappix es software libre (GNU GPL, versión 3 o posterior). Por "
+      "favor, pásalo gratis.",
+      "© Atelier Klappix – Super Klappix, logiciel libre (GNU GPL, version 3 ou ultérieure). "
+      "Merci de le transmettre gratuitement.",
+      "© Klappix-werkplaats – Super Klappix is vrije software (GNU GPL, versie 3 of later). Geef "
+      "het alsjeblieft gratis door."}},
     {"Text17",
      TextSlot::Caption,
      {"Zeigt die Punkteliste noch einmal, falls sie zu schnell geschlossen wurde.",

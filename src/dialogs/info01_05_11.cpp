@@ -1,9 +1,11 @@
 #include "infowindow_descriptions.h"
 
+#include "platform/document.h"
 #include "platform/website.h"
+#include "widgets/cursors.h"
 #include "widgets/style.h"
 
-#include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -22,77 +24,106 @@ const ControlSpec choosingControls[] = {
 const WindowText info01Texts[] = {
     {"TextFeld_0",
      TextSlot::Caption,
-     {"So wird eine Bildergruppe gewählt: Links eine der Gruppen anklicken. Sie erscheint dann in "
-      "der Mitte und kann mit OK übernommen werden. Darunter stehen einige Beispielkarten der "
-      "Gruppe, die Bonuskarte (jede Gruppe hat eine) und rechts daneben ihre Joker. Mit den "
-      "Pfeiltasten blättert man durch die Bilder: die kleinen gehen einen Schritt, die großen "
-      "fünf.",
+     {"So wählt ihr eine Bildergruppe: Links eine der Gruppen anklicken. Sie erscheint dann in der "
+      "Mitte und lässt sich mit OK übernehmen. Darunter stehen einige Beispielkarten der Gruppe, "
+      "die Bonuskarte (jede Gruppe hat eine) und rechts daneben ihre Joker. Mit den Pfeiltasten "
+      "blättert ihr durch die Bilder, um 1, 5 oder 10 Bilder – die Zahl steht auf der Taste.",
       "How to choose a picture group: click one of the groups on the left. It then appears in the "
-      "middle, ready to be taken with OK. Below it you see some of the group's cards, its bonus "
-      "card (every group has one) and, to the right of it, its jokers. The arrow buttons leaf "
-      "through the pictures: the small ones one step, the large ones five.",
-      "Así se elige un grupo de imágenes: haga clic en uno de los grupos de la izquierda. "
-      "Aparece en el centro y se acepta con OK. Debajo se ven algunos naipes del grupo, su "
-      "naipe de bonus (cada grupo tiene uno) y, a su derecha, sus comodines. Las flechas hojean "
-      "las imágenes: las pequeñas un paso, las grandes cinco.\n"
-      "Así puede mirar las imágenes antes de jugar y aceptar la elección con OK.",
-      "Pour choisir un groupe d'images : cliquez sur l'un des groupes à gauche. Il apparaît "
-      "alors au milieu et se prend avec OK. En dessous, quelques cartes du groupe, sa carte "
-      "bonus (chaque groupe en a une) et, à droite, ses jokers. Les flèches font défiler les "
-      "images : les petites d'un pas, les grandes de cinq.",
-      "Zo kies je een groep beelden: klik links op een van de groepen. Die verschijnt dan in het "
-      "midden en wordt met OK overgenomen. Daaronder staan enkele voorbeeldkaarten, de "
-      "bonuskaart (elke groep heeft er één) en rechts daarvan de jokers. Met de pijlen blader je "
-      "door de beelden: de kleine één stap, de grote vijf."}},
+      "middle; confirm it with OK. Below it you see some of the group's cards, its bonus card "
+      "(every group has one) and, to the right of it, its jokers. The arrow buttons browse the "
+      "pictures by 1, 5 or 10 – the number is on the button.",
+      "Así eliges un grupo de imágenes: haz clic en uno de los grupos de la izquierda. Aparece en "
+      "el centro y lo aceptas con OK. Debajo ves algunos naipes del grupo, su naipe de "
+      "bonificación (cada grupo tiene uno) y, a su derecha, sus comodines. Con las flechas pasas "
+      "las imágenes de 1 en 1, de 5 en 5 o de 10 en 10: el número está en el botón.\nAsí puedes "
+      "mirar las imágenes antes de jugar y aceptar la elección con OK.",
+      "Pour choisir un groupe d'images : cliquez sur l'un des groupes à gauche. Il apparaît alors "
+      "au milieu et se valide avec OK. En dessous, quelques cartes du groupe, sa carte bonus "
+      "(chaque groupe en a une) et, à droite, ses jokers. Les flèches font défiler les images de "
+      "1, 5 ou 10 : le nombre est écrit sur le bouton.",
+      "Zo kies je een groep plaatjes: klik links op een van de groepen. Die verschijnt dan in het "
+      "midden; bevestig hem met OK. Daaronder staan enkele voorbeeldkaarten, de bonuskaart (elke "
+      "groep heeft er één) en rechts daarvan de jokers. Met de pijlen blader je door de plaatjes, "
+      "1, 5 of 10 tegelijk: het getal staat op de knop."}},
     {"TextFeld_1",
      TextSlot::Caption,
-     {"Der Name der Gruppe steht im Kästchen unter der Überschrift, ihre Beschreibung rechts "
-      "daneben. Fährt die Maus über die kleinen Bilder links, erscheint oben der Titel jeder "
-      "Gruppe. Ist eine Gruppe gewählt, zeigt die große Karte eines ihrer Bilder; OK startet das "
-      "Spiel mit ihr.",
-      "Where the pictures come from: photos and drawings made by the Klappix workshop, and "
-      "pictures painted by children from several places. Move the mouse over the small pictures "
-      "on the left to read what each group shows; OK starts the game with the group you chose.",
-      "De dónde vienen las imágenes: fotos y dibujos del taller Klappix e imágenes pintadas por "
-      "niños de varios lugares. Pase el ratón sobre las imágenes pequeñas de la izquierda para "
-      "leer qué muestra cada grupo; OK empieza el juego con el grupo elegido.",
-      "Le nom du groupe s'affiche dans la case sous le titre, sa description à droite. En "
-      "passant la souris sur les petites images à gauche, le titre de chaque groupe apparaît en "
-      "haut. Une fois le groupe choisi, la grande carte montre une de ses images ; OK lance le "
-      "jeu avec lui.",
-      "De naam van de groep staat in het vakje onder de kop, de beschrijving rechts ernaast. Ga "
-      "met de muis over de kleine beelden links en bovenaan verschijnt de titel van elke groep. "
-      "Is een groep gekozen, dan toont de grote kaart een van de beelden; OK start het spel "
-      "ermee."}},
+     {"Der Titel der gewählten Gruppe steht im weißen Kästchen in der Mitte, ihre Beschreibung "
+      "rechts daneben. Fahrt ihr mit der Maus über die kleinen Bilder links, erscheint oben die "
+      "Beschreibung jeder Gruppe mit ihrer Bilderzahl. Die große Karte zeigt eines der Bilder der "
+      "gewählten Gruppe; mit OK spielt ihr mit ihr.",
+      "Where the pictures come from: the Klappix workshop drew the cards itself, most of them with "
+      "the Noto Color Emoji graphics. Move the mouse over the small pictures on the left to read "
+      "what each group shows; with OK you play with the group you chose.",
+      "De dónde vienen las imágenes: el taller Klappix dibujó los naipes, casi todos con los "
+      "gráficos de Noto Color Emoji. Pasa el ratón sobre las imágenes pequeñas de la izquierda "
+      "para leer qué muestra cada grupo; con OK juegas con el grupo elegido.",
+      "Le titre du groupe choisi s'affiche dans la case blanche au milieu, sa description juste à "
+      "droite. Si vous passez la souris sur les petites images à gauche, la description de chaque "
+      "groupe et son nombre d'images apparaissent en haut. La grande carte montre une des images "
+      "du groupe choisi ; avec OK, vous jouez avec ce groupe.",
+      "De titel van de gekozen groep staat in het witte vak in het midden, de beschrijving rechts "
+      "ernaast. Ga je met de muis over de kleine plaatjes links, dan verschijnt bovenaan de "
+      "beschrijving van elke groep met het aantal plaatjes. De grote kaart toont een van de "
+      "plaatjes van de gekozen groep; met OK speel je met die groep."}},
 };
 
 // ---- Info11: choosing a group of one's own pictures ----
 
+// The second paragraph is shorter here: below it a button opens the help page on own pictures.
+const ControlSpec info11Controls[] = {
+    headingPicture(4215, 975),
+    exitPicture(9480),
+    accentLine("Line1_0", 0, 1140, 10275),
+    paragraph("TextFeld_0", 240, 1320, 9615, 2055),
+    accentLine("Line1_1", 240, 3405, 9615),
+    paragraph("TextFeld_1", 240, 3480, 9615, 1215),
+    {.name = "Webseite",
+     .kind = ControlKind::PushButton,
+     .left = 240,
+     .top = 4800,
+     .width = 6015,
+     .height = 495,
+     .text = "Hilfe / Help",
+     .fontSize = 11.25,
+     .background = Colors::LightBlue},
+};
+
 const WindowText info11Texts[] = {
     {"TextFeld_0",
      TextSlot::Caption,
-     {"Hier wird eine Gruppe aus eigenen Bildern gewählt – genau wie bei den Bildergruppen des "
-      "Spiels: links eine Gruppe anklicken, in der Mitte durchblättern und mit OK übernehmen.",
+     {"Hier wählt ihr eine Gruppe aus euren eigenen Bildern – genau wie bei den Bildergruppen "
+      "des Spiels: links eine Gruppe anklicken, in der Mitte durchblättern und mit OK "
+      "übernehmen.",
       "Here you choose a group made of your own pictures – just as with the game's picture "
-      "groups: click a group on the left, leaf through it in the middle and take it with OK.",
-      "Aquí se elige un grupo de imágenes propias, igual que con los grupos del juego: haga clic "
-      "en un grupo a la izquierda, hojéelo en el centro y acéptelo con OK.",
+      "groups: click a group on the left, browse it in the middle and confirm it with OK.",
+      "Aquí eliges un grupo de tus propias imágenes, igual que con los grupos del juego: haz "
+      "clic en un grupo a la izquierda, mira sus imágenes en el centro y confírmalo con OK.",
       "Ici, vous choisissez un groupe de vos propres images, comme pour les groupes du jeu : "
-      "cliquez sur un groupe à gauche, feuilletez-le au milieu et prenez-le avec OK.",
-      "Hier kies je een groep met eigen foto's, net als bij de groepen van het spel: klik links "
-      "op een groep, blader er in het midden door en neem hem met OK over."}},
+      "cliquez sur un groupe à gauche, parcourez-le au milieu et validez-le avec OK.",
+      "Hier kies je een groep met je eigen plaatjes, net als bij de groepen van het spel: klik "
+      "links op een groep, blader er in het midden door en bevestig hem met OK."}},
     {"TextFeld_1",
      TextSlot::Caption,
-     {"Wie man eigene Bildergruppen anlegt und hinzufügt (Ordner unter PRI, Eintrag in "
-      "Private.dat), steht auf der Webseite des Spiels: %1",
-      "How to make your own picture groups and add them (a folder below PRI, an entry in "
-      "Private.dat) is explained on the game's web site: %1",
-      "Cómo crear y añadir grupos de imágenes propios (una carpeta en PRI, una entrada en "
-      "Private.dat) se explica en la página web del juego: %1",
-      "Comment créer et ajouter vos propres groupes d'images (un dossier sous PRI, une entrée "
-      "dans Private.dat) est expliqué sur le site web du jeu : %1",
-      "Hoe je eigen groepen maakt en toevoegt (een map onder PRI, een regel in Private.dat) "
-      "staat op de website van het spel: %1"}},
+     {"Eigene Bildergruppen legt ihr im Ordner ~/.local/share/superklappix an: jede Gruppe als "
+      "Ordner unter PRI/ und als Eintrag in der Datei Private.dat. Wie das Schritt für Schritt "
+      "geht, steht auf der Hilfeseite des Spiels:",
+      "Your own picture groups go into the folder ~/.local/share/superklappix: each group as a "
+      "folder below PRI/ and as an entry in the file Private.dat. The game's help page explains "
+      "it step by step:",
+      "Tus grupos de imágenes propios van en la carpeta ~/.local/share/superklappix: cada grupo "
+      "en una carpeta dentro de PRI/ y con una entrada en el archivo Private.dat. La página de "
+      "ayuda del juego lo explica paso a paso:",
+      "Vos propres groupes d'images se placent dans le dossier ~/.local/share/superklappix : "
+      "chaque groupe dans un dossier sous PRI/ et inscrit dans le fichier Private.dat. La page "
+      "d'aide du jeu l'explique pas à pas :",
+      "Eigen groepen plaatjes komen in de map ~/.local/share/superklappix: elke groep als map "
+      "onder PRI/ en als regel in het bestand Private.dat. De helppagina van het spel legt het "
+      "stap voor stap uit:"}},
+    {"Webseite",
+     TextSlot::Caption,
+     {"Hilfeseite „Eigene Bilder“ öffnen", "Open the help page on your own pictures",
+      "Abrir la ayuda sobre imágenes propias", "Ouvrir l'aide sur vos propres images",
+      "Helppagina over eigen plaatjes openen"}},
 };
 
 // ---- Info05: card backs ----
@@ -108,24 +139,26 @@ const ControlSpec info05Controls[] = {
 const WindowText info05Texts[] = {
     {"TextFeld_3",
      TextSlot::Caption,
-     {"Jede Spielkarte hat eine Rückseite mit einem Muster oder einer Farbe. In diesem Spiel "
-      "kann die Rückseite aus vielen ausgesucht werden; manche sind sehr bunt, und nicht mit "
-      "allen spielt es sich gleich angenehm. Die Pfeiltasten blättern vor und zurück: die "
-      "kleinen einen Schritt, die großen fünf.",
+     {"Jede Spielkarte hat eine Rückseite mit einem Muster oder einer Farbe. In diesem Spiel könnt "
+      "ihr die Rückseite aus vielen aussuchen; manche sind sehr bunt, und nicht mit allen spielt "
+      "es sich gleich angenehm. Die Pfeiltasten blättern um 1, 5 oder 10 Rückseiten vor und zurück "
+      "– die Zahl steht auf der Taste.",
       "Every playing card has a back with a pattern or a colour. In this game you can pick the "
       "back from many; some are very colourful, and not all of them are equally pleasant to play "
-      "with. The arrow buttons move forward and back: the small ones one step, the large ones "
-      "five.",
-      "Cada naipe tiene un reverso con un dibujo o un color. En este juego se puede elegir el "
+      "with. The arrow buttons move forward and back by 1, 5 or 10 backs – the number is on the "
+      "button.",
+      "Cada naipe tiene un reverso con un dibujo o un color. En este juego puedes elegir el "
       "reverso entre muchos; algunos son muy coloridos y no con todos se juega igual de a gusto. "
-      "Las flechas avanzan y retroceden: las pequeñas un paso, las grandes cinco.",
-      "Chaque carte a un dos avec un motif ou une couleur. Dans ce jeu, vous pouvez choisir le "
-      "dos parmi beaucoup d'autres ; certains sont très colorés, et tous ne sont pas aussi "
-      "agréables pour jouer. Les flèches avancent et reculent : les petites d'un pas, les "
-      "grandes de cinq.",
-      "Elke speelkaart heeft een achterkant met een patroon of een kleur. In dit spel kies je "
-      "de achterkant uit vele; sommige zijn heel kleurrijk, en met niet allemaal speelt het even "
-      "prettig. De pijlen bladeren vooruit en terug: de kleine één stap, de grote vijf."}},
+      "Las flechas avanzan y retroceden de 1 en 1, de 5 en 5 o de 10 en 10: el número está en el "
+      "botón.",
+      "Chaque carte a un dos avec un motif ou une couleur. Dans ce jeu, vous pouvez choisir le dos "
+      "parmi beaucoup d'autres ; certains sont très colorés, et tous ne sont pas aussi agréables "
+      "pour jouer. Les flèches avancent et reculent de 1, 5 ou 10 dos : le nombre est écrit sur le "
+      "bouton.",
+      "Elke speelkaart heeft een achterkant met een patroon of een kleur. In dit spel kies je de "
+      "achterkant uit vele; sommige zijn heel kleurrijk, en met niet allemaal speelt het even "
+      "prettig. De pijlen bladeren 1, 5 of 10 achterkanten vooruit of terug: het getal staat op de "
+      "knop."}},
 };
 
 } // namespace
@@ -157,11 +190,14 @@ const DialogDescription info11 = {.name = "Info11",
                                   .exitTip = &ExitTips::Salida,
                                   .sound = "Hallo",
                                   .soundMoment = SoundMoment::AfterTexts,
-                                  .controls = choosingControls,
+                                  .controls = info11Controls,
                                   .texts = info11Texts};
 
-void showOwnPicturesSite(QWidget* window, const GameState& state) {
-    auto* text = window->findChild<QLabel*>(QStringLiteral("TextFeld_1"));
-    if (text && text->text().contains(QLatin1String("%1")))
-        text->setText(text->text().arg(webPage(state)));
+QWidget* connectOwnPicturesLink(QWidget* window, const GameState& state) {
+    auto* link = control<QPushButton>(window, QStringLiteral("Webseite"));
+    link->setAccessibleName(link->text());
+    link->setCursor(openHandCursor(state));
+    const QString page = webPageInLanguage(state, QStringLiteral("help"));
+    QObject::connect(link, &QPushButton::clicked, link, [page] { openDocument(page); });
+    return link;
 }

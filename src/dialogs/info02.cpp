@@ -61,74 +61,74 @@ const ControlSpec info02Controls[] = {
 const WindowText info02Texts[] = {
     {"TextFeld_0",
      TextSlot::Caption,
-     {"Einen neuen Namen tippt man in das weiße Feld unten. Ein Klick auf den Stift neben einem "
+     {"Einen neuen Namen tippt ihr in das weiße Feld unten. Ein Klick auf den Stift neben einem "
       "Namensfeld setzt ihn dort ein und ersetzt den alten Namen; ist das weiße Feld leer, wird "
-      "das Namensfeld geleert. Ein Klick auf ein Namensfeld markiert diesen Spieler (es müssen "
-      "mindestens zwei sein): Sein Feld leuchtet dann.",
-      "Type a new name into the white box below. A click on the pencil beside a name field puts "
-      "it there and replaces the old name; with the white box empty, the field is emptied. A "
-      "click on a name field marks that player (at least two are needed): the field then lights "
-      "up.",
-      "Escriba un nombre nuevo en la caja blanca de abajo. Un clic en el lápiz junto a un campo "
-      "de nombre lo coloca allí y sustituye el nombre anterior; si la caja blanca está vacía, el "
-      "campo se vacía. Un clic en un campo de nombre marca a ese jugador (hacen falta al menos "
-      "dos): su campo se ilumina.",
+      "das Namensfeld geleert. Der Radiergummi leert das weiße Feld. Ein Klick auf ein Namensfeld "
+      "markiert diesen Spieler (es müssen mindestens zwei sein): Sein Feld leuchtet dann.",
+      "Type a new name into the white box below. A click on the pencil beside a name field puts it "
+      "there and replaces the old name; with the white box empty, the field is emptied. The eraser "
+      "empties the white box. A click on a name field marks that player (at least two are needed): "
+      "the field then lights up.",
+      "Escribe un nombre nuevo en la caja blanca de abajo. Un clic en el lápiz junto a un campo de "
+      "nombre lo pone allí y sustituye el nombre anterior; si la caja blanca está vacía, el campo "
+      "se vacía. La goma vacía la caja blanca. Un clic en un campo de nombre marca a ese jugador "
+      "(hacen falta al menos dos): su campo se ilumina.",
       "Tapez un nouveau nom dans la case blanche en dessous. Un clic sur le crayon à côté d'un "
-      "champ de nom l'y place et remplace l'ancien nom ; si la case blanche est vide, le champ "
-      "est vidé. Un clic sur un champ de nom marque ce joueur (il en faut au moins deux) : son "
-      "champ s'allume alors.",
+      "champ de nom l'y place et remplace l'ancien nom ; si la case blanche est vide, le champ est "
+      "vidé. La gomme vide la case blanche. Un clic sur un champ de nom marque ce joueur (il en "
+      "faut au moins deux) : son champ s'allume alors.",
       "Typ een nieuwe naam in het witte vak hieronder. Een klik op het potlood naast een naamveld "
       "zet hem daar neer en vervangt de oude naam; is het witte vak leeg, dan wordt het veld "
-      "leeggemaakt. Een klik op een naamveld markeert die speler (er zijn er minstens twee "
-      "nodig): zijn veld licht dan op."}},
+      "leeggemaakt. De gum maakt het witte vak leeg. Een klik op een naamveld markeert die speler "
+      "(er zijn er minstens twee nodig): zijn veld licht dan op."}},
     {"TextFeld_1",
      TextSlot::Caption,
-     {"Der obere Sortierknopf ordnet die Namen alphabetisch. Der untere stellt die markierten "
+     {"Die obere Sortiertaste ordnet die Namen alphabetisch. Die untere stellt die markierten "
       "Spieler (mit leuchtendem Feld) nach vorne, danach folgen die übrigen Namen.",
       "The upper sort button puts the names in alphabetical order. The lower one puts the marked "
       "players (with lit fields) first, followed by the other names.",
       "El botón de ordenar de arriba pone los nombres en orden alfabético. El de abajo pone "
       "primero a los jugadores marcados (con el campo iluminado) y después los demás nombres.",
-      "Le bouton de tri du haut range les noms par ordre alphabétique. Celui du bas place "
-      "d'abord les joueurs marqués (au champ allumé), puis les autres noms.",
+      "Le bouton de tri du haut range les noms par ordre alphabétique. Celui du bas place d'abord "
+      "les joueurs marqués (au champ allumé), puis les autres noms.",
       "De bovenste sorteerknop zet de namen in alfabetische volgorde. De onderste zet de "
       "gemarkeerde spelers (met verlicht veld) vooraan, daarna volgen de andere namen."}},
     {"TextFeld_2",
      TextSlot::Caption,
-     {"Es lassen sich sechs verschiedene Namenslisten speichern und laden, zum Beispiel eine für "
+     {"Es lassen sich sechs verschiedene Namenlisten speichern und laden, zum Beispiel eine für "
       "die Familie und eine für Freunde. Ein Klick auf ein Listenbild lädt seine Liste. Eine "
-      "geänderte Liste wird nur mit OK oder dem Speicherknopf gesichert, sonst geht die Änderung "
-      "beim Wechsel verloren.",
-      "Six different lists of names can be stored and loaded, for example one for the family "
-      "and one for friends. A click on a list picture loads its list. A changed list is saved "
-      "only with OK or the save button; otherwise the change is lost when you switch lists.",
+      "geänderte Liste wird nur mit OK oder der Taste mit der Diskette gesichert, sonst geht die "
+      "Änderung beim Wechsel verloren.",
+      "Six different lists of names can be stored and loaded, for example one for the family and "
+      "one for friends. A click on a list picture loads its list. A changed list is saved only "
+      "with OK or the disk button; otherwise the change is lost when you switch lists.",
       "Se pueden guardar y cargar seis listas de nombres distintas, por ejemplo una para la "
       "familia y otra para los amigos. Un clic en una imagen de lista carga su lista. Una lista "
-      "modificada solo se guarda con OK o con el botón de guardar; si no, el cambio se pierde al "
+      "modificada solo se guarda con OK o con el botón del disquete; si no, el cambio se pierde al "
       "cambiar de lista.",
       "On peut enregistrer et charger six listes de noms différentes, par exemple une pour la "
       "famille et une pour les amis. Un clic sur une image de liste charge sa liste. Une liste "
-      "modifiée n'est enregistrée qu'avec OK ou le bouton d'enregistrement ; sinon, la "
-      "modification est perdue en changeant de liste.",
+      "modifiée n'est enregistrée qu'avec OK ou le bouton disquette ; sinon, la modification est "
+      "perdue en changeant de liste.",
       "Er kunnen zes verschillende namenlijsten worden opgeslagen en geladen, bijvoorbeeld een "
       "voor het gezin en een voor vrienden. Een klik op een lijstplaatje laadt die lijst. Een "
-      "gewijzigde lijst wordt alleen met OK of de opslaanknop bewaard; anders gaat de wijziging "
-      "bij het wisselen verloren."}},
+      "gewijzigde lijst wordt alleen met OK of de knop met de diskette bewaard; anders gaat de "
+      "wijziging bij het wisselen verloren."}},
     {"TextFeld_3",
      TextSlot::Caption,
-     {"OK speichert die aktuelle Liste und schließt das Fenster, der Pfeilknopf speichert nur. "
-      "Die Lampe warnt: gelb = neue Liste geladen, rot = etwas wurde geändert, blau = aus, "
-      "gespeichert.",
-      "OK saves the current list and closes the window; the arrow button only saves. The lamp "
-      "warns you: yellow = another list loaded, red = something changed, blue = off, saved.",
-      "OK guarda la lista actual y cierra la ventana; el botón de la flecha solo guarda. La "
+     {"OK speichert die aktuelle Liste und schließt das Fenster, die Taste mit der Diskette "
+      "speichert nur. Die Lampe warnt: gelb = neue Liste geladen, rot = etwas wurde geändert, blau "
+      "= aus, gespeichert.",
+      "OK saves the current list and closes the window; the disk button only saves. The lamp warns "
+      "you: yellow = another list loaded, red = something changed, blue = off, saved.",
+      "OK guarda la lista actual y cierra la ventana; el botón del disquete solo guarda. La "
       "lámpara avisa: amarillo = lista nueva cargada, rojo = algo ha cambiado, azul = apagada, "
       "guardada.",
-      "OK enregistre la liste actuelle et ferme la fenêtre ; le bouton flèche enregistre "
+      "OK enregistre la liste actuelle et ferme la fenêtre ; le bouton disquette enregistre "
       "seulement. La lampe avertit : jaune = nouvelle liste chargée, rouge = quelque chose a "
       "changé, bleu = éteinte, enregistrée.",
-      "OK slaat de huidige lijst op en sluit het venster; de pijlknop slaat alleen op. De lamp "
-      "waarschuwt: geel = nieuwe lijst geladen, rood = er is iets veranderd, blauw = uit, "
+      "OK slaat de huidige lijst op en sluit het venster; de knop met de diskette slaat alleen op. "
+      "De lamp waarschuwt: geel = nieuwe lijst geladen, rood = er is iets veranderd, blauw = uit, "
       "opgeslagen."}},
 };
 

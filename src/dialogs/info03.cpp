@@ -93,9 +93,10 @@ const WindowText info03Texts[] = {
       "children and grandchildren. Every version added something: new picture groups, more "
       "cards, jokers and bonus cards, your own pictures and picture sets, and finally five "
       "languages – German, English, Spanish, French and Dutch.",
-      "Super Klappix nació en las tardes libres, primero como un pequeño juego de cartas para "
+      "Super Klappix nació en las tardes libres, primero como un pequeño juego de naipes para "
       "nuestros hijos y nietos. Cada versión trajo algo nuevo: más grupos de imágenes, más "
-      "naipes, comodines y bonificaciones, imágenes y juegos de imágenes propios y, por último, "
+      "naipes, comodines y naipes de bonificación, imágenes y juegos de imágenes propios y, por "
+      "último, "
       "cinco idiomas: alemán, inglés, español, francés y neerlandés.",
       "Super Klappix est né pendant des soirées libres, d'abord comme un petit jeu de cartes "
       "pour nos enfants et petits-enfants. Chaque version a apporté du nouveau : d'autres "
@@ -120,27 +121,27 @@ const WindowText info03Texts[] = {
       "het gratis voor elk gezin, en dat blijft zo."}},
     {"Label3",
      TextSlot::Caption,
-     {"Super Klappix ist Freeware und nicht kommerziell: Es darf nur unverändert und kostenlos "
-      "weitergegeben und nicht verkauft werden. Die Rechte an "
-      "Programm und Bildern liegen bei der Klappix-Werkstatt. Bezahlen muss niemand etwas; wer "
-      "Danke sagen möchte, findet unter den Webseiten eine Dankeseite.",
-      "Super Klappix is non-profit freeware: it may only be passed on unchanged and free of "
-      "charge, and it may not be sold. The rights to the program and "
-      "its pictures belong to the Klappix workshop. Nobody has to pay anything; if you would "
-      "like to say thank you, the web sites include a thank-you page.",
-      "Super Klappix es freeware sin fines de lucro: solo se puede pasar sin cambios y gratis, y "
-      "no se puede vender. Los derechos del programa y de las "
-      "imágenes son del taller Klappix. Nadie tiene que pagar nada; quien quiera dar las "
-      "gracias encontrará una página de agradecimiento entre los sitios web.",
-      "Super Klappix est un freeware sans but lucratif : il ne peut être transmis que sans "
-      "modification et gratuitement, et il ne peut pas être vendu. "
-      "Les droits sur le programme et les images appartiennent à l'atelier Klappix. Personne "
-      "n'a rien à payer ; pour dire merci, une page de remerciement se trouve parmi les sites "
-      "web.",
-      "Super Klappix is freeware zonder winstoogmerk: het mag alleen ongewijzigd en gratis "
-      "worden doorgegeven en mag niet verkocht worden. De rechten "
-      "op het programma en de plaatjes liggen bij de Klappix-werkplaats. Niemand hoeft iets te "
-      "betalen; wie wil bedanken, vindt bij de websites een bedankpagina."}},
+     {"Super Klappix ist freie Software unter der GNU GPL, Version 3 oder später: Ihr dürft es "
+      "benutzen, weitergeben und verändern und auch verändert weitergeben – unter derselben "
+      "Lizenz. Gemacht hat es die Klappix-Werkstatt. Unser Wunsch, keine Bedingung: Gebt es "
+      "kostenlos weiter. Wer Danke sagen möchte, findet unter den Webseiten eine Dankeseite.",
+      "Super Klappix is free software under the GNU GPL, version 3 or later: you may use it, pass "
+      "it on and change it, and pass on changed copies too – under the same licence. It is made by "
+      "the Klappix workshop. Our wish, not a condition: please pass it on free of charge. If you "
+      "would like to say thank you, the web sites include a thank-you page.",
+      "Super Klappix es software libre bajo la GNU GPL, versión 3 o posterior: puedes usarlo, "
+      "pasarlo a otros y modificarlo, y también pasar copias modificadas, con la misma licencia. "
+      "Lo hace el taller Klappix. Nuestro deseo, no una condición: pásalo gratis. Si quieres dar "
+      "las gracias, entre las páginas web hay una de agradecimiento.",
+      "Super Klappix est un logiciel libre sous licence GNU GPL, version 3 ou ultérieure : vous "
+      "pouvez l'utiliser, le transmettre et le modifier, et transmettre aussi des copies "
+      "modifiées, sous la même licence. Il est fait par l'atelier Klappix. Notre souhait, pas une "
+      "condition : transmettez-le gratuitement. Pour dire merci, une page de remerciement se "
+      "trouve parmi les pages web.",
+      "Super Klappix is vrije software onder de GNU GPL, versie 3 of later: je mag het gebruiken, "
+      "doorgeven en veranderen, en ook veranderde kopieën doorgeven, onder dezelfde licentie. Het "
+      "is gemaakt door de Klappix-werkplaats. Onze wens, geen voorwaarde: geef het gratis door. "
+      "Wie wil bedanken, vindt bij de websites een bedankpagina."}},
 };
 
 } // namespace

@@ -32,23 +32,23 @@ const ControlSpec info04Controls[] = {
 const WindowText info04Texts[] = {
     {"TextFeld_3",
      TextSlot::Caption,
-     {"In der Punkteliste stehen die Namen in der Reihenfolge, die zu Beginn des Spiels "
-      "ausgelost wurde. Deshalb kann man sie hier nicht sortieren. Mit „Neues Spiel“ beginnt "
-      "sofort die nächste Runde mit denselben Spielern, mit „Ansehen“ schließt man die Liste "
-      "und schaut sich das Spielfeld noch einmal an.",
-      "The score list shows the names in the order drawn at the start of the game, so they "
-      "cannot be sorted here. \"New game\" starts the next round at once with the same players; "
-      "\"See\" closes the list so that you can look at the board again.",
-      "En la lista de puntos los nombres aparecen en el orden sorteado al comienzo del juego; "
-      "por eso aquí no se pueden ordenar. «Juego nuevo» empieza enseguida otra partida con los "
-      "mismos jugadores, y «Ver imágenes» cierra la lista para volver a mirar el tablero.",
-      "Dans la liste des points, les noms apparaissent dans l'ordre tiré au sort au début du "
-      "jeu ; on ne peut donc pas les trier ici. « Nouveau jeu » lance aussitôt une nouvelle "
-      "partie avec les mêmes joueurs, et « Regarder » ferme la liste pour revoir le plateau.",
-      "In de puntenlijst staan de namen in de volgorde die aan het begin van het spel is "
-      "geloot; daarom kun je ze hier niet sorteren. Met \"Start spel\" begint meteen een nieuw "
-      "spel met dezelfde spelers, en met \"Kijken\" sluit je de lijst en bekijk je het "
-      "speelveld nog eens."}},
+     {"In der Punkteliste stehen die Namen in der Reihenfolge, die zu Beginn des Spiels ausgelost "
+      "wurde. Deshalb könnt ihr sie hier nicht sortieren. Mit „Neues Spiel“ beginnt sofort die "
+      "nächste Runde mit denselben Spielern, mit „Ansehen“ schließt ihr die Liste und schaut euch "
+      "das Spielfeld noch einmal an.",
+      "The score list shows the names in the order drawn at the start of the game, so they cannot "
+      "be sorted here. \"New game\" starts the next round at once with the same players; \"See\" "
+      "closes the list so that you can look at the board again.",
+      "En la lista de puntos los nombres aparecen en el orden sorteado al comienzo del juego; por "
+      "eso aquí no se pueden ordenar. «Juego nuevo» empieza enseguida otra partida con los mismos "
+      "jugadores, y «Ver imágenes» cierra la lista para que vuelvas a mirar el tablero.",
+      "Dans la liste des points, les noms apparaissent dans l'ordre tiré au sort au début du jeu ; "
+      "vous ne pouvez donc pas les trier ici. « Nouveau jeu » lance aussitôt une nouvelle partie "
+      "avec les mêmes joueurs, et « Regarder » ferme la liste pour que vous revoyiez le plateau.",
+      "In de puntenlijst staan de namen in de volgorde die aan het begin van het spel is geloot; "
+      "daarom kun je ze hier niet sorteren. Met \"Start spel\" begint meteen een nieuw spel met "
+      "dezelfde spelers, en met \"Kijken\" sluit je de lijst en bekijk je het speelveld nog "
+      "eens."}},
     {"Label1",
      TextSlot::Caption,
      {"Wie die Punkte berechnet werden:", "How are the scores counted?",

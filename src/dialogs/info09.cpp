@@ -34,7 +34,7 @@ const ControlSpec info09Controls[] = {
      .top = 2520,
      .width = 540,
      .height = 495,
-     .picture = "Lampe_aus.jpg",
+     .picture = "Lampe_an.jpg", // lit, as beside the button last clicked
      .flags = ControlFlag::Stretch},
     paragraph("TextFeld_1", 2520, 2400, 7395, 1200),
     {.name = "Pfeil_leer",
@@ -59,28 +59,28 @@ const ControlSpec info09Controls[] = {
 const WindowText info09Texts[] = {
     {"TextFeld_0",
      TextSlot::Caption,
-     {"Jeder Auswahlknopf zeigt, wie viele Karten, Joker und Bonuskarten zu dieser Auswahl "
-      "gehören, in der Form Karten:Joker:Bonus.",
+     {"Jede Auswahltaste zeigt, wie viele Karten, Joker und Bonuskarten zu dieser Auswahl gehören, "
+      "in der Form Karten:Joker:Bonus.",
       "Each choice button shows how many cards, jokers and bonus cards belong to that choice, "
       "written as cards:jokers:bonus.",
-      "Cada botón de selección muestra cuántos naipes, comodines (Joker) y naipes de bonificación "
-      "tiene esa opción, escrito como naipes:joker:bonus.",
+      "Cada botón de selección muestra cuántos naipes, comodines y naipes de bonificación tiene "
+      "esa opción, escrito como naipes:comodines:bonificación.",
       "Chaque bouton de choix indique le nombre de cartes, de jokers et de cartes bonus de ce "
       "choix, écrit sous la forme cartes:jokers:bonus.",
       "Elke keuzeknop toont hoeveel kaarten, jokers en bonuskaarten bij die keuze horen, "
       "geschreven als kaarten:jokers:bonus."}},
     {"TextFeld_1",
      TextSlot::Caption,
-     {"Das blaue Bild ist kein Knopf, sondern eine Anzeige: Es leuchtet neben dem zuletzt "
-      "angeklickten Auswahlknopf auf. Mit OK wird die Auswahl bestätigt.",
-      "The blue picture is not a button but an indicator: it lights up beside the choice button "
-      "you clicked last. Confirm your choice with OK.",
-      "La imagen azul no es un botón, sino un indicador: se enciende junto al último botón de "
-      "selección pulsado. La elección se confirma con OK.",
-      "L'image bleue n'est pas un bouton mais un voyant : elle s'allume à côté du dernier bouton "
-      "de choix cliqué. Le choix se confirme avec OK.",
-      "Het blauwe plaatje is geen knop maar een lampje: het licht op naast de keuzeknop waarop "
-      "het laatst is geklikt. Met OK wordt de keuze bevestigd."}},
+     {"Das blaue Licht leuchtet neben der zuletzt angeklickten Auswahltaste auf und zeigt so eure "
+      "Auswahl. Bestätigt sie mit OK.",
+      "The blue light comes on beside the choice button you clicked last and so shows your choice. "
+      "Confirm it with OK.",
+      "La luz azul se enciende junto al último botón de selección que pulsaste y así muestra tu "
+      "elección. Confírmala con OK.",
+      "Le voyant bleu s'allume à côté du dernier bouton de choix cliqué et montre ainsi votre "
+      "choix. Validez-le avec OK.",
+      "Het blauwe lampje gaat aan naast de keuzeknop waarop je het laatst hebt geklikt en toont zo "
+      "je keuze. Bevestig die met OK."}},
     {"TextFeld_2",
      TextSlot::Caption,
      {"Die Informationsfelder oben wiederholen die Werte der Auswahl.",
@@ -90,15 +90,15 @@ const WindowText info09Texts[] = {
       "De informatievelden bovenaan herhalen de waarden van de keuze."}},
     {"TextFeld_3",
      TextSlot::Caption,
-     {"Beginnen Sie immer mit wenigen Karten und schauen Sie, ob Ihr Bildschirm die Menge "
-      "zeigen kann. Moderne Bildschirme sind meistens groß genug.",
+     {"Beginnt immer mit wenigen Karten und schaut, ob euer Bildschirm so viele zeigen kann. "
+      "Moderne Bildschirme sind meistens groß genug.",
       "Always start with a few cards and see whether your screen can show that many. Modern "
       "screens are usually large enough.",
-      "Empiece siempre con pocos naipes y compruebe si su pantalla puede mostrar esa cantidad. "
-      "Las pantallas modernas suelen ser lo bastante grandes.",
-      "Commencez toujours avec peu de cartes et voyez si votre écran peut afficher cette "
-      "quantité. Les écrans modernes sont généralement assez grands.",
-      "Begin altijd met weinig kaarten en kijk of uw scherm die hoeveelheid kan tonen. Moderne "
+      "Empieza siempre con pocos naipes y comprueba si tu pantalla puede mostrar esa cantidad. Las "
+      "pantallas modernas suelen ser lo bastante grandes.",
+      "Commencez toujours avec peu de cartes et voyez si votre écran peut afficher cette quantité. "
+      "Les écrans modernes sont généralement assez grands.",
+      "Begin altijd met weinig kaarten en kijk of je scherm die hoeveelheid kan tonen. Moderne "
       "schermen zijn meestal groot genoeg."}},
 };
 

@@ -50,10 +50,11 @@ const DialogDescription& InfoWindow::describe(InfoTopic topic) {
 InfoWindow::InfoWindow(const GameState& state, SoundPlayer& sound, InfoTopic topic, QWidget* parent)
     : KlappixDialog(state, sound, describe(topic), parent), m_topic(topic) {
     setObjectName(QStringLiteral("Info%1").arg(int(topic), 2, 10, QLatin1Char('0')));
-    if (topic == InfoTopic::OwnPictures)
-        showOwnPicturesSite(this, state);
+    QWidget* link = topic == InfoTopic::OwnPictures ? connectOwnPicturesLink(this, state) : nullptr;
     // Samples of another window's buttons and entry boxes only show what they look like.
     for (QWidget* sample : findChildren<QWidget*>()) {
+        if (sample == link)
+            continue;
         if (auto* box = qobject_cast<QLineEdit*>(sample)) {
             box->setReadOnly(true); // its tooltip still shows
             box->setFocusPolicy(Qt::NoFocus);

@@ -14,5 +14,6 @@ extern const DialogDescription info08; // one player marked
 extern const DialogDescription info09; // the card-count window
 extern const DialogDescription info11; // choosing a group of one's own pictures
 
-// Info11 names the game's web site, which lives in one place.
-void showOwnPicturesSite(QWidget* window, const GameState& state);
+// Info11's one live control besides the exit: the button that opens the help page on own
+// pictures in the language. Returns it.
+QWidget* connectOwnPicturesLink(QWidget* window, const GameState& state);

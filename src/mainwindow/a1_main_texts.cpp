@@ -92,28 +92,34 @@ const WindowText startFrameRows[] = {
       "Tamsi zegt \" Ik hou van het spel 'Super Klappix'. \""}},
     {"Label7",
      TextSlot::Caption,
-     {"Super Klappix ist nicht kommerziell und darf nicht verkauft werden.",
-      "Super Klappix is non-profit software and may not be sold.",
-      "Super Klappix no tiene fines de lucro y no se puede vender.",
-      "Super Klappix est un logiciel sans but lucratif et ne peut pas être vendu.",
-      "Super Klappix is geen commerciële software en mag niet verkocht worden."}},
+     {"Super Klappix ist freie Software (GNU GPL, Version 3 oder später).",
+      "Super Klappix is free software (GNU GPL, version 3 or later).",
+      "Super Klappix es software libre (GNU GPL, versión 3 o posterior).",
+      "Super Klappix est un logiciel libre (GNU GPL, version 3 ou ultérieure).",
+      "Super Klappix is vrije software (GNU GPL, versie 3 of later)."}},
     {"LizenzText",
      TextSlot::Caption,
-     {"Super Klappix ist ein Memory-Spiel für Kinder ab vier Jahren, ihre Eltern und "
-      "Großeltern. Es entstand in den Abendstunden für die eigene Familie und ihre Freunde.\n\n"
-      "Das Spiel ist Freeware: Es darf nur unverändert und kostenlos weitergegeben werden.",
-      "Super Klappix is a memory game for children from four, their parents and grandparents. "
-      "It was made in spare evenings for our own family and friends.\n\n"
-      "The game is freeware: pass it on only unchanged and free of charge.",
+     {"Super Klappix ist ein Memory-Spiel für Kinder ab vier Jahren, ihre Eltern und Großeltern. "
+      "Es entstand in den Abendstunden für die eigene Familie und ihre Freunde.\n\nEs ist freie "
+      "Software unter der GNU GPL, Version 3 oder später: Ihr dürft es benutzen, weitergeben und "
+      "verändern (unter derselben Lizenz). Unser Wunsch: Gebt es bitte kostenlos weiter.",
+      "Super Klappix is a memory game for children from four, their parents and grandparents. It "
+      "was made in spare evenings for our own family and friends.\n\nIt is free software under the "
+      "GNU GPL, version 3 or later: you may use it, pass it on and change it (under the same "
+      "licence). Our wish: please pass it on free of charge.",
       "Super Klappix es un juego de memoria para niños a partir de cuatro años, sus padres y "
-      "abuelos. Nació en ratos libres, por las tardes, para nuestra familia y nuestros amigos.\n\n"
-      "El juego es freeware: solo puede compartirse sin modificaciones y de forma gratuita.",
+      "abuelos. Nació en tardes libres, para nuestra familia y nuestros amigos.\n\nEs software "
+      "libre bajo la GNU GPL, versión 3 o posterior: puedes usarlo, pasarlo a otros y modificarlo "
+      "(con la misma licencia). Nuestro deseo: pásalo gratis, por favor.",
       "Super Klappix est un jeu de mémoire pour les enfants dès quatre ans, leurs parents et leurs "
-      "grands-parents. Il est né au fil de soirées libres, pour notre famille et nos amis.\n\n"
-      "Ce jeu est un freeware : il ne peut être transmis que sans modification et gratuitement.",
-      "Super Klappix is een geheugenspel voor kinderen vanaf vier jaar, hun ouders en "
-      "grootouders. Het is in vrije avonduren gemaakt voor onze eigen familie en vrienden.\n\n"
-      "Het spel is freeware: geef het alleen ongewijzigd en gratis door."}},
+      "grands-parents. Il est né pendant nos soirées libres, pour notre famille et nos "
+      "amis.\n\nC'est un logiciel libre sous licence GNU GPL, version 3 ou ultérieure : vous "
+      "pouvez l'utiliser, le transmettre et le modifier (sous la même licence). Notre souhait : "
+      "merci de le transmettre gratuitement.",
+      "Super Klappix is een geheugenspel voor kinderen vanaf vier jaar, hun ouders en grootouders. "
+      "Het is in vrije avonduren gemaakt voor onze eigen familie en vrienden.\n\nHet is vrije "
+      "software onder de GNU GPL, versie 3 of later: je mag het gebruiken, doorgeven en veranderen "
+      "(onder dezelfde licentie). Onze wens: geef het alsjeblieft gratis door."}},
     {"Label6_0",
      TextSlot::Caption,
      {"Gemacht mit Freude von der Klappix-Werkstatt für Familien überall.",
@@ -130,17 +136,16 @@ const LangText leaving = {"Beenden", "End", "Fin", "Fin", "Einde"};
 const LangText screenTooSmall = {"Bildschirm ist zu klein.", "Screen size too small.",
                                  "La pantalla es muy pequeña.", "L'écran est trop petit.",
                                  "Scherm is te klein."};
-const LangText tooFewPictures = {
-    "Diese Bildergruppe hat zu wenige Bilder für die gewählte Anzahl der Karten.\n"
-    "Bitte weniger Karten oder ein anderes Thema wählen.",
-    "This picture group has too few pictures for the chosen number of cards.\n"
-    "Please choose fewer cards or another subject.",
-    "Este grupo de imágenes tiene muy pocas imágenes para la cantidad de naipes elegida.\n"
-    "Elija menos naipes u otro grupo de imágenes.",
-    "Ce groupe d'images n'a pas assez d'images pour le nombre de cartes choisi.\n"
-    "Choisissez moins de cartes ou un autre sujet.",
-    "Deze groep heeft te weinig beelden voor het gekozen aantal kaarten.\n"
-    "Kies minder kaarten of een ander thema."};
+const LangText tooFewPictures = {"Diese Bildergruppe hat zu wenige Bilder für die gewählte Anzahl "
+                                 "der Karten.\nBitte weniger Karten oder ein anderes Thema wählen.",
+                                 "This picture group has too few pictures for the chosen number of "
+                                 "cards.\nPlease choose fewer cards or another subject.",
+                                 "Este grupo de imágenes tiene muy pocas imágenes para la cantidad "
+                                 "de naipes elegida.\nElige menos naipes u otro grupo de imágenes.",
+                                 "Ce groupe d'images n'a pas assez d'images pour le nombre de "
+                                 "cartes choisi.\nChoisissez moins de cartes ou un autre sujet.",
+                                 "Deze groep heeft te weinig plaatjes voor het gekozen aantal "
+                                 "kaarten.\nKies minder kaarten of een ander thema."};
 const LangText noPrivateTitle = {"Keine eigenen Bilder vorhanden", "No own pictures available",
                                  "No hay fotos propias disponibles",
                                  "Pas de photos privées disponibles",
@@ -153,17 +158,21 @@ const LangText noPrivateText = {
     "Il n'y a pas d'images privées ou des entrées incorrectes ont été faites.",
     "Er zijn geen privéafbeeldingen of onjuiste gegevens ingevoerd."};
 const LangText noPrivateHint = {
-    "Eigene Bilder kommen in einen Ordner unter %1 (K0001.jpg, K0002.jpg … für die Karten, "
-    "K0000.jpg für die Bonuskarte, J01.jpg … für die Joker). Jede Gruppe steht als Eintrag in %2.",
-    "Your own pictures go into a folder below %1 (K0001.jpg, K0002.jpg … for the cards, "
-    "K0000.jpg for the bonus card, J01.jpg … for the jokers). Each group is listed in %2.",
-    "Las imágenes propias van en una carpeta dentro de %1 (K0001.jpg, K0002.jpg … para los "
-    "naipes, K0000.jpg para el bonus, J01.jpg … para los comodines). Cada grupo figura en %2.",
-    "Vos propres images vont dans un dossier sous %1 (K0001.jpg, K0002.jpg … pour les cartes, "
-    "K0000.jpg pour la carte bonus, J01.jpg … pour les jokers). Chaque groupe est inscrit dans "
-    "%2.",
-    "Eigen foto's horen in een map onder %1 (K0001.jpg, K0002.jpg … voor de kaarten, K0000.jpg "
-    "voor de bonuskaart, J01.jpg … voor de jokers). Elke groep staat vermeld in %2."};
+    "Eigene Bilder kommen in einen Ordner unter %1 (K0001.jpg, "
+    "K0002.jpg … für die Karten, K0000.jpg für die Bonuskarte, J01.jpg … für die Joker). Jede "
+    "Gruppe steht als Eintrag in %2.",
+    "Your own pictures go into a folder below %1 (K0001.jpg, "
+    "K0002.jpg … for the cards, K0000.jpg for the bonus card, J01.jpg … for the jokers). Each "
+    "group is listed in %2.",
+    "Tus imágenes propias van en una carpeta dentro de %1 "
+    "(K0001.jpg, K0002.jpg … para los naipes, K0000.jpg para el naipe de bonificación, J01.jpg … "
+    "para los comodines). Cada grupo figura en %2.",
+    "Vos propres images vont dans un dossier sous %1 (K0001.jpg, "
+    "K0002.jpg … pour les cartes, K0000.jpg pour la carte bonus, J01.jpg … pour les jokers). "
+    "Chaque groupe est inscrit dans %2.",
+    "Eigen plaatjes horen in een map onder %1 (K0001.jpg, K0002.jpg "
+    "… voor de kaarten, K0000.jpg voor de bonuskaart, J01.jpg … voor de jokers). Elke groep staat "
+    "vermeld in %2."};
 
 } // namespace MainText
 

@@ -1,5 +1,6 @@
 #include "website.h"
 
+#include "engine/language.h"
 #include "files/datafolders.h"
 
 namespace {
@@ -17,4 +18,10 @@ QString webPage(const GameState& state, const QString& page) {
     if (root.contains(QLatin1String("://")))
         return root + webPageFile(page);
     return findInDataFolders(state.programDir + root + webPageFile(page));
+}
+
+QString webPageInLanguage(const GameState& state, const QString& stem) {
+    const QString suffix = languageSuffix(state.language);
+    return webPage(state,
+                   stem + QLatin1Char('-') + (suffix.isEmpty() ? QStringLiteral("de") : suffix));
 }

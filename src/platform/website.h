@@ -10,6 +10,10 @@
 // resolved without regard to letter case; a site root that is a web address is used as it is.
 QString webPage(const GameState& state, const QString& page = QString());
 
+// A page that exists in the five languages ("help" -> "help-fr"), in the language of state;
+// an unknown code gets the German one.
+QString webPageInLanguage(const GameState& state, const QString& stem);
+
 // The file name of a page below the site's root ("help-de" -> "help-de.html", "" ->
 // "index.html").
 QString webPageFile(const QString& page);

@@ -2,13 +2,17 @@
 #include "filesupport.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -146,4 +150,31 @@ void whenModalOpens(std::function<void(QWidget*)> answer, const QWidget* besides
         else
             whenModalOpens(answer, besides);
     });
+}
+
+CaughtPages::CaughtPages() {
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open");
+}
+
+CaughtPages::~CaughtPages() {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+void CaughtPages::open(const QUrl& url) {
+    opened << url.toLocalFile();
+}
+
+QString textOverflow(const QLabel* text) {
+    const int flags = int(text->alignment()) | (text->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect needed = QFontMetrics(text->font())
+                             .boundingRect(QRect(0, 0, text->width(), 0x7fff), flags, text->text());
+    if (needed.height() <= text->height() && needed.width() <= text->width())
+        return QString();
+    return QStringLiteral("%1: %2 x %3 px needed, %4 x %5 there: %6")
+        .arg(text->objectName())
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(text->width())
+        .arg(text->height())
+        .arg(text->text());
 }

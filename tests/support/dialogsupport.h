@@ -5,13 +5,30 @@
 
 #include <QColor>
 #include <QCursor>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
 
+class QLabel;
+class QUrl;
 class QWidget;
+
+// Takes the place of the desktop's file handler while it lives: the local files a window asks
+// the desktop to open (web pages of the shipped site, documents), and nothing really opens.
+class CaughtPages : public QObject {
+    Q_OBJECT
+
+public:
+    CaughtPages();
+    ~CaughtPages() override;
+    QStringList opened; // local files
+
+public slots:
+    void open(const QUrl& url);
+};
 
 // Remembers the sounds the windows ask for ("Ding", "Mmh") instead of playing them.
 class RecordingSound : public SoundPlayer {
@@ -47,6 +64,9 @@ private:
     QTemporaryDir m_dir;
     QString m_graphics;
 };
+
+// Empty when the label's text fits its box at its font; else what it needs and what is there.
+QString textOverflow(const QLabel* text);
 
 // Whether two pointers show the same picture.
 bool sameCursor(const QCursor& a, const QCursor& b);

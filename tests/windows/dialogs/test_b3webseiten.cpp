@@ -9,23 +9,9 @@
 #include "mainwindow.h" // clickWidget
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
-
-// Takes the place of the desktop's file handler.
-class PageCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    PageCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~PageCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QStringList opened; // local files
-
-public slots:
-    void open(const QUrl& url) { opened << url.toLocalFile(); }
-};
 
 class TestB3Webseiten : public QObject {
     Q_OBJECT
@@ -102,7 +88,7 @@ void TestB3Webseiten::rowOpensItsPage() {
     RecordingSound sound(m_state);
     B3_Webseiten window(m_state, sound);
     window.show();
-    PageCatcher catcher;
+    CaughtPages catcher;
     QTest::mouseClick(window.control(QStringLiteral("Webadressen_%1").arg(row)), Qt::LeftButton);
     const QString expected = QStringLiteral(KLAPPIX_DATA_DIR "/Web/") + page;
     QCOMPARE(catcher.opened, QStringList{expected});
@@ -137,7 +123,7 @@ void TestB3Webseiten::rowsInTheirOrderAndColours() {
 void TestB3Webseiten::indexOutsideTheRowsDoesNothing() {
     RecordingSound sound(m_state);
     B3_Webseiten window(m_state, sound);
-    PageCatcher catcher;
+    CaughtPages catcher;
     for (int index : {-1, 10, 1000})
         window.openLink(index);
     QVERIFY(catcher.opened.isEmpty());
@@ -148,7 +134,7 @@ void TestB3Webseiten::indexOutsideTheRowsDoesNothing() {
 void TestB3Webseiten::staysOpenWhilePagesAreOpened() {
     RecordingSound sound(m_state);
     B3_Webseiten window(m_state, sound);
-    PageCatcher catcher;
+    CaughtPages catcher;
     bool openAfterClicks = false;
     whenModalOpens([&](QWidget* modal) {
         clickWidget(modal->findChild<QWidget*>(QStringLiteral("Webadressen_2")));
@@ -252,7 +238,7 @@ void TestB3Webseiten::rowPointers() {
     RecordingSound sound(m_state);
     B3_Webseiten window(m_state, sound);
     window.show();
-    PageCatcher catcher;
+    CaughtPages catcher;
     QWidget* row = window.control(QStringLiteral("Webadressen_5"));
     QVERIFY(sameCursor(row->cursor(), m_folder.openHand()));
     QTest::mousePress(row, Qt::LeftButton);

@@ -5,7 +5,6 @@
 #include "files/catalogue.h"
 #include "files/settings.h"
 #include "files/startup.h"
-#include "platform/website.h"
 #include "widgets/picturebox.h"
 
 #include "dialogsupport.h"
@@ -357,8 +356,8 @@ void TestBilderWahl::helpWindows() {
     m_window->openModal();
     QCOMPARE(seen, help);
     QVERIFY(!text.isEmpty() && text != QLatin1String("Text"));
-    if (isPrivate)
-        QVERIFY2(text.contains(webPage(m_state)), qPrintable(text)); // the shipped site
+    if (isPrivate) // where own pictures are read from first
+        QVERIFY2(text.contains(QLatin1String("~/.local/share/superklappix")), qPrintable(text));
 }
 
 void TestBilderWahl::photosDecodedAtTheirShownSize() {

@@ -5,7 +5,9 @@
 #include "dialogsupport.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -21,6 +23,8 @@ private slots:
     void paragraphsDifferPerLanguageAndFit();
     void closing_data();
     void closing();
+    void ownPicturesLink_data();
+    void ownPicturesLink();
 
 private:
     DialogFolder m_folder;
@@ -171,6 +175,59 @@ void TestInfoWindow::closing() {
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QCOMPARE(m_state.leaveConfirmed, before.leaveConfirmed);
     QCOMPARE(m_state.newGameRequested, before.newGameRequested);
+}
+
+void TestInfoWindow::ownPicturesLink_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("D") << "D"
+                       << "help-de.html";
+    QTest::newRow("E") << "E"
+                       << "help-en.html";
+    QTest::newRow("S") << "S"
+                       << "help-es.html";
+    QTest::newRow("F") << "F"
+                       << "help-fr.html";
+    QTest::newRow("NL") << "NL"
+                        << "help-nl.html";
+    QTest::newRow("unknown") << "X"
+                             << "help-de.html";
+}
+
+// Info11 names the folder own pictures are read from, and a button opens the help page on
+// them, by mouse and by keyboard, in the language; a screen reader reads its caption.
+void TestInfoWindow::ownPicturesLink() {
+    QFETCH(QString, language);
+    QFETCH(QString, page);
+    m_state.language = language;
+    m_state.programDir = QStringLiteral(KLAPPIX_DATA_DIR "/"); // the site as the build writes it
+    RecordingSound sound(m_state);
+    InfoWindow info(m_state, sound, InfoTopic::OwnPictures);
+    QCOMPARE(info.objectName(), QStringLiteral("Info11"));
+    const bool known = language != QLatin1String("X");
+    const QString text = info.control<QLabel>(QStringLiteral("TextFeld_1"))->text();
+    for (const char* name : {"~/.local/share/superklappix", "PRI/", "Private.dat"})
+        QCOMPARE(text.contains(QLatin1String(name)), known);
+    auto* link = info.control<QPushButton>(QStringLiteral("Webseite"));
+    QVERIFY(!link->text().isEmpty());
+    QCOMPARE(link->accessibleName(), link->text());
+    QVERIFY(info.rect().contains(link->geometry()));
+    QVERIFY(link->fontMetrics().horizontalAdvance(link->text()) < link->width());
+    QVERIFY(info.liveControls().contains(link));
+    QVERIFY(link->focusPolicy() & Qt::TabFocus);
+
+    CaughtPages catcher;
+    info.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&info));
+    QTest::mouseClick(link, Qt::LeftButton);
+    link->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(link, Qt::Key_Space);
+    QCOMPARE(catcher.opened.size(), 2);
+    for (const QString& opened : catcher.opened) {
+        QVERIFY2(opened.endsWith(QStringLiteral("/Web/") + page), qPrintable(opened));
+        QVERIFY2(QFileInfo::exists(opened), qPrintable(opened));
+    }
+    QVERIFY(info.isVisible()); // the help stays open beside the browser
 }
 
 QTEST_MAIN(TestInfoWindow)

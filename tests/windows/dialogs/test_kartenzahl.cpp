@@ -49,6 +49,7 @@ private slots:
     void enterTakesTheClickedCountWithoutFocusMarks();
     void helpWindow_data();
     void helpWindow();
+    void helpShowsTheLampLit();
     void newGameAfterTheWindow_data();
     void newGameAfterTheWindow();
 
@@ -350,6 +351,21 @@ void TestKartenzahl::helpWindow() {
         else
             QVERIFY(paragraph.size() > 40);
     }
+}
+
+// Its text says the blue light comes on beside the button clicked last: the sample beside it
+// is that lamp lit, the very picture the window shows after a click.
+void TestKartenzahl::helpShowsTheLampLit() {
+    m_state.language = QStringLiteral("D");
+    RecordingSound sound(m_state);
+    A3_Kartenzahl window(m_state, sound);
+    clickChild(&window, QStringLiteral("Schalter2_0"));
+    const QString lit = lampFile(window, 0);
+    QVERIFY(lit != lampFile(window, 1));
+    InfoWindow help(m_state, sound, InfoTopic::CardCount);
+    auto* sample = help.control<PictureBox>(QStringLiteral("Schalter1_0"));
+    QVERIFY(sample->hasPicture());
+    QCOMPARE(sample->pictureFile(), lit);
 }
 
 void TestKartenzahl::newGameAfterTheWindow_data() {

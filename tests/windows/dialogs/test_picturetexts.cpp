@@ -1,5 +1,5 @@
-// The paragraphs of the picture windows and their help windows in all five languages: each is
-// set and fits its label, so no family reads a sentence cut off.
+// The paragraphs of the picture windows and the help windows in all five languages: each is set
+// and fits its label, so no family reads a sentence cut off.
 #include "dialogs/b2_rueckenkarte.h"
 #include "dialogs/bilderwahl.h"
 #include "dialogs/c1_oeffnen.h"
@@ -12,7 +12,6 @@
 #include "files/settings.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 
@@ -29,26 +28,6 @@ private slots:
     void groupTextsFit();
 };
 
-namespace {
-
-// The height a label's text needs at its width, and what is there.
-QString overflow(const QLabel* text) {
-    const int flags = int(text->alignment()) | (text->wordWrap() ? Qt::TextWordWrap : 0);
-    const QRect needed = QFontMetrics(text->font())
-                             .boundingRect(QRect(0, 0, text->width(), 0x7fff), flags, text->text());
-    if (needed.height() <= text->height() && needed.width() <= text->width())
-        return QString();
-    return QStringLiteral("%1: %2 x %3 px needed, %4 x %5 there: %6")
-        .arg(text->objectName())
-        .arg(needed.width())
-        .arg(needed.height())
-        .arg(text->width())
-        .arg(text->height())
-        .arg(text->text());
-}
-
-} // namespace
-
 void TestPictureTexts::paragraphsFit_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("label");
@@ -56,7 +35,10 @@ void TestPictureTexts::paragraphsFit_data() {
     const std::pair<const char*, const char*> paragraphs[] = {
         {"Info01", "TextFeld_0"}, {"Info01", "TextFeld_1"}, {"Info05", "TextFeld_3"},
         {"Info11", "TextFeld_0"}, {"Info11", "TextFeld_1"}, {"B2_RueckenKarte", "Text1"},
-        {"C1_OEffnen", "Label1"}, {"C1_OEffnen", "Label2"},
+        {"C1_OEffnen", "Label1"}, {"C1_OEffnen", "Label2"}, {"Info02", "TextFeld_0"},
+        {"Info02", "TextFeld_1"}, {"Info02", "TextFeld_2"}, {"Info02", "TextFeld_3"},
+        {"Info09", "TextFeld_0"}, {"Info09", "TextFeld_1"}, {"Info09", "TextFeld_2"},
+        {"Info09", "TextFeld_3"},
     };
     for (const auto& [window, label] : paragraphs) {
         for (const char* language : {"D", "E", "S", "F", "NL"})
@@ -87,13 +69,9 @@ void TestPictureTexts::paragraphsFit() {
     auto* text = dialog->findChild<QLabel*>(label);
     QVERIFY(text);
     QVERIFY(text->text().size() > 40);
-    const QRect needed = QFontMetrics(text->font())
-                             .boundingRect(QRect(0, 0, text->width(), 0x7fff),
-                                           int(text->alignment()) | Qt::TextWordWrap, text->text());
-    QVERIFY2(
-        needed.height() <= text->height(),
-        qPrintable(
-            QStringLiteral("%1 px needed, %2 px there").arg(needed.height()).arg(text->height())));
+    QVERIFY(text->wordWrap());
+    const QString problem = textOverflow(text);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TestPictureTexts::groupTextsFit_data() {
@@ -124,13 +102,14 @@ void TestPictureTexts::groupTextsFit() {
         QApplication::sendEvent(window.findChild<QWidget*>(QStringLiteral("Bild_%1").arg(g)),
                                 std::make_unique<QEvent>(QEvent::Enter).get());
         for (const char* name : {"BilderText", "Text1_Titel", "Text2_Inhalt"}) {
-            const QString problem = overflow(window.findChild<QLabel*>(QString::fromLatin1(name)));
+            const QString problem =
+                textOverflow(window.findChild<QLabel*>(QString::fromLatin1(name)));
             if (!problem.isEmpty())
                 problems << problem;
         }
     }
     for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "MaxLabel"}) {
-        const QString problem = overflow(window.findChild<QLabel*>(QString::fromLatin1(name)));
+        const QString problem = textOverflow(window.findChild<QLabel*>(QString::fromLatin1(name)));
         if (!problem.isEmpty())
             problems << problem;
     }
