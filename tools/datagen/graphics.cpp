@@ -445,7 +445,7 @@ const Heading kHeadings[] = {
      65,
      "🖼",
      {"Bildergruppen", "Picture groups", "Grupos de imágenes", "Groupes d'images",
-      "Beeldengroepen"}},
+      "Plaatjesgroepen"}},
     {"Rückseite",
      313,
      65,
