@@ -1,5 +1,6 @@
 #include "files/catalogue.h"
 
+#include "files/owngroups.h"
 #include "files/records.h"
 
 namespace {
@@ -124,31 +125,29 @@ bool readGroupTexts(GameState& state) {
 }
 
 bool readPrivatePictures(GameState& state) {
-    RecordReader in = RecordReader::fromFile(state.programDir + QStringLiteral("Private.dat"));
-    in.skip();
-    in.skip();
-    qint16 count = 0;
-    in.readNumber(count);
+    OwnGroupList list;
     state.privateGroupCount = 0;
-    if (in.failed() || count <= 0)
+    if (!readOwnGroupList(state.programDir + QStringLiteral("Private.dat"), list) ||
+        list.groups.isEmpty())
         return false;
 
     // Read aside first: a damaged file must leave the catalogue in force as it was.
+    const int count = int(list.groups.size());
     Groups groups(tableSize(count));
-    for (int g = 1; g <= count && in.ok(); ++g) {
-        in.skip();
+    for (int g = 1; g <= count; ++g) {
+        const OwnGroupEntry& entry = list.groups[g - 1];
         groups.cardPrefix[g] = kCardPrefix;
-        groups.folder[g] = QStringLiteral("PRI/") + in.text() + QLatin1Char('/');
+        groups.folder[g] = QStringLiteral("PRI/") + entry.folder + QLatin1Char('/');
         groups.jokerPrefix[g] = kJokerPrefix;
-        in.readNumber(groups.jokerCount[g]);
-        in.readNumber(groups.pictureCount[g]);
+        groups.jokerCount[g] = entry.jokers;
+        groups.pictureCount[g] = entry.pictures;
     }
     const int total = groups.total(count);
-    if (in.failed() || total < 0)
+    if (total < 0)
         return false;
 
-    state.privateGroupCount = count;
-    state.groupCount = count;
+    state.privateGroupCount = qint16(count);
+    state.groupCount = qint16(count);
     groups.storeIn(state);
     state.catalogueDir = state.programDir;
     state.totalPictures = static_cast<qint16>(total);
