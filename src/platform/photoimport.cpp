@@ -1,5 +1,9 @@
 #include "platform/photoimport.h"
 
+#include "files/catalogue.h"
+#include "files/pathresolver.h"
+#include "files/settings.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -346,6 +350,49 @@ QImage drawnCard(bool bonus) {
     painter.drawText(card.rect(), Qt::AlignCenter,
                      bonus ? QStringLiteral("\u2605") : QStringLiteral("J"));
     return card;
+}
+
+namespace {
+
+class QuietFailure final : public CatalogueFailure {
+public:
+    void picturesMissing() override {}
+};
+
+bool copyOrDraw(const QString& from, const QString& to, bool bonus) {
+    const QString source = from.isEmpty() ? QString() : resolvePath(from);
+    if (!source.isEmpty() && QFileInfo(source).isFile() && QFile::copy(source, to))
+        return true;
+    QSaveFile file(to);
+    return file.open(QIODevice::WriteOnly) &&
+           drawnCard(bonus).save(&file, "JPG", PhotoCard::Quality) && file.commit();
+}
+
+} // namespace
+
+GameCards copyGameCards(const GameState& state, const QString& folder) {
+    // The standard catalogue read aside: the catalogue in force may be the private one.
+    GameState standard = state;
+    QuietFailure quiet;
+    readLimits(standard);
+    const bool read = readCatalogue(standard, quiet) && standard.groupCount >= 1;
+    const QString source = read ? standard.programDir + standard.groupFolder.value(1) : QString();
+    const int jokers = read ? qBound(1, int(standard.groupJokerCount.value(1)), 8) : 2;
+
+    GameCards cards;
+    const QDir target(folder);
+    const QString bonus = target.filePath(QStringLiteral("game_bonus.jpg"));
+    if (!copyOrDraw(read ? source + QStringLiteral("K0000.jpg") : QString(), bonus, true))
+        return {};
+    cards.bonus = bonus;
+    for (int j = 1; j <= jokers; ++j) {
+        const QString name = QStringLiteral("J%1.jpg").arg(j, 2, 10, QLatin1Char('0'));
+        const QString joker = target.filePath(QStringLiteral("game_") + name);
+        if (!copyOrDraw(read ? source + name : QString(), joker, false))
+            return {};
+        cards.jokers << joker;
+    }
+    return cards;
 }
 
 PhotoImport::PhotoImport(const QList<PhotoSource>& sources, const QString& folder, QObject* parent)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/gamestate.h"
+
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -73,6 +75,15 @@ CardPicture makeCardPictureWithQt(const QString& path);
 
 // A simple card drawn when the game's own bonus or joker picture cannot be found.
 QImage drawnCard(bool bonus);
+
+// The game's own bonus picture and jokers for a new group, copied into folder: those of the
+// first standard group, drawn ones when they cannot be found. Empty names when the folder
+// cannot be written.
+struct GameCards {
+    QString bonus;
+    QStringList jokers;
+};
+GameCards copyGameCards(const GameState& state, const QString& folder);
 
 // Turns a list of photos into card pictures in a folder, on worker threads; the window stays
 // free. Results arrive in any order, the near-copies are decided at the end in list order.

@@ -1,6 +1,8 @@
 #include "photosupport.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTransform>
@@ -115,6 +117,24 @@ QImage skyWithPatch(const QSize& size, const QPoint& patchCentre, int patchSize,
         }
     }
     return picture;
+}
+
+QStringList writePhotos(const QString& folder, int count, const QSize& size) {
+    QDir().mkpath(folder);
+    QStringList files;
+    for (int i = 0; i < count; ++i) {
+        const int tag = 1 + i % 8;
+        const QImage upright = skyWithPatch(size, QPoint(size.width() / 2, size.height() / 2),
+                                            qMin(size.width(), size.height()) * 3 / 4, 100 + i);
+        const QString file = QDir(folder).filePath(
+            QStringLiteral("Foto_%1.jpg").arg(i + 1, 2, 10, QLatin1Char('0')));
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(file));
+        out.write(jpegWithOrientation(storedForOrientation(upright, tag), tag));
+        files << file;
+    }
+    return files;
 }
 
 QByteArray pngClaiming(quint32 width, quint32 height) {

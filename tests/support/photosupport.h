@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 // Photos made by the tests: pictures painted with QPainter, and the bytes a camera would write.
 
@@ -24,6 +25,10 @@ QByteArray jpegWithOrientation(const QImage& picture, int orientation, int quali
 // A flat "sky" with a small busy, colourful patch at patchCentre: where a card should be cut.
 // Patches of different seeds are different pictures.
 QImage skyWithPatch(const QSize& size, const QPoint& patchCentre, int patchSize, int seed = 7);
+
+// count photos of different content into folder, "Foto_01.jpg" ..., each upright when shown
+// (orientation tags 1 .. 8 in turn); returns their paths.
+QStringList writePhotos(const QString& folder, int count, const QSize& size = QSize(800, 600));
 
 // A PNG that claims width x height pixels: a valid signature and IHDR, a tiny IDAT, IEND.
 QByteArray pngClaiming(quint32 width, quint32 height);

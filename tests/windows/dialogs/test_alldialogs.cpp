@@ -11,6 +11,7 @@
 #include "dialogs/c1_oeffnen.h"
 #include "dialogs/c2_hilfe.h"
 #include "dialogs/c3_c4_verlassen.h"
+#include "dialogs/d1_eigenefotos.h"
 #include "dialogs/infowindow.h"
 #include "widgets/cursors.h"
 
@@ -76,6 +77,11 @@ const DialogRow dialogs[] = {
     {"Info01", info(InfoTopic::PictureGroups), "Hallo", "Verlassen"},
     {"Info05", info(InfoTopic::CardBacks), "Hallo", "Verlassen"},
     {"Info11", info(InfoTopic::OwnPictures), "Hallo", "Verlassen"},
+    {"Info13", info(InfoTopic::OwnPhotos), "Hallo", "Verlassen"},
+    {"D1_EigeneFotos", withCatalogue([](GameState& state, SoundPlayer& sound) {
+         return std::make_unique<D1_EigeneFotos>(state, sound);
+     }),
+     nullptr, "Verlassen"},
     {"BilderWahl1", withCatalogue([](GameState& state, SoundPlayer& sound) {
          return std::make_unique<BilderWahl1>(state, sound, fixedRandom, noFailure);
      }),
