@@ -195,15 +195,23 @@ QString workFolderPrefix() {
 
 void removeStaleWorkFolders(const QString& root) {
     const QDir pri(priFolder(root));
-    const QStringList folders =
-        pri.entryList({workFolderPrefix() + QLatin1Char('*')},
-                      QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    for (const QString& folder : folders) {
-        QLockFile lock(pri.filePath(folder) + QStringLiteral(".lock"));
+    // A kill may leave the folder, its lock, or both.
+    QStringList names = pri.entryList({workFolderPrefix() + QLatin1Char('*')},
+                                      QDir::Dirs | QDir::Files | QDir::Hidden |
+                                          QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (QString& name : names) {
+        if (name.endsWith(QLatin1String(".lock")))
+            name.chop(5);
+    }
+    names.removeDuplicates();
+    for (const QString& name : names) {
+        QLockFile lock(pri.filePath(name) + QStringLiteral(".lock"));
         lock.setStaleLockTime(0); // only a lock whose process is gone is stale
         if (!lock.tryLock(0))
             continue; // an import of a running game
-        QDir(pri.filePath(folder)).removeRecursively();
+        const QFileInfo folder(pri.filePath(name));
+        if (folder.isDir() && !folder.isSymLink())
+            QDir(folder.filePath()).removeRecursively();
         lock.unlock();
     }
 }
