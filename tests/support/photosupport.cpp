@@ -84,6 +84,10 @@ QByteArray jpegWithOrientation(const QImage& picture, int orientation, int quali
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "JPG", quality);
+    return withOrientationTag(jpeg, orientation);
+}
+
+QByteArray withOrientationTag(const QByteArray& jpeg, int orientation) {
     if (orientation < 1 || orientation > 8)
         return jpeg;
     QByteArray exif("Exif\0\0", 6);

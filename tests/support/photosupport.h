@@ -22,6 +22,9 @@ QImage storedForOrientation(const QImage& upright, int orientation);
 // orientation tag when orientation is 1 .. 8, none when 0.
 QByteArray jpegWithOrientation(const QImage& picture, int orientation, int quality = 90);
 
+// The same JPEG bytes with that EXIF block inserted after the start of image.
+QByteArray withOrientationTag(const QByteArray& jpeg, int orientation);
+
 // A flat "sky" with a small busy, colourful patch at patchCentre: where a card should be cut.
 // Patches of different seeds are different pictures.
 QImage skyWithPatch(const QSize& size, const QPoint& patchCentre, int patchSize, int seed = 7);
