@@ -2,6 +2,7 @@
 
 #include "files/datafolders.h"
 #include "files/pathresolver.h"
+#include "files/picturefiles.h"
 #include "files/records.h"
 
 #include <QDir>
@@ -265,14 +266,18 @@ SaveOutcome saveOwnGroup(const QString& root, const QString& workFolder, const Q
             return source == target || renameNoReplace(source, target);
         return copyInto(source, target);
     };
+    // The names every group's pictures have: faces 1 .., the bonus as face 0, jokers 1 ...
+    const auto pictureName = [](const char* stem, int n) {
+        return paddedNumber(QLatin1String(stem), qint16(n)) + Defaults::PictureExt;
+    };
     for (int i = 0; i < group.faces.size(); ++i) {
-        if (!place(group.faces[i], QStringLiteral("K%1.jpg").arg(i + 1, 4, 10, QLatin1Char('0'))))
+        if (!place(group.faces[i], pictureName("K0000", i + 1)))
             return SaveOutcome::CannotWrite;
     }
-    if (!place(group.bonus, QStringLiteral("K0000.jpg")))
+    if (!place(group.bonus, pictureName("K0000", 0)))
         return SaveOutcome::CannotWrite;
     for (int j = 0; j < group.jokers.size(); ++j) {
-        if (!place(group.jokers[j], QStringLiteral("J%1.jpg").arg(j + 1, 2, 10, QLatin1Char('0'))))
+        if (!place(group.jokers[j], pictureName("J00", j + 1)))
             return SaveOutcome::CannotWrite;
     }
     QSaveFile marker(work.filePath(madeByGameMarker()));

@@ -2,6 +2,7 @@
 
 #include "files/catalogue.h"
 #include "files/pathresolver.h"
+#include "files/picturefiles.h"
 #include "files/settings.h"
 
 #include <QDir>
@@ -381,12 +382,14 @@ GameCards copyGameCards(const GameState& state, const QString& folder) {
 
     GameCards cards;
     const QDir target(folder);
-    const QString bonus = target.filePath(QStringLiteral("game_bonus.jpg"));
-    if (!copyOrDraw(read ? source + QStringLiteral("K0000.jpg") : QString(), bonus, true))
+    const QString ext = Defaults::PictureExt;
+    const QString bonus = target.filePath(QStringLiteral("game_bonus") + ext);
+    if (!copyOrDraw(read ? source + paddedNumber(QStringLiteral("K0000"), 0) + ext : QString(),
+                    bonus, true))
         return {};
     cards.bonus = bonus;
     for (int j = 1; j <= jokers; ++j) {
-        const QString name = QStringLiteral("J%1.jpg").arg(j, 2, 10, QLatin1Char('0'));
+        const QString name = paddedNumber(QStringLiteral("J00"), qint16(j)) + ext;
         const QString joker = target.filePath(QStringLiteral("game_") + name);
         if (!copyOrDraw(read ? source + name : QString(), joker, false))
             return {};
