@@ -77,8 +77,8 @@ QSize upright(int width, int height, bool turned) {
     return turned ? QSize(height, width) : QSize(width, height);
 }
 
-PhotoProblem sizeProblem(const QSize& size) {
-    if (qint64(size.width()) * size.height() > PhotoCard::MostPixels)
+PhotoProblem sizeProblem(const QSize& size, qint64 mostPixels) {
+    if (qint64(size.width()) * size.height() > mostPixels)
         return PhotoProblem::TooLarge;
     if (size.width() < PhotoCard::Least.width() || size.height() < PhotoCard::Least.height())
         return PhotoProblem::TooSmall;
@@ -165,7 +165,8 @@ PhotoProblem readWithQt(const QString& path, QImage& picture) {
     if (!stored.isValid())
         return PhotoProblem::Damaged;
     const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
-    const PhotoProblem problem = sizeProblem(upright(stored.width(), stored.height(), turned));
+    const PhotoProblem problem = sizeProblem(upright(stored.width(), stored.height(), turned),
+                                             PhotoCard::MostPixelsDecodedWhole);
     if (problem != PhotoProblem::None)
         return problem;
     // The smallest size that still covers the card twice over, in the file's own orientation.
@@ -200,7 +201,11 @@ CardPicture fromFileDescriptor(int fd, const QString& path) {
         return {PhotoProblem::Damaged, {}};
     }
     const bool turned = vips_image_get_orientation_swap(header.get());
-    const PhotoProblem problem = sizeProblem(upright(header->Xsize, header->Ysize, turned));
+    // Only JPEG is read at an eighth of its size while decoding.
+    const bool jpeg = qstrncmp(loader, "VipsForeignLoadJpeg", 19) == 0;
+    const PhotoProblem problem =
+        sizeProblem(upright(header->Xsize, header->Ysize, turned),
+                    jpeg ? PhotoCard::MostPixels : PhotoCard::MostPixelsDecodedWhole);
     if (problem != PhotoProblem::None)
         return {problem, {}};
     header.reset();

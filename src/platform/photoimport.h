@@ -21,6 +21,9 @@ namespace PhotoCard {
 constexpr QSize Size(210, 258);            // twice the card (105 x 129)
 constexpr QSize Least(105, 129);           // smaller photos cannot fill a card
 constexpr qint64 MostPixels = 200'000'000; // more than any camera makes: a claim, not a photo
+// Formats other than JPEG may have to be decoded whole (an interlaced PNG, HEIF tiles): 50 million
+// pixels are 150 MiB already.
+constexpr qint64 MostPixelsDecodedWhole = 50'000'000;
 constexpr qint64 MostBytes = 512LL * 1024 * 1024;
 constexpr int Quality = 90; // JPEG quality of a card picture
 // Two cards closer than this (differences of 64 brightness steps) are near-copies.

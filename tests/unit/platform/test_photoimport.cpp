@@ -159,6 +159,9 @@ void TestPhotoImport::leftOut_data() {
     QTest::newRow("PNG claiming 50000 x 50000")
         << "claim.png" << pngClaiming(50000, 50000) << PhotoProblem::TooLarge;
     QTest::newRow("JPEG claiming 50000 x 50000") << "claim.jpg" << claim << PhotoProblem::TooLarge;
+    // A PNG may have to be decoded whole: 8000 x 8000 is refused before, a JPEG of it not.
+    QTest::newRow("PNG claiming 8000 x 8000")
+        << "claim8000.png" << pngClaiming(8000, 8000) << PhotoProblem::TooLarge;
     QTest::newRow("hostile name") << "-rf ;\n$(rm x)[shrink=8]\"\xe2\x80\xae.jpg" << good
                                   << PhotoProblem::None;
 }
