@@ -571,7 +571,8 @@ void D1_EigeneFotos::showBonus() {
 
 void D1_EigeneFotos::showSummary() {
     auto* hint = control<QLabel>(QStringLiteral("KartenHinweis"));
-    const bool ready = m_import && !m_import->running() && !m_faces.isEmpty();
+    const bool read = m_import && !m_import->running();
+    const bool ready = read && !m_faces.isEmpty();
     const int pictures = int(m_faces.size()) - (m_bonus >= 0 ? 1 : 0);
     const bool enough = pictures >= fewestPairs();
     const bool named =
@@ -580,6 +581,8 @@ void D1_EigeneFotos::showSummary() {
     if (!ready) {
         if (!m_import)
             hint->clear();
+        else if (read) // every file left out
+            hint->setText(text(NothingFound));
         return;
     }
     QString summary = text(Ready).arg(pictures) + QLatin1Char(' ');

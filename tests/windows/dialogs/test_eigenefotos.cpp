@@ -232,6 +232,18 @@ void TestEigeneFotos::tooFewPhotos() {
                 .contains(QLatin1String("mindestens 5")));
     clickChild(&window, QStringLiteral("OKTaste"));
     QVERIFY(!QFileInfo::exists(m_program->path(QStringLiteral("Private.dat"))));
+
+    // A folder where nothing is a photo says so once it has been read.
+    QFile notes(photoFolder(QStringLiteral("nothing/notes.txt")));
+    QVERIFY(QDir().mkpath(photoFolder(QStringLiteral("nothing"))) &&
+            notes.open(QIODevice::WriteOnly));
+    notes.write("no photo");
+    notes.close();
+    window.importFolder(photoFolder(QStringLiteral("nothing")));
+    waitUntilDone(window);
+    QCOMPARE(window.control<QLabel>(QStringLiteral("KartenHinweis"))->text(),
+             QStringLiteral("Dort ist kein Foto zu finden."));
+    QVERIFY(!window.control(QStringLiteral("OKTaste"))->isEnabled());
 }
 
 void TestEigeneFotos::cancelAnswersAtOnce() {
