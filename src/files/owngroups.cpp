@@ -81,16 +81,32 @@ bool copyInto(const QString& source, const QString& target) {
     return out.commit();
 }
 
-bool saveList(const QString& path, const OwnGroupList& list) {
-    const QByteArray bytes = ownGroupListBytes(list);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
+// The list's records: Windows-1252 unless a text needs more.
+RecordWriter listRecords(const OwnGroupList& list) {
+    QStringList texts = {list.title, list.countLabel};
+    for (const OwnGroupEntry& entry : list.groups)
+        texts << entry.label << entry.folder;
+    bool windows1252 = true;
+    for (const QString& text : texts) {
+        for (const QChar c : text)
+            windows1252 = windows1252 && Cp1252::canEncode(c);
     }
-    return file.commit();
+    RecordWriter out(windows1252 ? RecordWriter::Encoding::Windows1252
+                                 : RecordWriter::Encoding::Utf8WithBom);
+    out.text(list.title);
+    out.text(list.countLabel);
+    out.number(int(list.groups.size()));
+    for (const OwnGroupEntry& entry : list.groups) {
+        out.text(entry.label);
+        out.text(entry.folder);
+        out.number(entry.jokers);
+        out.number(entry.pictures);
+    }
+    return out;
+}
+
+bool saveList(const QString& path, const OwnGroupList& list) {
+    return listRecords(list).commit(path);
 }
 
 // The list a change starts from: the one the game reads now, or an empty one of ours.
@@ -132,26 +148,7 @@ bool readOwnGroupList(const QString& path, OwnGroupList& list) {
 }
 
 QByteArray ownGroupListBytes(const OwnGroupList& list) {
-    QStringList texts = {list.title, list.countLabel};
-    for (const OwnGroupEntry& entry : list.groups)
-        texts << entry.label << entry.folder;
-    bool windows1252 = true;
-    for (const QString& text : texts) {
-        for (const QChar c : text)
-            windows1252 = windows1252 && Cp1252::canEncode(c);
-    }
-    RecordWriter out(windows1252 ? RecordWriter::Encoding::Windows1252
-                                 : RecordWriter::Encoding::Utf8WithBom);
-    out.text(list.title);
-    out.text(list.countLabel);
-    out.number(int(list.groups.size()));
-    for (const OwnGroupEntry& entry : list.groups) {
-        out.text(entry.label);
-        out.text(entry.folder);
-        out.number(entry.jokers);
-        out.number(entry.pictures);
-    }
-    return out.bytes();
+    return listRecords(list).bytes();
 }
 
 QString ownGroupListTitle() {
