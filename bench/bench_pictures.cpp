@@ -53,39 +53,6 @@ void copyTree(const QString& from, const QString& to) {
     }
 }
 
-// A camera-like photo: soft gradients, shapes and grain, so it compresses like a real one.
-QByteArray photo(int seed) {
-    QImage image(4000, 3000, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient sky(0, 0, 0, 3000);
-    sky.setColorAt(0, QColor::fromHsv((seed * 53) % 360, 90, 240));
-    sky.setColorAt(1, QColor::fromHsv((seed * 53 + 120) % 360, 140, 120));
-    painter.fillRect(image.rect(), sky);
-    QRandomGenerator random{quint32(seed)};
-    for (int i = 0; i < 60; ++i) {
-        painter.setBrush(QColor::fromHsv(random.bounded(360), 120 + random.bounded(100),
-                                         100 + random.bounded(150), 180));
-        painter.setPen(Qt::NoPen);
-        painter.drawEllipse(random.bounded(4000), random.bounded(3000), 200 + random.bounded(900),
-                            200 + random.bounded(900));
-    }
-    painter.end();
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int grain = int(random.bounded(24)) - 12;
-            const QRgb p = line[x];
-            line[x] = qRgb(qBound(0, qRed(p) + grain, 255), qBound(0, qGreen(p) + grain, 255),
-                           qBound(0, qBlue(p) + grain, 255));
-        }
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 88);
-    return bytes;
-}
-
 void writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
@@ -97,7 +64,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 void writePhotoGroups(const GameState& state, int groups) {
     std::vector<QByteArray> photos;
     for (int i = 0; i < 4; ++i)
-        photos.push_back(photo(i + 1));
+        photos.push_back(cameraPhoto(i + 1));
     RecordWriter out;
     out.text(QStringLiteral("Meine Fotos"));
     out.text(QStringLiteral("[Anzahl]"));

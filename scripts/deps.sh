@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build clang libclang-rt-14-dev
     qt6-base-dev qt6-multimedia-dev
+    libvips-dev pkg-config libjpeg-turbo-progs
     fonts-liberation fonts-liberation2 fonts-noto-color-emoji fonts-dejavu-core
     xvfb xauth xdotool imagemagick x11-utils
     desktop-file-utils appstream dpkg-dev fakeroot file

@@ -1,6 +1,11 @@
 #include "benchsupport.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -8,6 +13,39 @@
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Soft gradients, shapes and grain.
+QByteArray cameraPhoto(int seed) {
+    QImage image(4000, 3000, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, 3000);
+    sky.setColorAt(0, QColor::fromHsv((seed * 53) % 360, 90, 240));
+    sky.setColorAt(1, QColor::fromHsv((seed * 53 + 120) % 360, 140, 120));
+    painter.fillRect(image.rect(), sky);
+    QRandomGenerator random{quint32(seed)};
+    for (int i = 0; i < 60; ++i) {
+        painter.setBrush(QColor::fromHsv(random.bounded(360), 120 + random.bounded(100),
+                                         100 + random.bounded(150), 180));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(random.bounded(4000), random.bounded(3000), 200 + random.bounded(900),
+                            200 + random.bounded(900));
+    }
+    painter.end();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grain = int(random.bounded(24)) - 12;
+            const QRgb p = line[x];
+            line[x] = qRgb(qBound(0, qRed(p) + grain, 255), qBound(0, qGreen(p) + grain, 255),
+                           qBound(0, qBlue(p) + grain, 255));
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 88);
+    return bytes;
 }
 
 double residentMiB() {

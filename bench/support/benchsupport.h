@@ -1,11 +1,17 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <vector>
 
 class QTemporaryDir;
 
 // The middle value (the upper one of an even count); 0 for none.
 double median(std::vector<double> values);
+
+// A 4000 x 3000 camera-like photo as JPEG bytes: soft gradients, shapes and grain, so it
+// compresses and decodes like a real one.
+QByteArray cameraPhoto(int seed);
 
 // Resident memory of this process in MiB (VmRSS), -1 when it cannot be read.
 double residentMiB();

@@ -1,9 +1,12 @@
 #include "bilderwahl.h"
 
+#include "dialogs/d1_eigenefotos.h"
 #include "dialogs/infowindow.h"
 #include "engine/random.h"
 #include "files/catalogue.h"
 #include "files/namelist.h"
+#include "files/owngroups.h"
+#include "files/pathresolver.h"
 #include "files/picturefiles.h"
 #include "files/settings.h"
 #include "files/startup.h"
@@ -17,7 +20,9 @@
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -194,8 +199,45 @@ ControlSpec instruction(int top) {
             .flags = ControlFlag::Centred | ControlFlag::Bold | ControlFlag::WordWrap};
 }
 
+// The private twin's own two buttons stand where its hidden BilderText would be.
+ControlSpec ownGroupButton(const char* name, int top, const char* text) {
+    return {.name = name,
+            .kind = ControlKind::PushButton,
+            .left = 8400,
+            .top = top,
+            .width = 3255,
+            .height = 495,
+            .text = text,
+            .fontSize = 9,
+            .flags = ControlFlag::Bold,
+            .background = Colors::LightBlue};
+}
+
 const ControlSpec standardRows[] = {bilderText(false), maxLabel(3960), instruction(3840)};
-const ControlSpec privateRows[] = {bilderText(true), maxLabel(3840), instruction(3720)};
+const ControlSpec privateRows[] = {bilderText(true), maxLabel(3840), instruction(3720),
+                                   ownGroupButton("NeueGruppe", 2400, "Neue Gruppe aus Fotos"),
+                                   ownGroupButton("GruppeEntfernen", 3000, "Gruppe entfernen")};
+
+const WindowText ownGroupTexts[] = {
+    {"NeueGruppe",
+     TextSlot::Caption,
+     {"Neue Gruppe aus Fotos …", "New group from photos …", "Nuevo grupo de fotos …",
+      "Nouveau groupe de photos …", "Nieuwe groep van foto's …"}},
+    {"GruppeEntfernen",
+     TextSlot::Caption,
+     {"Diese Gruppe entfernen …", "Remove this group …", "Eliminar este grupo …",
+      "Supprimer ce groupe …", "Deze groep verwijderen …"}},
+};
+// Asked before a group goes; %1 is its number.
+const LangText removeQuestion = {
+    "Die eigene Gruppe %1 aus dem Spiel entfernen? Die Fotos, aus denen sie gemacht wurde, "
+    "bleiben, wo sie sind.",
+    "Remove own group %1 from the game? The photos it was made from stay where they are.",
+    "¿Eliminar del juego el grupo propio %1? Las fotos con las que se hizo se quedan donde están.",
+    "Supprimer du jeu le groupe personnel %1 ? Les photos dont il est fait restent où elles sont.",
+    "Eigen groep %1 uit het spel verwijderen? De foto's waarvan hij gemaakt is, blijven waar ze "
+    "zijn."};
+const LangText yesNo[] = {{"Ja", "Yes", "Sí", "Oui", "Ja"}, {"Nein", "No", "No", "Non", "Nee"}};
 
 const WindowText sharedTexts[] = {
     {"Text1",
@@ -381,7 +423,12 @@ PictureGroupChooser::PictureGroupChooser(GameState& state, SoundPlayer& sound, R
     showBusyPointer();
     m_selectedGroup = 1;
     m_shownPicture = 1;
-    selectGroup(1);
+    // The private twin opens on a group just made from photos (currentGroup), else on group 1.
+    const int first = m_private && state.currentGroup >= 1 && state.currentGroup <= MaxGroups &&
+                              state.currentGroup <= state.groupCount
+                          ? state.currentGroup
+                          : 1;
+    selectGroup(first);
     showNormalPointer();
 
     if (state.groupCount > MaxGroups)
@@ -416,6 +463,61 @@ PictureGroupChooser::PictureGroupChooser(GameState& state, SoundPlayer& sound, R
             &PictureGroupChooser::takeGroup);
     connect(control<PictureButton>(QStringLiteral("HelpPage")), &PictureButton::clicked, this,
             &PictureGroupChooser::openHelp);
+    if (m_private) {
+        applyWindowTexts(this, ownGroupTexts, state.language);
+        connect(control<QPushButton>(QStringLiteral("NeueGruppe")), &QPushButton::clicked, this,
+                &PictureGroupChooser::makeGroup);
+        connect(control<QPushButton>(QStringLiteral("GruppeEntfernen")), &QPushButton::clicked,
+                this, &PictureGroupChooser::removeGroup);
+    }
+}
+
+void PictureGroupChooser::makeGroup() {
+    D1_EigeneFotos window(m_state, sound(), this);
+    if (window.openModal() == QDialog::Accepted)
+        showPrivateGroups(m_state.currentGroup);
+}
+
+void PictureGroupChooser::removeGroup() {
+    const QString& language = m_state.language;
+    const QString known = languageColumn(language) < 0 ? QStringLiteral("E") : language;
+    QMessageBox question(QMessageBox::Question, windowTitle(),
+                         pickText(removeQuestion, known).arg(m_selectedGroup),
+                         QMessageBox::NoButton, this);
+    question.setObjectName(QStringLiteral("GruppeEntfernenFrage"));
+    question.setTextFormat(Qt::PlainText);
+    QPushButton* yes = question.addButton(pickText(yesNo[0], known), QMessageBox::YesRole);
+    question.setDefaultButton(question.addButton(pickText(yesNo[1], known), QMessageBox::NoRole));
+    showNormalPointer();
+    question.exec();
+    if (question.clickedButton() != yes)
+        return;
+    if (!removeOwnGroup(ownGroupsRoot(m_state),
+                        resolvePath(m_state.programDir + QStringLiteral("Private.dat")),
+                        m_selectedGroup))
+        return;
+    // The last group gone: nothing left to choose, the way out as by the exit picture.
+    if (!readPrivatePictures(m_state)) {
+        leave();
+        return;
+    }
+    showPrivateGroups(qMin(int(m_selectedGroup), int(m_state.groupCount)));
+}
+
+void PictureGroupChooser::showPrivateGroups(int select) {
+    showBusyPointer();
+    readPrivatePictures(m_state);
+    setCountTexts(m_state.groupCount);
+    if (m_state.groupCount > MaxGroups)
+        m_state.groupCount = MaxGroups;
+    for (int k = 1; k <= MaxGroups; ++k) {
+        auto* thumbnail = control<PictureBox>(thumbnailName(k));
+        thumbnail->clearPicture();
+        thumbnail->hide();
+    }
+    loadThumbnails();
+    selectGroup(qBound(1, select, int(m_state.groupCount)));
+    showNormalPointer();
 }
 
 void PictureGroupChooser::setCountTexts(qint16 groupsAsRead) {

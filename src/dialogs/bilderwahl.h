@@ -53,6 +53,11 @@ private:
     void showHoverText(int k);
     void takeGroup();
     void openHelp();
+    // The private twin's buttons: a new group from photos, the shown group removed (after a
+    // question), and the private catalogue shown afresh with group `select` selected.
+    void makeGroup();
+    void removeGroup();
+    void showPrivateGroups(int select);
     qint16 pictureCount(int group) const;
     // Shows a picture file in a box; false when the file cannot be read. A large photo is only
     // queued: it is decoded (at the box's size) after the window is on screen, one per turn of

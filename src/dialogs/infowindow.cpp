@@ -42,6 +42,8 @@ const DialogDescription& InfoWindow::describe(InfoTopic topic) {
         return info08;
     case InfoTopic::CardCount:
         return info09;
+    case InfoTopic::OwnPhotos:
+        return info13;
     default:
         return plainInfo;
     }

@@ -13,6 +13,7 @@ extern const DialogDescription info07; // no player marked
 extern const DialogDescription info08; // one player marked
 extern const DialogDescription info09; // the card-count window
 extern const DialogDescription info11; // choosing a group of one's own pictures
+extern const DialogDescription info13; // making a group of one's own photos
 
 // Info11's one live control besides the exit: the button that opens the help page on own
 // pictures in the language. Returns it.

@@ -1,5 +1,6 @@
 #include "files/catalogue.h"
 
+#include "files/owngroups.h"
 #include "files/records.h"
 
 namespace {
@@ -56,32 +57,6 @@ struct Groups {
         reach(state.groupText, size);
     }
 };
-
-// A folder named in a file a family edits (Private.dat, a picture set), relative to PRI/ or to
-// the set's folder; null when it would lead anywhere but below that folder. Sets written on
-// Windows name their folders with backslashes.
-QString folderBelow(QString field) {
-    field.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (field.startsWith(QLatin1Char('/')))
-        return {};
-    // "C:/Bilder" on Windows; a colon elsewhere in a name is a letter like any other.
-    if (field.size() >= 2 && field.at(1) == QLatin1Char(':') && field.at(0).isLetter())
-        return {};
-    bool somewhere = false;
-    for (const QString& part : field.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (part == QLatin1String(".."))
-            return {};
-        somewhere = somewhere || (part != QLatin1String(".") && !part.trimmed().isEmpty());
-    }
-    return somewhere ? field : QString();
-}
-
-// The counts of a group a family listed: a number each, at least one picture, no fewer than no
-// jokers.
-bool readOwnCounts(RecordReader& in, qint16& jokers, qint16& pictures) {
-    return in.readNumber(jokers, RecordReader::NonNumber::Error) &&
-           in.readNumber(pictures, RecordReader::NonNumber::Error) && jokers >= 0 && pictures > 0;
-}
 
 } // namespace
 
@@ -150,34 +125,29 @@ bool readGroupTexts(GameState& state) {
 }
 
 bool readPrivatePictures(GameState& state) {
-    RecordReader in = RecordReader::fromFile(state.programDir + QStringLiteral("Private.dat"),
-                                             RecordReader::Encoding::Utf8OrCp1252);
-    in.skip();
-    in.skip();
-    qint16 count = 0;
-    in.readNumber(count, RecordReader::NonNumber::Error);
+    OwnGroupList list;
     state.privateGroupCount = 0;
-    if (in.failed() || count <= 0)
+    if (!readOwnGroupList(state.programDir + QStringLiteral("Private.dat"), list) ||
+        list.groups.isEmpty())
         return false;
 
-    // Read aside first: a damaged file - and one entry that is not a group of pictures below
-    // PRI/ damages it - must leave the catalogue in force as it was.
+    // Read aside first: a damaged file must leave the catalogue in force as it was.
+    const int count = int(list.groups.size());
     Groups groups(tableSize(count));
-    bool good = true;
-    for (int g = 1; g <= count && good; ++g) {
-        in.skip();
+    for (int g = 1; g <= count; ++g) {
+        const OwnGroupEntry& entry = list.groups[g - 1];
         groups.cardPrefix[g] = kCardPrefix;
-        const QString folder = folderBelow(in.text());
-        groups.folder[g] = QStringLiteral("PRI/") + folder + QLatin1Char('/');
+        groups.folder[g] = QStringLiteral("PRI/") + entry.folder + QLatin1Char('/');
         groups.jokerPrefix[g] = kJokerPrefix;
-        good = readOwnCounts(in, groups.jokerCount[g], groups.pictureCount[g]) && !folder.isNull();
+        groups.jokerCount[g] = entry.jokers;
+        groups.pictureCount[g] = entry.pictures;
     }
     const int total = groups.total(count);
-    if (!good || total < 0)
+    if (total < 0)
         return false;
 
-    state.privateGroupCount = count;
-    state.groupCount = count;
+    state.privateGroupCount = qint16(count);
+    state.groupCount = qint16(count);
     groups.storeIn(state);
     // Private groups always deal with the standard backs: their styles are 0, not the styles
     // the standard catalogue left in the table.

@@ -233,9 +233,14 @@ qint16 RecordReader::number() {
     return out;
 }
 
+RecordWriter::RecordWriter(Encoding encoding) : m_encoding(encoding) {
+    if (m_encoding == Encoding::Utf8WithBom)
+        m_bytes.append("\xEF\xBB\xBF");
+}
+
 void RecordWriter::text(const QString& value) {
     m_bytes.append('"');
-    m_bytes.append(Cp1252::encode(value));
+    m_bytes.append(m_encoding == Encoding::Utf8WithBom ? value.toUtf8() : Cp1252::encode(value));
     m_bytes.append("\"\r\n");
 }
 

@@ -70,8 +70,13 @@ private:
 // Collects fields and replaces the target file atomically (QSaveFile): a failed or interrupted
 // write leaves the previous file whole. Texts are written in double quotes exactly as given
 // (callers refuse what the format cannot hold), numbers bare, each field on its own CR LF line.
+// Windows-1252 unless told otherwise: only the files families edit by hand ("Private.dat") may be
+// UTF-8, with a byte-order mark, when a name needs a character Windows-1252 lacks.
 class RecordWriter {
 public:
+    enum class Encoding { Windows1252, Utf8WithBom };
+    explicit RecordWriter(Encoding encoding = Encoding::Windows1252);
+
     void text(const QString& value);
     void number(int value);
 
@@ -84,5 +89,6 @@ public:
     bool commit(const QString& path) const;
 
 private:
+    Encoding m_encoding;
     QByteArray m_bytes;
 };

@@ -121,7 +121,7 @@ public:
     bool confirmLeavingGame() override;
     bool openWindow(WindowId window) override;
     void showTooFewPictures() override;
-    void showNoPrivateGroups() override;
+    bool offerOwnGroup() override;
     bool canDeal() const override;
     bool newGame(bool noticeOnRefusal) override;
     void stopWaiting() override;

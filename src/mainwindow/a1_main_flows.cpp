@@ -56,8 +56,9 @@ bool A1_Main::canDeal() const {
     return m_engine.canDeal();
 }
 
-void A1_Main::showNoPrivateGroups() {
-    showNoPrivateGroupNotice({m_state, m_sound, m_engine.random(), *this, this});
+bool A1_Main::offerOwnGroup() {
+    m_openedWindows.append(QStringLiteral("D1_EigeneFotos"));
+    return ::offerOwnGroup({m_state, m_sound, m_engine.random(), *this, this}) && !m_ending;
 }
 
 void A1_Main::stopWaiting() {

@@ -202,13 +202,15 @@ bool ButtonFlows::runStep(FlowStep step) {
     case S::RequirePrivateGroups:
         if (m_state.privateGroupCount > 0)
             return true;
-        // Nothing to choose from: a running game goes on untouched.
-        if (m_state.gameRunning == -1) {
+        // Nothing to choose from yet: with a group made from photos the chooser opens on it.
+        if (m_window.offerOwnGroup() && m_state.privateGroupCount > 0)
+            return true;
+        // None made: a running game goes on untouched.
+        if (m_state.gameRunning == -1 && !m_window.ending()) {
             m_state = m_snapshot.state;
             m_window.setBarTexts();
             m_window.restoreLook(m_snapshot.look);
         }
-        m_window.showNoPrivateGroups();
         return false;
     case S::RequireDeal:
         // A deal the group cannot fill is refused before the running game is given up.

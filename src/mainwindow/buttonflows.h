@@ -22,7 +22,7 @@ enum class FlowStep {
     CatalogueTypeOff,     // catalogueType 0
     ReloadStartData,      // settings, limits, catalogue, group texts, name list afresh
     ReloadWithPrivate,    // settings, limits, group texts, name list and "Private.dat" afresh
-    RequirePrivateGroups, // without a private group the flow ends here, with a notice
+    RequirePrivateGroups, // without a private group: the window that makes one from photos
     RequireDeal,          // a deal the group cannot fill ends the flow, with a notice
     GroupBackStyle,       // the chosen group's back style
     SetBackStyle,         // the opened set's back style (catalogueType)
@@ -83,7 +83,9 @@ public:
     virtual bool openWindow(WindowId window) = 0;
     virtual void showScoreList() = 0;
     virtual void showTooFewPictures() = 0;
-    virtual void showNoPrivateGroups() = 0;
+    // No private group yet: offers to make one from photos; true when one was made (the private
+    // catalogue with it is then in force).
+    virtual bool offerOwnGroup() = 0;
 
     virtual bool canDeal() const = 0;
     // Deals, collects the players and starts the game; false when the deal was refused.

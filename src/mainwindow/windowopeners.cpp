@@ -9,9 +9,8 @@
 #include "dialogs/bilderwahl.h"
 #include "dialogs/c1_oeffnen.h"
 #include "dialogs/c2_hilfe.h"
+#include "dialogs/d1_eigenefotos.h"
 #include "widgets/cursors.h"
-
-#include <QMessageBox>
 
 namespace {
 
@@ -86,21 +85,10 @@ QString windowName(WindowId id) {
     return QString();
 }
 
-void showNoPrivateGroupNotice(const WindowContext& context) {
-    // An unknown language reads the English notice: a click that shows nothing looks broken.
-    const QString language =
-        languageColumn(context.state.language) < 0 ? QStringLiteral("E") : context.state.language;
-    // Own pictures belong in the user folder: the data tree may be read-only or rebuilt.
-    const QString& own =
-        context.state.userDataDir.isEmpty() ? context.state.programDir : context.state.userDataDir;
-    const QString text =
-        pickText(MainText::noPrivateText, language).trimmed() + QStringLiteral("\n\n") +
-        pickText(MainText::noPrivateHint, language)
-            .arg(own + QStringLiteral("PRI/"), own + QStringLiteral("Private.dat"));
-    QMessageBox box(QMessageBox::Information, pickText(MainText::noPrivateTitle, language), text,
-                    QMessageBox::Ok, context.parent);
-    box.setObjectName(QStringLiteral("KeinePrivatenBilder"));
-    box.setTextFormat(Qt::PlainText); // the folder is a name, never markup
-    showNormalPointer();
-    box.exec();
+bool offerOwnGroup(const WindowContext& context) {
+    D1_EigeneFotos window(context.state, context.sound, context.parent);
+    const QString title = pickText(MainText::noPrivateTitle, context.state.language);
+    if (!title.isNull())
+        window.setIntroduction(title + QLatin1Char('.'));
+    return window.openModal() == QDialog::Accepted;
 }

@@ -38,5 +38,6 @@ struct WindowContext {
 // False for a window that does not exist yet (nothing opens).
 bool openWindow(WindowId id, const WindowContext& context);
 
-// The private-pictures button found no private group: says so, and where own pictures go.
-void showNoPrivateGroupNotice(const WindowContext& context);
+// The private-pictures button found no private group: says so and offers to make one from
+// photos (D1_EigeneFotos). True when a group was made.
+bool offerOwnGroup(const WindowContext& context);

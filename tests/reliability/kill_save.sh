@@ -5,6 +5,9 @@
 # save; afterwards KX_Start.ini and skx_names1.dat must be, byte for byte, either the old file
 # or the new one. Then two folders where the save cannot succeed:
 # a read-only KXX and a full disk; the game plays on, ends normally and the old file stays whole.
+# Last, own photos becoming a group (the photo window's import, $KLAPPIX_PHOTO_PROBE), killed at
+# any moment, in a read-only and in a full folder: Private.dat is the old or the new list byte
+# for byte, a group it names is whole, and the next import clears what a kill left.
 # Usage: kill_save.sh <program> <data tree> <artifacts folder> [trials (50)] [seed]
 set -u
 program=$(realpath "$1")
@@ -205,5 +208,96 @@ if mount -t tmpfs -o size=64k tmpfs "$full/KXX" 2>/dev/null; then
     umount "$full/KXX" && mounts=()
 else
     echo "SKIP full disk: mounting a small memory file system not permitted"
+fi
+# ---- Own photos: a group appears whole or not at all ----
+probe=${KLAPPIX_PHOTO_PROBE:-}
+if [ -z "$probe" ] || [ ! -x "$probe" ]; then
+    echo "SKIP own photos: no photo_import_probe (KLAPPIX_PHOTO_PROBE)"
+else
+    photos="$work/photos"
+    "$probe" make "$photos" 24 2>/dev/null || fail "no test photos"
+    own="$work/own"
+    fresh_own() {
+        rm -rf "$own" && mkdir -p "$own/PRI/Hand"
+        printf '"Meine Bilder"\r\n"[Anzahl]"\r\n1\r\n"Hand"\r\n"Hand"\r\n1\r\n5\r\n' >"$own/Private.dat"
+    }
+    import_photos() { "$probe" import "$1" "$photos" "Ferien am Meer" >/dev/null 2>&1; }
+    work_left() { ls -A "$1/PRI" 2>/dev/null | grep -c '^\.neu-'; }
+    # The new list and group from one run that is not killed, and how long the run takes.
+    fresh_own
+    cp "$own/Private.dat" "$work/own_old.dat"
+    began=$(date +%s%N)
+    import_photos "$own" || fail "the photo import failed"
+    took=$((($(date +%s%N) - began) / 1000000))
+    cp "$own/Private.dat" "$work/own_new.dat"
+    group_files=$(ls -A "$own/PRI/Ferien am Meer" | wc -l)
+    photo_trials=$((trials < 20 ? trials : 20))
+    own_old=0 own_new=0 own_bad=0
+    for trial in $(seq "$photo_trials"); do
+        fresh_own
+        "$probe" import "$own" "$photos" "Ferien am Meer" >/dev/null 2>&1 &
+        ppid=$!
+        # Half of the kills near the end, where the group is moved and the list saved.
+        if [ $((trial % 2)) -eq 0 ]; then
+            ms=$((took * 7 / 10 + RANDOM % (took * 4 / 10 + 1)))
+        else
+            ms=$((RANDOM % (took + 100)))
+        fi
+        sleep "$(printf '%d.%03d' $((ms / 1000)) $((ms % 1000)))"
+        kill -9 "$ppid" 2>/dev/null
+        wait "$ppid" 2>/dev/null
+        if cmp -s "$own/Private.dat" "$work/own_old.dat"; then
+            own_old=$((own_old + 1))
+        elif cmp -s "$own/Private.dat" "$work/own_new.dat"; then
+            own_new=$((own_new + 1))
+            # Listed: every picture there and none empty.
+            [ "$(ls -A "$own/PRI/Ferien am Meer" | wc -l)" -eq "$group_files" ] &&
+                [ -z "$(find "$own/PRI/Ferien am Meer" -type f -empty ! -name '.superklappix-fotos')" ] ||
+                { own_bad=$((own_bad + 1)); echo "trial $trial: the listed group is not whole"; }
+        else
+            own_bad=$((own_bad + 1))
+            cp "$own/Private.dat" "$artifacts/torn_private_$trial.dat" 2>/dev/null
+            echo "trial $trial: Private.dat is neither the old nor the new list"
+        fi
+        # The next import clears what the kill left and saves its group.
+        import_photos "$own" || fail "trial $trial: the import after a kill failed"
+        [ "$(work_left "$own")" -eq 0 ] || fail "trial $trial: work folders left after the next import"
+    done
+    echo "own photos: $photo_trials kills, old list kept: $own_old, new list and whole group: $own_new, broken: $own_bad"
+    [ "$own_bad" -eq 0 ] || fail "$own_bad broken own groups"
+
+    # unchanged_own <root> <what>: the import fails there and leaves the list and PRI/ as they were.
+    unchanged_own() {
+        local before after
+        before=$(cd "$1" && find . | sort && md5sum Private.dat)
+        import_photos "$1" && fail "$2: the import claims success"
+        after=$(cd "$1" && find . | sort && md5sum Private.dat)
+        [ "$before" = "$after" ] || fail "$2: the folder changed: $(diff <(echo "$before") <(echo "$after"))"
+        echo "$2: no group made, Private.dat and PRI/ as they were"
+    }
+    fresh_own
+    if mount --bind "$own" "$own" 2>/dev/null; then
+        mounts+=("$own")
+        if mount -o remount,bind,ro "$own" 2>/dev/null; then
+            unchanged_own "$own" "own photos, read-only folder"
+        else
+            echo "SKIP own photos, read-only folder: remounting read-only not permitted"
+        fi
+        umount "$own" && mounts=()
+    else
+        echo "SKIP own photos, read-only folder: bind mounts not permitted"
+    fi
+    # A folder with room for a few cards only.
+    fresh_own
+    full_own="$work/full_own"
+    mkdir -p "$full_own"
+    if mount -t tmpfs -o size=192k tmpfs "$full_own" 2>/dev/null; then
+        mounts+=("$full_own")
+        cp -R "$own"/. "$full_own"/
+        unchanged_own "$full_own" "own photos, full disk"
+        umount "$full_own" && mounts=()
+    else
+        echo "SKIP own photos, full disk: mounting a small memory file system not permitted"
+    fi
 fi
 echo "PASS"

@@ -12,6 +12,7 @@
 #include "dialogs/c1_oeffnen.h"
 #include "dialogs/c2_hilfe.h"
 #include "dialogs/c3_c4_verlassen.h"
+#include "dialogs/d1_eigenefotos.h"
 #include "dialogs/infowindow.h"
 #include "files/settings.h"
 #include "widgets/cursors.h"
@@ -82,6 +83,11 @@ const DialogRow dialogs[] = {
     {"Info01", info(InfoTopic::PictureGroups), "Hallo", "Verlassen", "Y_Infos"},
     {"Info05", info(InfoTopic::CardBacks), "Hallo", "Verlassen", "Y_Infos"},
     {"Info11", info(InfoTopic::OwnPictures), "Hallo", "Verlassen", "Y_Infos"},
+    {"Info13", info(InfoTopic::OwnPhotos), "Hallo", "Verlassen", "Y_Infos"},
+    {"D1_EigeneFotos", withCatalogue([](GameState& state, SoundPlayer& sound) {
+         return std::make_unique<D1_EigeneFotos>(state, sound);
+     }),
+     nullptr, "Verlassen", "Y_Thema"},
     {"BilderWahl1", withCatalogue([](GameState& state, SoundPlayer& sound) {
          return std::make_unique<BilderWahl1>(state, sound, fixedRandom, noFailure);
      }),

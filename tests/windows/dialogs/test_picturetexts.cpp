@@ -3,6 +3,7 @@
 #include "dialogs/b2_rueckenkarte.h"
 #include "dialogs/bilderwahl.h"
 #include "dialogs/c1_oeffnen.h"
+#include "dialogs/d1_eigenefotos.h"
 #include "dialogs/infowindow.h"
 
 #include "dialogsupport.h"
@@ -33,12 +34,13 @@ void TestPictureTexts::paragraphsFit_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("language");
     const std::pair<const char*, const char*> paragraphs[] = {
-        {"Info01", "TextFeld_0"}, {"Info01", "TextFeld_1"}, {"Info05", "TextFeld_3"},
-        {"Info11", "TextFeld_0"}, {"Info11", "TextFeld_1"}, {"B2_RueckenKarte", "Text1"},
-        {"C1_OEffnen", "Label1"}, {"C1_OEffnen", "Label2"}, {"Info02", "TextFeld_0"},
-        {"Info02", "TextFeld_1"}, {"Info02", "TextFeld_2"}, {"Info02", "TextFeld_3"},
-        {"Info09", "TextFeld_0"}, {"Info09", "TextFeld_1"}, {"Info09", "TextFeld_2"},
-        {"Info09", "TextFeld_3"},
+        {"Info01", "TextFeld_0"},    {"Info01", "TextFeld_1"}, {"Info05", "TextFeld_3"},
+        {"Info11", "TextFeld_0"},    {"Info11", "TextFeld_1"}, {"B2_RueckenKarte", "Text1"},
+        {"C1_OEffnen", "Label1"},    {"C1_OEffnen", "Label2"}, {"Info02", "TextFeld_0"},
+        {"Info02", "TextFeld_1"},    {"Info02", "TextFeld_2"}, {"Info02", "TextFeld_3"},
+        {"Info09", "TextFeld_0"},    {"Info09", "TextFeld_1"}, {"Info09", "TextFeld_2"},
+        {"Info09", "TextFeld_3"},    {"Info13", "TextFeld_0"}, {"Info13", "TextFeld_1"},
+        {"D1_EigeneFotos", "Text1"},
     };
     for (const auto& [window, label] : paragraphs) {
         for (const char* language : {"D", "E", "S", "F", "NL"})
@@ -63,6 +65,8 @@ void TestPictureTexts::paragraphsFit() {
         dialog = std::make_unique<B2_RueckenKarte>(state, sound);
     else if (window == QLatin1String("C1_OEffnen"))
         dialog = std::make_unique<C1_OEffnen>(state, sound, failure);
+    else if (window == QLatin1String("D1_EigeneFotos"))
+        dialog = std::make_unique<D1_EigeneFotos>(state, sound);
     else
         dialog = std::make_unique<InfoWindow>(state, sound, InfoTopic(window.mid(4).toInt()));
     QCOMPARE(dialog->objectName(), window);

@@ -51,7 +51,10 @@ public:
     }
     void showScoreList() override { log << "B4_Punkeliste"; }
     void showTooFewPictures() override { log << "tooFewPictures"; }
-    void showNoPrivateGroups() override { log << "noPrivateGroups"; }
+    bool offerOwnGroup() override {
+        log << "D1_EigeneFotos";
+        return false;
+    }
     bool canDeal() const override { return dealAllowed; }
     bool newGame(bool) override {
         log << "newGame";
@@ -185,8 +188,8 @@ void TestButtonFlows::privateButtonWithoutPrivateGroups() {
     const WindowLook look = window.current;
     ButtonFlows flows(m_state, window);
     flows.run(QStringLiteral("PrivatButton"));
-    // No question, no window, the notice; the running game stays as it was.
-    QCOMPARE(window.log, QStringList{"noPrivateGroups"});
+    // No question, no chooser, the offer to make a group; the running game stays as it was.
+    QCOMPARE(window.log, QStringList{"D1_EigeneFotos"});
     QCOMPARE(window.current.borders, look.borders);
     QCOMPARE(window.current.message, look.message);
     QCOMPARE(m_state.gameRunning, qint16(-1));

@@ -1,5 +1,6 @@
 // The main window's picture buttons with the real windows over the generated data tree: what a
 // family chooses there is what the next deal shows.
+#include "dialogs/d1_eigenefotos.h"
 #include "engine/random.h"
 #include "files/settings.h"
 #include "mainwindow/a1_main.h"
@@ -7,6 +8,7 @@
 #include "mainwindow/cardplace.h"
 
 #include "mainwindow.h"
+#include "photosupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -70,7 +73,8 @@ private slots:
     void privateGroupDealsOwnPictures();
     void privateGroupFromTheUserFolder();
     void pictureSetDeals();
-    void noPrivateGroupSaysWhereOwnPicturesGo();
+    void noPrivateGroupOffersToMakeOne();
+    void photosBecomeTheNextGame();
     void newBackIsSavedAndDealt();
 
 private:
@@ -187,31 +191,52 @@ void TestPictureFlows::pictureSetDeals() {
     QVERIFY2(p->faceShown().contains(QLatin1String("/DLO/Bauernhof/")), qPrintable(p->faceShown()));
 }
 
-void TestPictureFlows::noPrivateGroupSaysWhereOwnPicturesGo() {
+void TestPictureFlows::noPrivateGroupOffersToMakeOne() {
     QFile::remove(p->data.file(QStringLiteral("Private.dat")));
     p->load();
     const QStringList before = p->window->openedWindows();
-    QString title;
-    QString text;
+    QString intro;
     inNextWindow([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        QVERIFY(box);
-        title = box->windowTitle();
-        text = box->text();
-        box->accept();
+        auto* window = qobject_cast<D1_EigeneFotos*>(modal);
+        QVERIFY(window);
+        intro = window->control<QLabel>(QStringLiteral("Text1"))->text();
+        clickChild(window, QStringLiteral("Verlassen"));
     });
     QVERIFY(clickChild(p->window.get(), QStringLiteral("PrivatButton")));
-    QCOMPARE(title, QStringLiteral("Keine eigenen Bilder vorhanden"));
-    QVERIFY2(text.startsWith(QLatin1String("Es sind keine privaten Bilder vorhanden.")),
-             qPrintable(text));
-    // Own pictures go into the user folder, the one place they are always read from: the data
-    // tree may be rebuilt or, installed, not writable.
-    QCOMPARE(p->state.userDataDir, p->data.userFile(QString()));
-    QVERIFY2(text.contains(p->data.userFile(QStringLiteral("PRI/"))), qPrintable(text));
-    QVERIFY2(text.contains(p->data.userFile(QStringLiteral("Private.dat"))), qPrintable(text));
-    QVERIFY2(!text.contains(p->state.programDir), qPrintable(text));
-    QCOMPARE(p->window->openedWindows(), before);
+    QVERIFY2(intro.startsWith(QStringLiteral("Keine eigenen Bilder vorhanden.")),
+             qPrintable(intro));
+    // Left without a group: no chooser, no game, nothing written.
+    QCOMPARE(p->window->openedWindows(), before + QStringList{"D1_EigeneFotos"});
+    QVERIFY(!QFileInfo::exists(p->data.userFile(QStringLiteral("Private.dat"))));
     QCOMPARE(p->state.gameRunning, qint16(0));
+    QVERIFY(!QFileInfo::exists(p->data.file(QStringLiteral("Private.dat"))));
+}
+
+void TestPictureFlows::photosBecomeTheNextGame() {
+    QFile::remove(p->data.file(QStringLiteral("Private.dat")));
+    QTemporaryDir photos;
+    writePhotos(photos.filePath(QStringLiteral("Oma")), 12);
+    p->load();
+    // The window makes the group, the chooser opens on it, OK deals it.
+    inNextWindow([&](QWidget* modal) {
+        auto* window = qobject_cast<D1_EigeneFotos*>(modal);
+        QVERIFY(window);
+        window->importFolder(photos.filePath(QStringLiteral("Oma")));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->working(), 60000);
+        inNextWindow([](QWidget* chooser) {
+            QCOMPARE(chooser->objectName(), QStringLiteral("BilderWahl2"));
+            clickChild(chooser, QStringLiteral("OKTaste"));
+        });
+        clickChild(window, QStringLiteral("OKTaste"));
+    });
+    QVERIFY(clickChild(p->window.get(), QStringLiteral("PrivatButton")));
+    QCOMPARE(p->state.gameRunning, qint16(-1));
+    QCOMPARE(p->state.groupFolder.value(p->state.currentGroup), QStringLiteral("PRI/Oma/"));
+    QVERIFY2(p->faceShown().contains(QLatin1String("/PRI/Oma/K00")), qPrintable(p->faceShown()));
+    // The photos can go; the next deal still finds its pictures.
+    QVERIFY(QDir(photos.filePath(QStringLiteral("Oma"))).removeRecursively());
+    QVERIFY(p->window->newGame(false));
+    QVERIFY2(p->faceShown().contains(QLatin1String("/PRI/Oma/K00")), qPrintable(p->faceShown()));
 }
 
 void TestPictureFlows::newBackIsSavedAndDealt() {

@@ -1,12 +1,17 @@
 // A child at the keyboard: from the start frame, random clicks on whatever the active window
 // shows (its named controls and free places), random keys, Escape and the window manager's
-// close, with a seed. After every event the game must still make sense.
+// close, with a seed. After every event the game must still make sense. A second round starts
+// without own groups, with a folder of photos the photo window now and then reads; the desktop's
+// file dialog is closed at once (the monkey stays out of the real folders).
 //
 // KLAPPIX_MONKEY_EVENTS (events per seed, default 1500) and KLAPPIX_MONKEY_SEEDS ("1,2") set
 // how much runs; a failing seed and event number are printed so that they can be replayed.
 #include "mainwindow.h"
+#include "photosupport.h"
 
+#include "dialogs/d1_eigenefotos.h"
 #include "engine/random.h"
+#include "files/owngroups.h"
 #include "files/settings.h"
 #include "mainwindow/a1_main.h"
 #include "mainwindow/cardplace.h"
@@ -16,8 +21,10 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -44,7 +51,10 @@ const Qt::Key keys[] = {Qt::Key_Escape,   Qt::Key_Space, Qt::Key_Return, Qt::Key
 
 class Monkey : public QObject {
 public:
-    Monkey(quint32 seed, int events) : m_random(seed), m_left(events), m_seed(seed) {}
+    // photos: a folder of photos, and a tree without own groups, so the private button offers
+    // the photo window.
+    Monkey(quint32 seed, int events, const QString& photos = QString())
+        : m_random(seed), m_left(events), m_seed(seed), m_photos(photos) {}
 
     // Runs all events; false with a message at the first broken rule.
     bool run(QString& failure) {
@@ -70,8 +80,13 @@ private:
     };
 
     void startProgram() {
-        if (!m_data)
+        if (!m_data) {
             m_data = std::make_unique<DataCopy>(QStringLiteral(KLAPPIX_DATA_DIR));
+            if (!m_photos.isEmpty()) {
+                QFile::remove(m_data->file(QStringLiteral("Private.dat")));
+                QDir(m_data->file(QStringLiteral("PRI"))).removeRecursively();
+            }
+        }
         m_program = std::make_unique<Program>(m_random.generate());
         m_state = &m_program->state;
         m_window = &m_program->window;
@@ -121,7 +136,18 @@ private:
             return;
         if (m_trace)
             qInfo("event %d in %s", events, qPrintable(window->objectName()));
+        if (auto* dialog = qobject_cast<QFileDialog*>(window)) {
+            dialog->reject();
+            return;
+        }
         const int choice = int(m_random.bounded(100));
+        if (auto* photos = qobject_cast<D1_EigeneFotos*>(window);
+            photos && !m_photos.isEmpty() && choice < 20 && !photos->working()) {
+            if (m_trace)
+                qInfo("  photos read");
+            photos->importFolder(m_photos);
+            return;
+        }
         if (choice < 60) {
             // A named control the window shows.
             QList<QWidget*> live;
@@ -202,6 +228,20 @@ private:
         }
         if (modals > 3)
             return fail(QStringLiteral("%1 modal windows open").arg(modals));
+        // An own group the list names is whole.
+        const QString list = s.programDir + QStringLiteral("Private.dat");
+        OwnGroupList own;
+        if (!s.programDir.isEmpty() && QFileInfo::exists(list)) {
+            if (!readOwnGroupList(list, own))
+                return fail(QStringLiteral("Private.dat does not read back"));
+            for (const OwnGroupEntry& group : own.groups) {
+                const QString last = QStringLiteral("%1PRI/%2/K%3.jpg")
+                                         .arg(s.programDir, group.folder)
+                                         .arg(group.pictures, 4, 10, QLatin1Char('0'));
+                if (!QFileInfo::exists(last))
+                    return fail(QStringLiteral("own group %1 is not whole").arg(group.folder));
+            }
+        }
         // What the game wrote reads back as it was written.
         const QString settings = s.dataDir + QStringLiteral("KX_Start.ini");
         if (!s.dataDir.isEmpty() && QFileInfo::exists(settings)) {
@@ -238,6 +278,7 @@ private:
     bool m_trace = qEnvironmentVariableIsSet("KLAPPIX_MONKEY_TRACE");
     int m_left;
     quint32 m_seed;
+    QString m_photos;
     QString m_failure;
     bool m_finishing = false;
     QEventLoop* m_loop = nullptr;
@@ -293,13 +334,21 @@ void TestMonkey::cleanupTestCase() {
 
 void TestMonkey::randomPlay_data() {
     QTest::addColumn<quint32>("seed");
-    for (quint32 seed : seeds())
-        QTest::addRow("seed %u", seed) << seed;
+    QTest::addColumn<bool>("ownPhotos");
+    for (quint32 seed : seeds()) {
+        QTest::addRow("seed %u", seed) << seed << false;
+        QTest::addRow("seed %u, photos and no own group", seed) << seed << true;
+    }
 }
 
 void TestMonkey::randomPlay() {
     QFETCH(quint32, seed);
-    Monkey monkey(seed, eventsPerSeed());
+    QFETCH(bool, ownPhotos);
+    QTemporaryDir photos;
+    if (ownPhotos)
+        writePhotos(photos.filePath(QStringLiteral("Fotos")), 8);
+    Monkey monkey(seed, eventsPerSeed(),
+                  ownPhotos ? photos.filePath(QStringLiteral("Fotos")) : QString());
     QString failure;
     const bool ok = monkey.run(failure);
     qInfo("seed %u: %d events, %d program starts, %d pages caught", seed, monkey.events,

@@ -1,0 +1,500 @@
+#include "platform/photoimport.h"
+
+#include "files/catalogue.h"
+#include "files/pathresolver.h"
+#include "files/picturefiles.h"
+#include "files/settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QSaveFile>
+#include <QThreadPool>
+
+#include <bit>
+#include <cstdlib>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+// GLib names a struct member "signals", which Qt defines as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <vips/vips.h>
+#pragma pop_macro("signals")
+
+namespace {
+
+// The library reads these formats; anything else it knows (its own format, matrices, SVG with
+// links to other files) is no photo, and its riskier readers stay blocked.
+constexpr const char* TrustedLoaders[] = {"VipsForeignLoadJpeg", "VipsForeignLoadPng",
+                                          "VipsForeignLoadWebp", "VipsForeignLoadTiff",
+                                          "VipsForeignLoadGif",  "VipsForeignLoadHeif"};
+
+// Qt's readers for what the library lacks (BMP); its own formats only, no plugins that might
+// run an outside program.
+constexpr const char* QtFormats[] = {"bmp", "jpeg", "png", "gif"};
+
+void dropMessage(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
+
+void startLibrary() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (VIPS_INIT("superklappix") != 0)
+            return;
+        vips_block_untrusted_set(TRUE);
+        // One thread per photo: the import runs photos side by side instead.
+        vips_concurrency_set(1);
+        // Each photo is read once: nothing worth keeping in the operation cache.
+        vips_cache_set_max(0);
+        // A damaged photo is reported in the window's list, not on the terminal.
+        g_log_set_handler("VIPS", GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE),
+                          dropMessage, nullptr);
+    });
+}
+
+template <class T> struct Unref {
+    void operator()(T* object) const {
+        if (object)
+            g_object_unref(object);
+    }
+};
+using Image = std::unique_ptr<VipsImage, Unref<VipsImage>>;
+using Source = std::unique_ptr<VipsSource, Unref<VipsSource>>;
+
+bool trustedLoader(const char* loader) {
+    if (!loader)
+        return false;
+    for (const char* prefix : TrustedLoaders) {
+        if (qstrncmp(loader, prefix, qstrlen(prefix)) == 0)
+            return true;
+    }
+    return false;
+}
+
+QSize upright(int width, int height, bool turned) {
+    return turned ? QSize(height, width) : QSize(width, height);
+}
+
+PhotoProblem sizeProblem(const QSize& size, qint64 mostPixels) {
+    if (qint64(size.width()) * size.height() > mostPixels)
+        return PhotoProblem::TooLarge;
+    if (size.width() < PhotoCard::Least.width() || size.height() < PhotoCard::Least.height())
+        return PhotoProblem::TooSmall;
+    return PhotoProblem::None;
+}
+
+// The card from a picture the library holds: alpha on white, sRGB, 8 bits, three bands.
+CardPicture toCard(VipsImage* in) {
+    Image image(in);
+    g_object_ref(in);
+    VipsImage* out = nullptr;
+    if (vips_image_hasalpha(image.get())) {
+        VipsArrayDouble* white = vips_array_double_newv(3, 255.0, 255.0, 255.0);
+        const int failed = vips_flatten(image.get(), &out, "background", white, nullptr);
+        vips_area_unref(VIPS_AREA(white));
+        if (failed)
+            return {PhotoProblem::Damaged, {}};
+        image.reset(out);
+    }
+    if (vips_colourspace(image.get(), &out, VIPS_INTERPRETATION_sRGB, nullptr))
+        return {PhotoProblem::Damaged, {}};
+    image.reset(out);
+    if (vips_cast_uchar(image.get(), &out, nullptr))
+        return {PhotoProblem::Damaged, {}};
+    image.reset(out);
+    if (image->Bands > 3) {
+        if (vips_extract_band(image.get(), &out, 0, "n", 3, nullptr))
+            return {PhotoProblem::Damaged, {}};
+        image.reset(out);
+    }
+    if (image->Bands != 3 || image->Xsize != PhotoCard::Size.width() ||
+        image->Ysize != PhotoCard::Size.height())
+        return {PhotoProblem::Damaged, {}};
+    size_t bytes = 0;
+    // The pictures are read only here: a cut-off file fails now.
+    void* pixels = vips_image_write_to_memory(image.get(), &bytes);
+    if (!pixels) {
+        vips_error_clear();
+        return {PhotoProblem::Damaged, {}};
+    }
+    const int width = image->Xsize;
+    QImage card(reinterpret_cast<const uchar*>(pixels), width, image->Ysize, width * 3,
+                QImage::Format_RGB888);
+    CardPicture result{PhotoProblem::None, card.copy()};
+    g_free(pixels);
+    return result;
+}
+
+// A picture already in memory cut around what catches the eye.
+CardPicture cutAroundInterest(const QImage& picture) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    // The library reads the rows as they lie: one row after the other, no padding.
+    QByteArray rows;
+    rows.reserve(qsizetype(rgb.width()) * 3 * rgb.height());
+    for (int y = 0; y < rgb.height(); ++y)
+        rows.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 3);
+    Image memory(vips_image_new_from_memory(rows.constData(), size_t(rows.size()), rgb.width(),
+                                            rgb.height(), 3, VIPS_FORMAT_UCHAR));
+    if (!memory)
+        return {PhotoProblem::Damaged, {}};
+    VipsImage* out = nullptr;
+    if (vips_thumbnail_image(memory.get(), &out, PhotoCard::Size.width(), "height",
+                             PhotoCard::Size.height(), "crop", VIPS_INTERESTING_ATTENTION, "size",
+                             VIPS_SIZE_BOTH, nullptr)) {
+        vips_error_clear();
+        return {PhotoProblem::Damaged, {}};
+    }
+    Image thumbnail(out);
+    return toCard(thumbnail.get());
+}
+
+// Qt's reading at reduced size, upright; the picture still uncut, at least twice as large as the
+// card's shape needs (so the cut has room to choose).
+PhotoProblem readWithQt(const QString& path, QImage& picture) {
+    QImageReader reader(path);
+    reader.setAllocationLimit(256); // MiB
+    const QByteArray format = reader.format();
+    bool known = false;
+    for (const char* name : QtFormats)
+        known = known || format == name;
+    if (!known)
+        return PhotoProblem::NotAPicture;
+    const QSize stored = reader.size();
+    if (!stored.isValid())
+        return PhotoProblem::Damaged;
+    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    const PhotoProblem problem = sizeProblem(upright(stored.width(), stored.height(), turned),
+                                             PhotoCard::MostPixelsDecodedWhole);
+    if (problem != PhotoProblem::None)
+        return problem;
+    // The smallest size that still covers the card twice over, in the file's own orientation.
+    const QSize card = turned ? PhotoCard::Size.transposed() : PhotoCard::Size;
+    const double scale =
+        qMax(2.0 * card.width() / stored.width(), 2.0 * card.height() / stored.height());
+    if (scale < 1)
+        reader.setScaledSize((QSizeF(stored) * scale).toSize().expandedTo(card));
+    reader.setAutoTransform(true);
+    if (!reader.read(&picture) || picture.isNull())
+        return PhotoProblem::Damaged;
+    return PhotoProblem::None;
+}
+
+CardPicture fromFileDescriptor(int fd, const QString& path) {
+    Source source(vips_source_new_from_descriptor(fd));
+    if (!source)
+        return {PhotoProblem::Unreadable, {}};
+    const char* loader = vips_foreign_find_load_source(source.get());
+    if (!trustedLoader(loader)) {
+        vips_error_clear();
+        QImage picture;
+        const PhotoProblem problem = readWithQt(path, picture);
+        return problem == PhotoProblem::None ? cutAroundInterest(picture)
+                                             : CardPicture{problem, {}};
+    }
+    // The header first: a claim of 50,000 x 50,000 pixels is refused before anything is decoded.
+    Image header(
+        vips_image_new_from_source(source.get(), "", "access", VIPS_ACCESS_SEQUENTIAL, nullptr));
+    if (!header) {
+        vips_error_clear();
+        return {PhotoProblem::Damaged, {}};
+    }
+    const bool turned = vips_image_get_orientation_swap(header.get());
+    // Only JPEG is read at an eighth of its size while decoding.
+    const bool jpeg = qstrncmp(loader, "VipsForeignLoadJpeg", 19) == 0;
+    const PhotoProblem problem =
+        sizeProblem(upright(header->Xsize, header->Ysize, turned),
+                    jpeg ? PhotoCard::MostPixels : PhotoCard::MostPixelsDecodedWhole);
+    if (problem != PhotoProblem::None)
+        return {problem, {}};
+    header.reset();
+
+    VipsImage* out = nullptr;
+    if (vips_thumbnail_source(source.get(), &out, PhotoCard::Size.width(), "height",
+                              PhotoCard::Size.height(), "crop", VIPS_INTERESTING_ATTENTION, "size",
+                              VIPS_SIZE_BOTH, "option_string", "fail_on=truncated", nullptr)) {
+        vips_error_clear();
+        return {PhotoProblem::Damaged, {}};
+    }
+    Image thumbnail(out);
+    return toCard(thumbnail.get());
+}
+
+QString shownName(const QString& name) {
+    QString shown;
+    for (const QChar c : name) {
+        const auto category = c.category();
+        // Line ends, tabs and direction marks would make the list lie about the name.
+        shown +=
+            category == QChar::Other_Control || category == QChar::Other_Format ? QChar(0xFFFD) : c;
+    }
+    constexpr int Longest = 80;
+    return shown.size() > Longest ? shown.left(Longest - 1) + QChar(0x2026) : shown;
+}
+
+PhotoSource classify(const QFileInfo& info, const QString& folder) {
+    PhotoSource source{info.absoluteFilePath(), shownName(info.fileName())};
+    if (info.isSymLink()) {
+        const QString target = info.canonicalFilePath();
+        if (target.isEmpty()) {
+            source.problem = PhotoProblem::Unreadable;
+            return source;
+        }
+        if (!target.startsWith(folder + QLatin1Char('/'))) {
+            source.problem = PhotoProblem::LinkOutside;
+            return source;
+        }
+        source.path = target;
+    }
+    const QFileInfo target(source.path);
+    if (target.isDir())
+        source.problem = PhotoProblem::Folder;
+    else if (!target.exists())
+        source.problem = PhotoProblem::Unreadable;
+    else if (target.isFile() && target.size() == 0)
+        source.problem = PhotoProblem::Empty;
+    return source;
+}
+
+} // namespace
+
+QList<PhotoSource> photosInFolder(const QString& folder) {
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    QList<PhotoSource> sources;
+    if (root.isEmpty())
+        return sources;
+    const QFileInfoList entries =
+        QDir(root).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
+                                 QDir::Name | QDir::IgnoreCase | QDir::DirsLast);
+    for (const QFileInfo& entry : entries)
+        sources.append(classify(entry, root));
+    return sources;
+}
+
+QList<PhotoSource> chosenPhotos(const QStringList& files) {
+    QList<PhotoSource> sources;
+    for (const QString& file : files) {
+        const QFileInfo info(file);
+        sources.append(classify(info, QFileInfo(info.absolutePath()).canonicalFilePath()));
+    }
+    return sources;
+}
+
+CardLook cardLook(const QImage& card) {
+    const QImage grey = card.convertToFormat(QImage::Format_Grayscale8)
+                            .scaled(9, 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    CardLook look;
+    for (int y = 0; y < 8; ++y) {
+        const uchar* row = grey.constScanLine(y);
+        for (int x = 0; x < 8; ++x)
+            look.gradient = (look.gradient << 1) | (row[x] < row[x + 1] ? 1 : 0);
+    }
+    look.average = card.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixel(0, 0);
+    return look;
+}
+
+bool nearCopies(const CardLook& a, const CardLook& b) {
+    constexpr int ColourStep = 40;
+    return std::popcount(a.gradient ^ b.gradient) <= PhotoCard::NearCopyDistance &&
+           std::abs(qRed(a.average) - qRed(b.average)) <= ColourStep &&
+           std::abs(qGreen(a.average) - qGreen(b.average)) <= ColourStep &&
+           std::abs(qBlue(a.average) - qBlue(b.average)) <= ColourStep;
+}
+
+CardPicture makeCardPicture(const QString& path) {
+    startLibrary();
+    // Opened once, not followed if it became a link meanwhile, never blocking on a pipe.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return {PhotoProblem::Unreadable, {}};
+    struct stat info {};
+    CardPicture card;
+    if (::fstat(fd, &info) != 0)
+        card.problem = PhotoProblem::Unreadable;
+    else if (S_ISDIR(info.st_mode))
+        card.problem = PhotoProblem::Folder;
+    else if (!S_ISREG(info.st_mode))
+        card.problem = PhotoProblem::NotAPicture;
+    else if (info.st_size == 0)
+        card.problem = PhotoProblem::Empty;
+    else if (info.st_size > PhotoCard::MostBytes)
+        card.problem = PhotoProblem::TooLarge;
+    else
+        card = fromFileDescriptor(fd, path);
+    ::close(fd);
+    return card;
+}
+
+CardPicture makeCardPictureWithQt(const QString& path) {
+    QImage picture;
+    const PhotoProblem problem = readWithQt(path, picture);
+    if (problem != PhotoProblem::None)
+        return {problem, {}};
+    // The centre of the picture in the card's shape.
+    const QSize shape = PhotoCard::Size.scaled(picture.size(), Qt::KeepAspectRatio);
+    const QRect cut(
+        QPoint((picture.width() - shape.width()) / 2, (picture.height() - shape.height()) / 2),
+        shape);
+    return {PhotoProblem::None,
+            picture.copy(cut)
+                .scaled(PhotoCard::Size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_RGB888)};
+}
+
+QImage drawnCard(bool bonus) {
+    QImage card(PhotoCard::Size, QImage::Format_RGB888);
+    card.fill(bonus ? QColor(255, 204, 0) : QColor(200, 40, 60));
+    QPainter painter(&card);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(PhotoCard::Size.width() / 2);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(card.rect(), Qt::AlignCenter,
+                     bonus ? QStringLiteral("\u2605") : QStringLiteral("J"));
+    return card;
+}
+
+namespace {
+
+class QuietFailure final : public CatalogueFailure {
+public:
+    void picturesMissing() override {}
+};
+
+bool copyOrDraw(const QString& from, const QString& to, bool bonus) {
+    const QString source = from.isEmpty() ? QString() : resolvePath(from);
+    if (!source.isEmpty() && QFileInfo(source).isFile() && QFile::copy(source, to))
+        return true;
+    QSaveFile file(to);
+    return file.open(QIODevice::WriteOnly) &&
+           drawnCard(bonus).save(&file, "JPG", PhotoCard::Quality) && file.commit();
+}
+
+} // namespace
+
+GameCards copyGameCards(const GameState& state, const QString& folder) {
+    // The standard catalogue read aside: the catalogue in force may be the private one.
+    GameState standard = state;
+    QuietFailure quiet;
+    readLimits(standard);
+    const bool read = readCatalogue(standard, quiet) && standard.groupCount >= 1;
+    const QString source = read ? standard.programDir + standard.groupFolder.value(1) : QString();
+    const int jokers = read ? qBound(1, int(standard.groupJokerCount.value(1)), 8) : 2;
+
+    GameCards cards;
+    const QDir target(folder);
+    const QString ext = Defaults::PictureExt;
+    const QString bonus = target.filePath(QStringLiteral("game_bonus") + ext);
+    if (!copyOrDraw(read ? source + paddedNumber(QStringLiteral("K0000"), 0) + ext : QString(),
+                    bonus, true))
+        return {};
+    cards.bonus = bonus;
+    for (int j = 1; j <= jokers; ++j) {
+        const QString name = paddedNumber(QStringLiteral("J00"), qint16(j)) + ext;
+        const QString joker = target.filePath(QStringLiteral("game_") + name);
+        if (!copyOrDraw(read ? source + name : QString(), joker, false))
+            return {};
+        cards.jokers << joker;
+    }
+    return cards;
+}
+
+PhotoImport::PhotoImport(const QList<PhotoSource>& sources, const QString& folder, QObject* parent)
+    : QObject(parent), m_sources(sources), m_folder(folder), m_results(sources.size()),
+      m_pool(std::make_unique<QThreadPool>()) {
+    m_pool->setMaxThreadCount(qBound(1, QThread::idealThreadCount(), 4));
+}
+
+PhotoImport::~PhotoImport() {
+    m_cancel = true;
+    m_pool->waitForDone();
+}
+
+void PhotoImport::start() {
+    startLibrary(); // once, here, not raced by the workers
+    m_running = true;
+    for (int i = 0; i < m_sources.size(); ++i) {
+        if (m_sources[i].problem != PhotoProblem::None) {
+            m_results[i].problem = m_sources[i].problem;
+            ++m_done;
+        }
+    }
+    emit progress(m_done, int(m_sources.size()));
+    const int workers = m_pool->maxThreadCount();
+    m_workers = workers;
+    for (int w = 0; w < workers; ++w)
+        m_pool->start([this] { work(); });
+}
+
+void PhotoImport::cancel() {
+    m_cancel = true;
+}
+
+void PhotoImport::work() {
+    const int total = int(m_sources.size());
+    for (int i = m_next++; i < total && !m_cancel; i = m_next++) {
+        if (m_sources[i].problem != PhotoProblem::None)
+            continue;
+        const CardPicture card = makeCardPicture(m_sources[i].path);
+        Result result;
+        result.problem = card.problem;
+        if (card.problem == PhotoProblem::None) {
+            result.look = cardLook(card.image);
+            result.card =
+                QDir(m_folder).filePath(QStringLiteral("c%1.jpg").arg(i, 5, 10, QLatin1Char('0')));
+            QSaveFile file(result.card);
+            const bool written = file.open(QIODevice::WriteOnly) &&
+                                 card.image.save(&file, "JPG", PhotoCard::Quality) && file.commit();
+            if (!written) {
+                m_cancel = true;
+                QMetaObject::invokeMethod(
+                    this, [this] { m_writeFailed = true; }, Qt::QueuedConnection);
+                break;
+            }
+        }
+        QMetaObject::invokeMethod(
+            this, [this, i, result] { arrived(i, result); }, Qt::QueuedConnection);
+    }
+    // The last worker out says so, after every result it and the others sent.
+    if (--m_workers == 0) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_running = false;
+                if (!m_cancel)
+                    markNearCopies();
+                emit finished();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void PhotoImport::arrived(int index, const Result& result) {
+    m_results[index] = result;
+    ++m_done;
+    emit progress(m_done, int(m_sources.size()));
+}
+
+void PhotoImport::markNearCopies() {
+    QList<int> kept;
+    for (int i = 0; i < m_results.size(); ++i) {
+        Result& result = m_results[i];
+        if (result.problem != PhotoProblem::None)
+            continue;
+        for (const int k : kept) {
+            if (nearCopies(result.look, m_results[k].look)) {
+                result.problem = PhotoProblem::NearCopy;
+                result.copyOf = k;
+                QFile::remove(result.card);
+                result.card.clear();
+                break;
+            }
+        }
+        if (result.problem == PhotoProblem::None)
+            kept.append(i);
+    }
+}
