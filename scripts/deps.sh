@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev
     fonts-liberation fonts-liberation2 fonts-noto-color-emoji fonts-dejavu-core
     xvfb xauth xdotool imagemagick x11-utils
+    unicode-cldr-core at-spi2-core python3-pyatspi dbus
     desktop-file-utils appstream dpkg-dev fakeroot file
 )
 

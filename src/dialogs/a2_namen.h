@@ -56,6 +56,7 @@ private:
     void setLamp(Lamp lamp);
     void openHelp();
     void updateSlotTip(int i);
+    void nameSlotForScreenReaders(int i);
     void saveCollectAndClose(bool notices);
 
     GameState& m_state;

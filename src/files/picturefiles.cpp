@@ -15,11 +15,14 @@ QString paddedNumber(const QString& stem, qint16 number) {
     return stem.left(qMax<qsizetype>(0, stem.size() - digits.size())) + digits;
 }
 
+QString groupFolderPath(const GameState& state, qint16 g) {
+    return state.catalogueSource == CatalogueSource::PictureSet
+               ? state.setFolderPath + state.setFolder
+               : state.catalogueDir + folderOf(state, g);
+}
+
 QString groupPictureFile(const GameState& state, qint16 g, const QString& stem, qint16 n) {
-    const QString folder = state.catalogueSource == CatalogueSource::PictureSet
-                               ? state.setFolderPath + state.setFolder
-                               : state.catalogueDir + folderOf(state, g);
-    return resolvePath(folder + paddedNumber(stem, n) + state.pictureExt);
+    return resolvePath(groupFolderPath(state, g) + paddedNumber(stem, n) + state.pictureExt);
 }
 
 QString chooserPictureFile(const GameState& state, qint16 g, const QString& stem, qint16 n) {

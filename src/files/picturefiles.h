@@ -15,6 +15,9 @@ QString paddedNumber(const QString& stem, qint16 number);
 // case-insensitively when the file exists.
 QString groupPictureFile(const GameState& state, qint16 g, const QString& stem, qint16 n);
 
+// The folder those pictures are in, with '/' at its end.
+QString groupFolderPath(const GameState& state, qint16 g);
+
 // The choosers' variant: always programDir + groupFolder(g) + paddedNumber(stem, n) + pictureExt.
 QString chooserPictureFile(const GameState& state, qint16 g, const QString& stem, qint16 n);
 

@@ -17,6 +17,10 @@ void applyWindowTexts(QWidget* window, std::span<const WindowText> rows, const Q
         const QString text = pickText(row.text, language);
         if (row.slot == TextSlot::Tooltip)
             control->setToolTip(text);
+        else if (row.slot == TextSlot::AccessibleName)
+            control->setAccessibleName(text);
+        else if (row.slot == TextSlot::AccessibleDescription)
+            control->setAccessibleDescription(text);
         else if (auto* label = qobject_cast<QLabel*>(control))
             label->setText(text);
         else if (auto* button = qobject_cast<QAbstractButton*>(control))
