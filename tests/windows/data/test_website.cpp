@@ -5,6 +5,7 @@
 #include "engine/random.h"
 #include "mainwindow/a1_main.h"
 #include "platform/website.h"
+#include "widgets/keys.h"
 
 #include "mainwindow.h"
 
@@ -140,6 +141,8 @@ private slots:
     void checkerFindsFaults();
     void gameFindsItsPages_data();
     void gameFindsItsPages();
+    void helpListsTheKeys_data();
+    void helpListsTheKeys();
     void webButtonOpensTheShippedHomePage();
 };
 
@@ -260,6 +263,24 @@ void TestWebsite::webButtonOpensTheShippedHomePage() {
     QCOMPARE(home.canonicalFilePath(),
              QFileInfo(data.file(QStringLiteral("Web/index.html"))).canonicalFilePath());
     QVERIFY(home.isFile());
+}
+
+void TestWebsite::helpListsTheKeys_data() {
+    QTest::addColumn<QString>("page");
+    for (const char* suffix : {"de", "en", "es", "fr", "nl"})
+        QTest::newRow(suffix) << QStringLiteral("help-%1.html").arg(QLatin1String(suffix));
+}
+
+// Every key the bar's buttons answer to is in the web help, in every language.
+void TestWebsite::helpListsTheKeys() {
+    QFETCH(QString, page);
+    QFile file(siteDir() + page);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const ButtonKey& entry : buttonKeys) {
+        const QString key = keyName(entry.key);
+        QVERIFY2(text.contains(QStringLiteral("<li>") + key), qPrintable(key));
+    }
 }
 
 QTEST_MAIN(TestWebsite)
