@@ -15,8 +15,10 @@
 #include "dialogs/c2_hilfe.h"
 #include "dialogs/c3_c4_verlassen.h"
 #include "dialogs/infowindow.h"
+#include "files/headings.h"
 #include "widgets/accessibility.h"
 #include "widgets/cursors.h"
+#include "widgets/picturebox.h"
 
 #include "dialogsupport.h"
 #include "picturesupport.h"
@@ -281,7 +283,14 @@ void TestAllDialogs::keyboard() {
     bool frameDrawn = false;
     QStringList order;
     QStringList nameless;
+    QString windowName;
+    QString headingName;
     whenModalOpens([&](QWidget* open) {
+        windowName = open->accessibleName();
+        auto* heading = open->findChild<PictureBox*>(QStringLiteral("Kopf"));
+        if (heading && heading->hasPicture())
+            headingName =
+                headingText(QString::fromUtf8(window->description().heading), m_state.language);
         open->activateWindow();
         const bool focused =
             QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000);
@@ -318,6 +327,8 @@ void TestAllDialogs::keyboard() {
     expected = expected.mid(start) + expected.mid(0, start);
     QCOMPARE(order.join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
     QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QLatin1Char(' '))));
+    // A screen reader names the window by the words of its heading picture, once it shows.
+    QCOMPARE(windowName, headingName);
     // No frame for the mouse; once Tab was pressed, one shows and is drawn.
     QVERIFY(!frameAtOpen);
     QVERIFY(frameAfterTab);

@@ -269,16 +269,23 @@ void TestKeyboard::barKeys() {
     QTRY_VERIFY(p.state.gameRunning == -1);
     // In a game the settings ask first ("no" keeps the game), the help does not.
     QString seen;
+    QString name;
     whenModalOpens([&](QWidget* modal) {
         seen = modal->objectName();
+        name = modal->accessibleName();
         QTest::keyClick(modal, Qt::Key_Escape);
     });
     QTest::keyClick(p.window.get(), Qt::Key(key));
     QTRY_VERIFY(!seen.isEmpty());
-    if (window == QLatin1String("C2_Hilfe") || window == QLatin1String("B1_Optionen"))
+    // A screen reader hears the window's heading as its name (the button help has none).
+    if (window == QLatin1String("C2_Hilfe") || window == QLatin1String("B1_Optionen")) {
         QCOMPARE(seen, window);
-    else
+        QCOMPARE(name, window == QLatin1String("B1_Optionen") ? QStringLiteral("Einstellungen")
+                                                              : QString());
+    } else {
         QCOMPARE(seen, QStringLiteral("C4_Verlassen_Spiel"));
+        QCOMPARE(name, QStringLiteral("Spiel abbrechen?"));
+    }
     QCOMPARE(p.state.gameRunning, qint16(-1));
 }
 
