@@ -78,13 +78,19 @@ void CardPlace::paintEvent(QPaintEvent* event) {
     PictureBox::paintEvent(event);
     if (!m_keyFrame)
         return;
-    // Thick and in the accent colour: a child sees across the room where the keyboard is.
+    // Thick and in the accent colour, with a white edge inside so it stands out on any back: a
+    // child sees across the room where the keyboard is.
     QPainter painter(this);
-    const int thickness = lu(90);
+    const int thickness = lu(120);
     QPen pen(QColor::fromRgb(Colors::Accent), thickness);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     const int inset = thickness / 2;
     painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    QPen edge(QColor::fromRgb(Colors::White), lu(30));
+    edge.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(edge);
+    const int inner = thickness + lu(15);
+    painter.drawRect(rect().adjusted(inner, inner, -inner - 1, -inner - 1));
 }
