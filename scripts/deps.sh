@@ -9,6 +9,7 @@ packages=(
     libvips-dev pkg-config libjpeg-turbo-progs
     fonts-liberation fonts-liberation2 fonts-noto-color-emoji fonts-dejavu-core
     xvfb xauth xdotool imagemagick x11-utils
+    unicode-cldr-core at-spi2-core python3-pyatspi dbus
     desktop-file-utils appstream dpkg-dev fakeroot file
 )
 

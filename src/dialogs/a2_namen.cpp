@@ -3,6 +3,7 @@
 #include "dialogs/infowindow.h"
 #include "files/namelist.h"
 #include "files/settings.h"
+#include "widgets/accessibility.h"
 #include "widgets/cursors.h"
 #include "widgets/picturebutton.h"
 #include "widgets/style.h"
@@ -351,6 +352,23 @@ A2_Namen::A2_Namen(GameState& state, SoundPlayer& sound, QWidget* parent)
         connect(list, &PictureBox::clicked, this, [this, k] { switchList(k); });
     }
 
+    // The keyboard: the sorts, then each slot's pencil and mark column by column, the six lists,
+    // the entry box with its eraser, save, OK and help. A slot's mark is a check box.
+    QList<QWidget*> order = {control(QStringLiteral("ABC")), control(QStringLiteral("BCA"))};
+    for (int i = 0; i < Slots; ++i) {
+        auto* name = control(rowName("NamenText", i));
+        addKeyControl(name, QAccessible::CheckBox, [this, i] { toggleSlot(i); });
+        order << control(rowName("picNamenFeld", i)) << name;
+    }
+    for (int k = 0; k < Lists; ++k) {
+        auto* list = control(rowName("KX_NAME_LIST", k));
+        addKeyControl(list, QAccessible::Button, [this, k] { switchList(k); });
+        order << list;
+    }
+    order << control(QStringLiteral("picNamenOK")) << control(QStringLiteral("NamenEingabe"));
+    setKeyOrder(order);
+    control<QLabel>(QStringLiteral("Label1_3"))->setBuddy(control(QStringLiteral("NamenEingabe")));
+
     auto* entry = control<QLineEdit>(QStringLiteral("NamenEingabe"));
     entry->setMaxLength(NameLength);
     entry->setAlignment(Qt::AlignCenter);
@@ -399,6 +417,7 @@ void A2_Namen::showNameSlots() {
     for (int i = 0; i < Slots; ++i) {
         const int slot = i + 1;
         control<QLabel>(rowName("NamenText", i))->setText(m_state.nameSlots[slot]);
+        nameSlotForScreenReaders(i);
         if (!isNamedSlot(m_state.nameSlots[slot]))
             m_state.nameActive[slot] = 0;
         const qint16 active = m_state.nameActive[slot];
@@ -408,7 +427,18 @@ void A2_Namen::showNameSlots() {
             control<PictureBox>(rowName("NamenFeld", i))
                 ->setPicture(m_store.picture(picture), m_store.fileOf(picture));
         }
+        setAccessibleChecked(control(rowName("NamenText", i)), active == 1);
     }
+}
+
+void A2_Namen::nameSlotForScreenReaders(int i) {
+    // An empty slot is read by its column heading and number ("Spielername 4").
+    auto* name = control<QLabel>(rowName("NamenText", i));
+    const QString heading =
+        control<QLabel>(rowName("Label1", i / SlotsPerColumn))->text().trimmed();
+    name->setAccessibleName(name->text().trimmed().isEmpty()
+                                ? heading + QLatin1Char(' ') + QString::number(i + 1)
+                                : QString());
 }
 
 void A2_Namen::toggleSlot(int i) {
@@ -420,6 +450,7 @@ void A2_Namen::toggleSlot(int i) {
         m_state.nameActive[slot] == 1 ? QStringLiteral("NamenEin") : QStringLiteral("NamenAus");
     control<PictureBox>(rowName("NamenFeld", i))
         ->setPicture(m_store.picture(picture), m_store.fileOf(picture));
+    setAccessibleChecked(control(rowName("NamenText", i)), m_state.nameActive[slot] == 1);
     updateSlotTip(i);
     setLamp(Lamp::Red);
 }
@@ -437,6 +468,7 @@ void A2_Namen::writeSlot(int i) {
     const QString name = entry->text();
     m_state.nameSlots[i + 1] = name;
     control<QLabel>(rowName("NamenText", i))->setText(name);
+    nameSlotForScreenReaders(i);
     setLamp(Lamp::Red);
     // The box keeps the name for another pencil; the next name typed replaces it.
     entry->selectAll();

@@ -57,6 +57,7 @@ private:
     void setLamp(Lamp lamp);
     void openHelp();
     void updateSlotTip(int i);
+    void nameSlotForScreenReaders(int i);
     void saveCollectAndClose(bool notices);
     // The entry box's whole text is selected when the focus comes to it (Tab, the eraser, a click).
     void selectOnFocus(QLineEdit* entry, QEvent* event);

@@ -201,6 +201,11 @@ B1_Optionen::B1_Optionen(GameState& state, SoundPlayer& sound, QWidget* parent)
     // designed texts.
     if (languageColumn(state.language) >= 0)
         switchLanguage(state.language);
+    // The keyboard starts on the language in force (Enter there changes nothing).
+    for (const LanguagePicture& picture : languagePictures) {
+        if (state.language == QLatin1String(picture.code))
+            setFirstFocus(control(QString::fromUtf8(picture.control)));
+    }
 }
 
 void B1_Optionen::switchLanguage(const QString& code) {

@@ -137,13 +137,29 @@ const WindowText texts[] = {
 
 const LangText exitTip = {" Verlassen", " Exit ", " abandonar ", " Quitter", " Exit"};
 
+// For screen readers: the big arrows have no tooltip, and the field that jumps to the last back
+// shows only a number.
+const WindowText keyTexts[] = {
+    {"PfeilLi10",
+     TextSlot::AccessibleName,
+     {"10 Bilder zurück", "10 backward", "10 hacia atrás", "10 images retour", "10 terug"}},
+    {"PfeilRe10",
+     TextSlot::AccessibleName,
+     {"10 Bilder vor", "10 forward", "10 adelante", "10 images avant", "10 vóór"}},
+    {"aufMax",
+     TextSlot::AccessibleName,
+     {"Zur letzten Karte", "To the last card", "Al último naipe", "À la dernière carte",
+      "Naar de laatste kaart"}},
+};
+
 const DialogDescription backChooser = {.name = "B2_RueckenKarte",
                                        .width = 8790,
                                        .height = 6360,
                                        .heading = "Y_Rückseite",
                                        .exitTip = &exitTip,
                                        .controls = controls,
-                                       .texts = texts};
+                                       .texts = texts,
+                                       .firstFocus = "PfeilRe01"};
 
 } // namespace
 
@@ -167,6 +183,9 @@ B2_RueckenKarte::B2_RueckenKarte(GameState& state, SoundPlayer& sound, QWidget* 
     auto* last = control<QLabel>(QStringLiteral("aufMax"));
     last->setCursor(openHandCursor(state));
     last->installEventFilter(this);
+    addKeyControl(
+        last, QAccessible::Button, [this] { toLastBack(); }, control(QStringLiteral("PfeilRe10")));
+    applyWindowTexts(this, keyTexts, state.language);
     connect(control<PictureButton>(QStringLiteral("OKTaste")), &PictureButton::clicked, this,
             &B2_RueckenKarte::takeBack);
     connect(control<PictureButton>(QStringLiteral("H1")), &PictureButton::clicked, this,

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace {
 
 // The rows, by index; the index decides the page, `top` the place (the order on screen is not
@@ -116,11 +118,19 @@ B3_Webseiten::B3_Webseiten(const GameState& state, SoundPlayer& sound, QWidget* 
                    .tooltip = links[i].tooltip};
     }
     addControls(rows);
+    QList<int> byPlace;
     for (int i = 0; i < LinkCount; ++i) {
         auto* row = control<QLabel>(rowName(i));
         row->setCursor(openHandCursor(state));
         row->installEventFilter(this);
+        byPlace.append(i);
     }
+    // The keyboard goes down the rows as they stand, from the top one.
+    std::sort(byPlace.begin(), byPlace.end(),
+              [](int a, int b) { return links[a].top < links[b].top; });
+    for (int i : byPlace)
+        addKeyControl(control(rowName(i)), QAccessible::Link, [this, i] { openLink(i); });
+    setFirstFocus(control(rowName(byPlace.first())));
     connect(control<PictureButton>(QStringLiteral("Info")), &PictureButton::clicked, this,
             &B3_Webseiten::openAbout);
 }

@@ -143,7 +143,8 @@ const DialogDescription scoreList = {.name = "B4_Punkeliste",
                                      .sound = "SpielEnde",
                                      .soundMoment = SoundMoment::BeforeTexts,
                                      .controls = fixedControls,
-                                     .texts = texts};
+                                     .texts = texts,
+                                     .firstFocus = "Verlassen"}; // Enter is OK
 
 // One blank before a value of 0 or more, the minus sign before a negative one.
 QString points(qint16 value) {

@@ -292,6 +292,14 @@ const WindowText privateBack1[] = {
 
 const LangText exitTip = {" Verlassen ", " Exit", " Salida", " Quitter ", " Exit "};
 
+// For screen readers: the count that jumps to the last picture shows only a number.
+const WindowText keyTexts[] = {
+    {"Bilderzahl",
+     TextSlot::AccessibleName,
+     {"Zum letzten Bild", "To the last picture", "A la última imagen", "À la dernière image",
+      "Naar de laatste afbeelding"}},
+};
+
 // Text5 reads before + N + after.
 const LangText groupsBefore = {"Es gibt ", "There are ", "Existen ", "Il y a ", "Er zijn "};
 const LangText groupsAfter = {" Bildthemen. Maximale Zahl ist 45 Themen.",
@@ -449,6 +457,20 @@ PictureGroupChooser::PictureGroupChooser(GameState& state, SoundPlayer& sound, R
     count->setCursor(hand);
     count->installEventFilter(this);
 
+    // The keyboard: the thumbnails first (those of the groups there are), then the paging with
+    // the count's jump to the last picture, help, OK and exit; it starts on the first group.
+    QList<QWidget*> thumbnails;
+    for (int k = 1; k <= MaxGroups; ++k) {
+        auto* thumbnail = control(thumbnailName(k));
+        addKeyControl(thumbnail, QAccessible::Button, [this, k] { selectGroup(k); });
+        thumbnails.append(thumbnail);
+    }
+    addKeyControl(
+        count, QAccessible::Button, [this] { toLastPicture(); }, control(QStringLiteral("Image1")));
+    setKeyOrder(thumbnails);
+    setFirstFocus(thumbnails.first());
+    applyWindowTexts(this, keyTexts, state.language);
+
     // The single steps act as soon as the button goes down, the others on the click.
     connect(control<PictureButton>(QStringLiteral("Image1")), &PictureButton::pressed, this,
             [this] { page(-1); });
@@ -535,8 +557,15 @@ void PictureGroupChooser::setCountTexts(qint16 groupsAsRead) {
 
 void PictureGroupChooser::loadThumbnails() {
     const int groups = qBound(0, int(m_state.groupCount), MaxGroups);
-    for (int g = 1; g <= groups; ++g)
-        control(thumbnailName(g))->show();
+    for (int g = 1; g <= groups; ++g) {
+        QWidget* thumbnail = control(thumbnailName(g));
+        thumbnail->show();
+        // A screen reader names a group by its title (own groups by their folder).
+        const QString title = m_state.groupTitle.value(g).trimmed();
+        thumbnail->setAccessibleName(
+            title.isEmpty() ? m_state.groupFolder.value(g).section(QLatin1Char('/'), -2, -2)
+                            : title);
+    }
     for (int g = 1; g <= groups; ++g)
         showPicture(control<PictureBox>(thumbnailName(g)), faceFile(g, 1));
 }

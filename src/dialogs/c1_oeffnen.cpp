@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -120,13 +121,24 @@ const LangText setsPage = {"sets-de", "sets-en", "sets-es", "sets-fr", "sets-nl"
 QString setsAddress(const GameState& state) {
     return webPage(state, pickText(setsPage, state.language));
 }
+// For screen readers: the three lists show no caption of their own.
+const WindowText listNames[] = {
+    {"Laufwerk", TextSlot::AccessibleName, {"Laufwerk", "Drive", "Unidad", "Lecteur", "Station"}},
+    {"Verzeichnis",
+     TextSlot::AccessibleName,
+     {"Ordner", "Folders", "Carpetas", "Dossiers", "Mappen"}},
+    {"DateienFeld",
+     TextSlot::AccessibleName,
+     {"Bildersätze", "Picture sets", "Conjuntos de imágenes", "Jeux d'images", "Plaatjessets"}},
+};
 
 const DialogDescription openSet = {.name = "C1_OEffnen",
                                    .width = 11760,
                                    .height = 8640,
                                    .heading = "Y_Thema",
                                    .controls = controls,
-                                   .texts = texts};
+                                   .texts = texts,
+                                   .firstFocus = "DateienFeld"};
 
 // Where a family keeps files: USB sticks, cards, other disks; not the system's own mounts.
 bool isFamilyVolume(const QStorageInfo& volume) {
@@ -186,8 +198,13 @@ C1_OEffnen::C1_OEffnen(GameState& state, SoundPlayer& sound, CatalogueFailure& f
     for (QWidget* list : {static_cast<QWidget*>(m_drives), static_cast<QWidget*>(m_folders),
                           static_cast<QWidget*>(m_files)})
         paintBlue(list);
-    QWidget::setTabOrder(m_drives, m_folders);
-    QWidget::setTabOrder(m_folders, m_files);
+    // The keyboard after the three buttons at the top: drive, folders, sets, the web line.
+    addToKeyOrder(m_drives);
+    addToKeyOrder(m_folders);
+    addToKeyOrder(m_files);
+    m_folders->installEventFilter(this);
+    m_files->installEventFilter(this);
+    applyWindowTexts(this, listNames, state.language);
     fillPlaces();
 
     auto* link = control<QLabel>(QStringLiteral("Webadressen_2"));
@@ -195,6 +212,7 @@ C1_OEffnen::C1_OEffnen(GameState& state, SoundPlayer& sound, CatalogueFailure& f
                   QStringLiteral(" (Downloads) - Engl., Germ., Span., French, Dutch."));
     link->setCursor(openHandCursor(state));
     link->installEventFilter(this);
+    addKeyControl(link, QAccessible::Link, [this] { openDocument(webPage(m_state)); });
 
     // Opens on the game's DLO folder (the family's own in the user folder when there is one), or
     // on the program's own folder without one.
@@ -338,6 +356,30 @@ void C1_OEffnen::openHelp() {
 }
 
 bool C1_OEffnen::eventFilter(QObject* watched, QEvent* event) {
+    // Space or Enter on a list takes its current row, as a click does; a set chosen by key
+    // hands the keyboard to OK.
+    if (event->type() == QEvent::KeyPress && (watched == m_folders || watched == m_files)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            auto* list = static_cast<QListWidget*>(watched);
+            if (QListWidgetItem* item = list->currentItem()) {
+                if (list == m_folders) {
+                    const QString target = item->data(Qt::UserRole).toString();
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, target] {
+                            changeFolder(target);
+                            m_folders->setCurrentRow(0); // the keyboard goes on in the new list
+                        },
+                        Qt::QueuedConnection);
+                } else {
+                    fileClicked(item);
+                    control(QStringLiteral("OKTaste"))->setFocus(Qt::TabFocusReason);
+                }
+            }
+            return true;
+        }
+    }
     if (watched->objectName() == QLatin1String("Webadressen_2") &&
         event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)

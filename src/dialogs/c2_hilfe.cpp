@@ -1,5 +1,6 @@
 #include "c2_hilfe.h"
 
+#include "widgets/keys.h"
 #include "widgets/style.h"
 
 namespace {
@@ -274,4 +275,12 @@ const DialogDescription buttonHelp = {.name = "C2_Hilfe",
 } // namespace
 
 C2_Hilfe::C2_Hilfe(const GameState& state, SoundPlayer& sound, QWidget* parent)
-    : KlappixDialog(state, sound, buttonHelp, parent) {}
+    : KlappixDialog(state, sound, buttonHelp, parent) {
+    // Each button's own key, on its picture here (the pictures have the buttons' names).
+    for (const ButtonKey& entry : buttonKeys) {
+        const QString button = QString::fromUtf8(entry.button);
+        const QString hint = keyHint(button, state.language);
+        if (!hint.isNull())
+            control(button)->setToolTip(QLatin1Char(' ') + hint + QLatin1Char(' '));
+    }
+}

@@ -6,6 +6,7 @@
 #include "widgets/style.h"
 
 #include <QEvent>
+#include <QLabel>
 
 #include <array>
 
@@ -72,7 +73,8 @@ const DialogDescription programQuestion = {.name = "C3_Verlassen_Programm",
                                            .sound = "Ding",
                                            .soundMoment = SoundMoment::BeforeTexts,
                                            .controls = programControls,
-                                           .texts = texts};
+                                           .texts = texts,
+                                           .firstFocus = "ja1"};
 
 const DialogDescription gameQuestion = {.name = "C4_Verlassen_Spiel",
                                         .width = WidthLu,
@@ -81,7 +83,8 @@ const DialogDescription gameQuestion = {.name = "C4_Verlassen_Spiel",
                                         .sound = "Ding",
                                         .soundMoment = SoundMoment::BeforeTexts,
                                         .controls = gameControls,
-                                        .texts = texts};
+                                        .texts = texts,
+                                        .firstFocus = "ja1"};
 
 // Puts the grabbing hand back whenever the picture button sets its open hand.
 class KeepGrabHand : public QObject {
@@ -116,6 +119,9 @@ VerlassenFrage::VerlassenFrage(GameState& state, SoundPlayer& sound,
     auto* no = control<PictureButton>(QStringLiteral("nein1"));
     connect(yes, &PictureButton::clicked, this, [this] { answer(-1); });
     connect(no, &PictureButton::clicked, this, [this] { answer(0); });
+    // The captions under the two pictures are their names for screen readers.
+    control<QLabel>(QStringLiteral("Ja"))->setBuddy(yes);
+    control<QLabel>(QStringLiteral("nein"))->setBuddy(no);
     if (grabHandOnly) {
         new KeepGrabHand(yes, grabHandCursor(state));
         new KeepGrabHand(no, grabHandCursor(state));

@@ -177,6 +177,9 @@ void A1_Main::buildBoard() {
         card->hide();
         connect(card, &CardPlace::placeClicked, this,
                 [this](int index) { m_engine.cardClicked(index); });
+        connect(card, &CardPlace::placeActivated, this, &A1_Main::activatePlace);
+        connect(card, &CardPlace::moveRequested, this, &A1_Main::moveOnBoard);
+        card->setSpeaker([this](const CardPlace& place) { return spokenCard(place); });
         m_cards[place] = card;
     }
 }
@@ -222,6 +225,7 @@ void A1_Main::startSequence() {
     buildBoard();
     buildStartFrame();
     connectFlows();
+    connectKeys();
     setMainSize(LoadWidth, LoadHeight);
     centreWindow(this);
     sinkWindowEdge(this);
@@ -242,6 +246,7 @@ void A1_Main::startSequence() {
 
 void A1_Main::Texte_setzen() {
     applyWindowTexts(this, MainText::barTexts, m_state.language);
+    setKeyHints();
 }
 
 void A1_Main::setStartFrameTexts() {

@@ -19,6 +19,7 @@
 #include <array>
 #include <functional>
 
+class Announcer;
 class CardPlace;
 class KlappixDialog;
 class PictureBox;
@@ -56,6 +57,14 @@ public:
 
     // The windows the buttons opened, by name (for tests).
     QStringList openedWindows() const { return m_openedWindows; }
+
+    // ---- Keyboard and screen readers ----
+    // The card place the keyboard reaches the board at (the one in the Tab chain).
+    int boardEntry() const { return m_boardEntry; }
+    // What a screen reader hears for a card place.
+    QString spokenCard(const CardPlace& card) const;
+    // The last announcement of the message line and the current player.
+    QString lastAnnouncement() const;
 
     // ---- Board ----
     void Rücken_auslegen() override;
@@ -140,8 +149,22 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Keyboard and screen readers (a1_main_keys.cpp).
+    void connectKeys();
+    void barKey(const QString& button);
+    void setKeyHints();
+    bool holdsCard(int place) const;
+    void setBoardEntry(int place);
+    void moveOnBoard(int from, int key);
+    void activatePlace(int place);
+    void focusBoard();
+    void noteForAnnouncement();
+    void announceChanges();
+
     void buildWindow();
     void buildStartFrame();
     void connectFlows();
@@ -178,4 +201,14 @@ private:
     bool m_ending = false;
     std::function<void()> m_processEnder;
     QStringList m_openedWindows;
+
+    int m_boardEntry = 0;
+    bool m_keyboardUsed = false; // a key was pressed: the keyboard's focus frames may show
+    Announcer* m_announcer = nullptr;
+    bool m_announcePending = false;
+    QString m_saidMessage;
+    QString m_saidName;
+    // The names of the current group's pictures, read when a screen reader first asks.
+    mutable QString m_namesFile;
+    mutable QStringList m_pictureNames;
 };

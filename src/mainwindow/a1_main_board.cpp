@@ -1,6 +1,7 @@
 // The board side of the main window: laying backs, showing faces, pointers and the status line.
 #include "a1_main.h"
 #include "a1_main_texts.h"
+#include "boardlayout.h"
 #include "cardplace.h"
 #include "engine/cardcount.h"
 #include "files/picturefiles.h"
@@ -23,6 +24,7 @@ void A1_Main::showBack(int place, const QString& file) {
         m_backPicture = m_cards[place]->picture();
     }
     m_cards[place]->setPicture(m_backPicture, file);
+    m_cards[place]->setShownCode(CardPlace::NoFace);
 }
 
 void A1_Main::Rücken_auslegen() {
@@ -50,6 +52,7 @@ void A1_Main::Rücken_auslegen() {
         m_cards[i]->setCursor(endeMaus);
         showBack(i, file);
     }
+    setBoardEntry(0);
     showNormalPointer();
 }
 
@@ -63,8 +66,25 @@ void A1_Main::setCardTag(int place, const QString& tag) {
 }
 
 void A1_Main::hideCard(int place) {
-    if (place >= 0 && place < Card::Places)
-        m_cards[place]->hide();
+    if (place < 0 || place >= Card::Places)
+        return;
+    // The keyboard's place leaves the board: the keyboard moves on to the next card first, so
+    // the focus stays on the board.
+    if (place == m_boardEntry) {
+        const bool focused = m_cards[place]->hasFocus();
+        const bool frame = m_cards[place]->keyFrame();
+        int next = boardMove(place, Qt::Key_Right,
+                             [this, place](int p) { return p != place && holdsCard(p); });
+        if (next < 0)
+            next = boardMove(place, Qt::Key_Left,
+                             [this, place](int p) { return p != place && holdsCard(p); });
+        if (next >= 0) {
+            setBoardEntry(next);
+            if (focused)
+                m_cards[next]->setFocus(frame ? Qt::TabFocusReason : Qt::OtherFocusReason);
+        }
+    }
+    m_cards[place]->hide();
 }
 
 void A1_Main::LegeRücken(int place) {
@@ -85,11 +105,12 @@ void A1_Main::DoZeigeEinzelKarte(CardCode code, int place) {
     } else if (code == Card::Bonus) {
         path = groupPictureFile(m_state, group, stemOf(m_state.groupCardPrefix), 0);
     } else if (code == Card::Empty) {
-        m_cards[place]->hide();
+        hideCard(place);
     } else {
         path = groupPictureFile(m_state, group, stemOf(m_state.groupCardPrefix), code);
     }
     m_cards[place]->loadPicture(path);
+    m_cards[place]->setShownCode(code);
 }
 
 void A1_Main::Set_KartenApperance(int appearance, int borderStyle) {
@@ -181,8 +202,10 @@ void A1_Main::showNormalPointer() {
 
 void A1_Main::setMessage(const QString& text) {
     m_nachricht->setText(text);
+    noteForAnnouncement();
 }
 
 void A1_Main::setNameDisplay(const QString& text) {
     m_namenAnzeige->setText(text);
+    noteForAnnouncement();
 }

@@ -106,6 +106,7 @@ bool A1_Main::newGame(bool noticeOnRefusal) {
     const QString text = pickText(MainText::newGame, m_state.language);
     if (!text.isNull())
         setMessage(text);
+    focusBoard();
     return true;
 }
 

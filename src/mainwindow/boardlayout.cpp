@@ -1,5 +1,7 @@
 #include "boardlayout.h"
 
+#include "engine/gamestate.h"
+
 namespace {
 // clang-format off
 constexpr int grid[BoardRows][BoardColumns] = {
@@ -29,4 +31,70 @@ QRect cardPlaceRectLu(int place) {
     if (cell.x() == 0)
         return QRect();
     return QRect(120 + 1560 * (cell.x() - 1), 1200 + 1920 * (cell.y() - 1), 1575, 1935);
+}
+
+QList<int> placesInReadingOrder() {
+    QList<int> places;
+    places.reserve(Card::Places);
+    for (const auto& row : grid)
+        for (int place : row)
+            places.append(place);
+    return places;
+}
+
+int readingNumber(int place, int count) {
+    int number = 0;
+    for (const auto& row : grid) {
+        for (int p : row) {
+            if (p >= count)
+                continue;
+            ++number;
+            if (p == place)
+                return number;
+        }
+    }
+    return 0;
+}
+
+int boardMove(int from, int key, const std::function<bool(int)>& holds) {
+    const QList<int> order = placesInReadingOrder();
+    const int at = order.indexOf(from);
+    switch (key) {
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        const bool home = key == Qt::Key_Home;
+        for (int i = 0; i < order.size(); ++i) {
+            const int place = order[home ? i : order.size() - 1 - i];
+            if (holds(place))
+                return place;
+        }
+        return -1;
+    }
+    case Qt::Key_Right:
+    case Qt::Key_Left: {
+        if (at < 0)
+            return -1;
+        const int step = key == Qt::Key_Right ? 1 : -1;
+        for (int i = at + step; i >= 0 && i < order.size(); i += step) {
+            if (holds(order[i]))
+                return order[i];
+        }
+        return -1;
+    }
+    case Qt::Key_Down:
+    case Qt::Key_Up: {
+        const QPoint cell = cardPlaceCell(from);
+        if (cell.x() == 0)
+            return -1;
+        const int step = key == Qt::Key_Down ? 1 : -1;
+        for (int row = cell.y() + step; row >= 1 && row <= BoardRows; row += step) {
+            const int place = grid[row - 1][cell.x() - 1];
+            if (holds(place))
+                return place;
+        }
+        return -1;
+    }
+    default:
+        return -1;
+    }
 }

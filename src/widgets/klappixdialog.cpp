@@ -1,5 +1,6 @@
 #include "klappixdialog.h"
 
+#include "accessibility.h"
 #include "cursors.h"
 #include "picturebutton.h"
 #include "platform/sound.h"
@@ -60,11 +61,50 @@ void KlappixDialog::addControls(std::span<const ControlSpec> rows) {
     }
 }
 
+void KlappixDialog::addKeyControl(QWidget* control, QAccessible::Role role,
+                                  std::function<void()> action, QWidget* after) {
+    addToKeyOrder(makeKeyControl(control, role, std::move(action)), after);
+}
+
+void KlappixDialog::addToKeyOrder(QWidget* control, QWidget* after) {
+    m_live.removeAll(control);
+    if (after && keyHolderOf(after))
+        after = keyHolderOf(after);
+    const qsizetype at = after ? m_live.indexOf(after) : -1;
+    m_live.insert(at < 0 ? m_live.size() : at + 1, control);
+    linkKeyOrder();
+}
+
+void KlappixDialog::setKeyOrder(const QList<QWidget*>& first) {
+    QList<QWidget*> order;
+    for (QWidget* control : first)
+        order.append(keyHolderOf(control) ? keyHolderOf(control) : control);
+    for (QWidget* control : std::as_const(m_live)) {
+        if (!order.contains(control))
+            order.append(control);
+    }
+    m_live = order;
+    linkKeyOrder();
+}
+
+void KlappixDialog::linkKeyOrder() {
+    for (qsizetype i = 1; i < m_live.size(); ++i)
+        setTabOrder(m_live[i - 1], m_live[i]);
+}
+
 int KlappixDialog::openModal() {
     showBusyPointer();
     centreWindow(this);
     if (m_description.sunkenEdge)
         sinkWindowEdge(this);
+    QWidget* first = m_firstFocus;
+    if (!first && m_description.firstFocus)
+        first = findChild<QWidget*>(QString::fromUtf8(m_description.firstFocus));
+    // Not a key's focus: no frame shows until one is pressed.
+    if (first && keyHolderOf(first))
+        first = keyHolderOf(first);
+    if (first && first->isVisibleTo(this) && first->focusPolicy() != Qt::NoFocus)
+        first->setFocus(Qt::OtherFocusReason);
     return exec();
 }
 

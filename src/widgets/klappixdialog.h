@@ -6,10 +6,12 @@
 #include "style.h"
 #include "windowtexts.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <span>
 
 class SoundPlayer;
@@ -35,6 +37,8 @@ struct DialogDescription {
     std::span<const ControlSpec> layout = {};   // rows several windows share, built first
     std::span<const ControlSpec> controls = {}; // the window's own rows
     std::span<const WindowText> texts = {};     // the window's language table
+    // The control a player wants first (objectName); none: the first in the keyboard order.
+    const char* firstFocus = nullptr;
 };
 
 // Rows many windows have.
@@ -104,7 +108,8 @@ constexpr ControlSpec paragraph(const char* name, int left, int top, int width, 
 // language table, plays the sound at its moment, and routes the exit picture, Escape and the
 // window manager's close request (Alt+F4) to leave(), so nothing is lost.
 // Live controls (buttons, entry boxes) take the keyboard focus in the order of the table; a
-// focused picture button acts on Space or Enter as on a click.
+// focused picture button acts on Space or Enter as on a click. The window opens with the focus
+// on the described first control, without a frame until a key is pressed.
 class KlappixDialog : public QDialog {
     Q_OBJECT
 
@@ -134,6 +139,16 @@ public slots:
 protected:
     // Controls made at run time (rows of an array); live ones join the keyboard order.
     void addControls(std::span<const ControlSpec> rows);
+    // A control only the mouse could use, made keyboard-ready (makeKeyControl) and put into the
+    // keyboard order after `after` (at the end without one).
+    void addKeyControl(QWidget* control, QAccessible::Role role, std::function<void()> action,
+                       QWidget* after = nullptr);
+    // A control that takes the keyboard by itself (a list), put into the keyboard order.
+    void addToKeyOrder(QWidget* control, QWidget* after = nullptr);
+    // Another keyboard order: these controls first, in this order, the others after them.
+    void setKeyOrder(const QList<QWidget*>& first);
+    // Another first focus than the described one (chosen while the window is built).
+    void setFirstFocus(QWidget* control) { m_firstFocus = control; }
     // The busy pointer while the window closes with this result, the normal one afterwards.
     void finish(int result);
     SoundPlayer& sound() { return m_sound; }
@@ -146,5 +161,8 @@ private:
     const GameState& m_state;
     SoundPlayer& m_sound;
     DialogDescription m_description;
+    void linkKeyOrder();
+
     QList<QWidget*> m_live;
+    QWidget* m_firstFocus = nullptr;
 };

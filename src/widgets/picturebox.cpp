@@ -1,5 +1,6 @@
 #include "picturebox.h"
 
+#include "accessibility.h"
 #include "filelookup.h"
 
 #include <QImageReader>
@@ -9,6 +10,7 @@
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    installAccessibleControls();
 }
 
 bool PictureBox::loadPicture(const QString& path) {

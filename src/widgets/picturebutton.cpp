@@ -1,5 +1,6 @@
 #include "picturebutton.h"
 
+#include "accessibility.h"
 #include "cursors.h"
 
 #include <QFocusEvent>
@@ -40,11 +41,20 @@ void PictureButton::trigger() {
     emit clicked();
 }
 
+bool PictureButton::event(QEvent* event) {
+    const bool handled = PictureBox::event(event);
+    // Any key the focus stays here for (Tab in a window with this one button) shows the frame.
+    if (event->type() == QEvent::KeyPress && hasFocus())
+        setKeyFocus(true);
+    return handled;
+}
+
 void PictureButton::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        setKeyFocus(true); // the keyboard is in use: show where it acts
         if (!event->isAutoRepeat())
             trigger();
         event->accept();
@@ -54,14 +64,22 @@ void PictureButton::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+void PictureButton::setKeyFocus(bool keyFocus) {
+    if (m_keyFocus == keyFocus)
+        return;
+    m_keyFocus = keyFocus;
+    markKeyFrame(this, keyFocus);
+    update();
+}
+
 void PictureButton::focusInEvent(QFocusEvent* event) {
-    m_keyFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    setKeyFocus(event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason);
     update();
     PictureBox::focusInEvent(event);
 }
 
 void PictureButton::focusOutEvent(QFocusEvent* event) {
-    m_keyFocus = false;
+    setKeyFocus(false);
     update();
     PictureBox::focusOutEvent(event);
 }

@@ -26,14 +26,17 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void setKeyFocus(bool keyFocus);
+
     const GameState& m_state;
     QString m_pressedFile;
     QString m_normalFile;
-    bool m_keyFocus = false; // reached by Tab: a dotted frame shows where the keyboard acts
+    bool m_keyFocus = false; // reached or used by a key: a dotted frame shows where it acts
 };

@@ -1,5 +1,6 @@
 #include "windowtexts.h"
 
+#include "files/headings.h"
 #include "picturebox.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,10 @@ void applyWindowTexts(QWidget* window, std::span<const WindowText> rows, const Q
         const QString text = pickText(row.text, language);
         if (row.slot == TextSlot::Tooltip)
             control->setToolTip(text);
+        else if (row.slot == TextSlot::AccessibleName)
+            control->setAccessibleName(text);
+        else if (row.slot == TextSlot::AccessibleDescription)
+            control->setAccessibleDescription(text);
         else if (auto* label = qobject_cast<QLabel*>(control))
             label->setText(text);
         else if (auto* button = qobject_cast<QAbstractButton*>(control))
@@ -28,7 +33,13 @@ void applyWindowTexts(QWidget* window, std::span<const WindowText> rows, const Q
 
 void loadHeading(PictureBox* heading, const GameState& state, const QString& stem) {
     const QString suffix = languageSuffix(state.language);
-    if (heading && !suffix.isEmpty())
-        heading->loadPicture(state.graphicsDir + stem + QLatin1Char('_') + suffix +
-                             QStringLiteral(".jpg"));
+    if (!heading || suffix.isEmpty())
+        return;
+    if (!heading->loadPicture(state.graphicsDir + stem + QLatin1Char('_') + suffix +
+                              QStringLiteral(".jpg")))
+        return;
+    // What the heading says is the window's name for screen readers.
+    const QString words = headingText(stem, state.language);
+    if (!words.isNull())
+        heading->window()->setAccessibleName(words);
 }

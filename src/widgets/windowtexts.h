@@ -14,6 +14,10 @@ class QWidget;
 enum class TextSlot {
     Caption, // the text of a label or button, the title of a frame
     Tooltip,
+    // What a screen reader says for a control that shows neither caption nor tooltip (a list,
+    // an entry box), and what it adds after the name (a button's key).
+    AccessibleName,
+    AccessibleDescription,
 };
 
 // One item of a window's language table: the control (objectName), what it sets, five texts.

@@ -1,5 +1,7 @@
 #include "cards.h"
 
+#include "names.h"
+
 #include <QCryptographicHash>
 #include <QPainterPath>
 #include <QSet>
@@ -564,6 +566,7 @@ int writeGroup(Tree& tree, const QString& folder, const GroupDef& group, int wan
         ++n;
         tree.saveJpeg(folder + QStringLiteral("/K%1.jpg").arg(n, 4, 10, QLatin1Char('0')), face);
     }
+    writePictureNames(tree, folder, group, faces);
     tree.saveJpeg(folder + QStringLiteral("/K0000.jpg"), bonusCard());
     for (int j = 1; j <= kJokers; ++j)
         tree.saveJpeg(folder + QStringLiteral("/J%1.jpg").arg(j, 2, 10, QLatin1Char('0')),

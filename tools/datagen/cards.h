@@ -12,7 +12,8 @@ constexpr int kBacks = 24;
 // The faces a group's definition yields (emoji checked against the font); at most `wanted`.
 QStringList groupFaces(const GroupDef& group, int wanted);
 
-// Writes K0000 (bonus), K0001 .. K<n> and J01 .. J<kJokers> into folder; returns n.
+// Writes K0000 (bonus), K0001 .. K<n> and J01 .. J<kJokers> into folder, and the names of the
+// faces (names.h); returns n.
 int writeGroup(gen::Tree& tree, const QString& folder, const GroupDef& group, int wanted,
                QString& error);
 

@@ -3,6 +3,7 @@
 
 #include "cards.h"
 #include "content.h"
+#include "files/headings.h"
 
 #include <QPainterPath>
 #include <QtMath>
@@ -416,65 +417,19 @@ void writeLampsAndPlates(Tree& tree) {
     }
 }
 
+// The words come from the game's table (files/headings.h), which names the windows for screen
+// readers too.
 struct Heading {
     const char* topic;
     int w, h; // pixels
     const char* symbol;
-    const char* words[5];
 };
 
 const Heading kHeadings[] = {
-    {"Kartenzahl",
-     265,
-     73,
-     "🃏",
-     {"Anzahl der Karten", "Number of cards", "Número de naipes", "Nombre de cartes",
-      "Aantal kaarten"}},
-    {"Spieler",
-     289,
-     73,
-     "👪",
-     {"Die Spieler", "The players", "Los jugadores", "Les joueurs", "De spelers"}},
-    {"Punkte",
-     305,
-     81,
-     "🏆",
-     {"Punkteliste", "Score list", "Puntuación", "Les points", "Puntenlijst"}},
-    {"Thema",
-     281,
-     65,
-     "🖼",
-     {"Bildergruppen", "Picture groups", "Grupos de imágenes", "Groupes d'images",
-      "Plaatjesgroepen"}},
-    {"Rückseite",
-     313,
-     65,
-     "🎴",
-     {"Kartenrückseite", "Back of the cards", "Reverso de los naipes", "Dos des cartes",
-      "Achterkant"}},
-    {"Einstellungen",
-     265,
-     73,
-     "⚙",
-     {"Einstellungen", "Settings", "Opciones", "Paramètres", "Instellingen"}},
-    {"Infos",
-     300,
-     65,
-     "💡",
-     {"Informationen", "Information", "Información", "Informations", "Informatie"}},
-    {"Programmende",
-     281,
-     73,
-     "🚪",
-     {"Spiel beenden?", "Quit the game?", "¿Salir del juego?", "Quitter le jeu ?",
-      "Spel afsluiten?"}},
-    {"Spielende",
-     281,
-     73,
-     "🛑",
-     {"Spiel abbrechen?", "Stop this game?", "¿Dejar la partida?", "Arrêter la partie ?",
-      "Spel stoppen?"}},
-    {"WEB", 265, 73, "🌐", {"Webseiten", "Web sites", "Sitios web", "Sites Web", "Websites"}},
+    {"Kartenzahl", 265, 73, "🃏"}, {"Spieler", 289, 73, "👪"},      {"Punkte", 305, 81, "🏆"},
+    {"Thema", 281, 65, "🖼"},   {"Rückseite", 313, 65, "🎴"},    {"Einstellungen", 265, 73, "⚙"},
+    {"Infos", 300, 65, "💡"},      {"Programmende", 281, 73, "🚪"}, {"Spielende", 281, 73, "🛑"},
+    {"WEB", 265, 73, "🌐"},
 };
 
 QImage heading(const Heading& h, const QString& words) {
@@ -510,13 +465,19 @@ QImage heading(const Heading& h, const QString& words) {
     return finish(big, h.w, h.h);
 }
 
+QString headingWord(const char* topic, int lang) {
+    const LangText* words = headingWords(QString::fromUtf8(topic));
+    const char* all[5] = {words->de, words->en, words->es, words->fr, words->nl};
+    return QString::fromUtf8(all[lang]);
+}
+
 void writeHeadings(Tree& tree) {
     const char* const suffix[5] = {"de", "en", "es", "fr", "nl"};
     for (const Heading& h : kHeadings)
         for (int lang = 0; lang < 5; ++lang)
             tree.saveJpeg(
                 gra(QStringLiteral("Y_%1_%2.jpg").arg(QString::fromUtf8(h.topic), suffix[lang])),
-                heading(h, QString::fromUtf8(h.words[lang])));
+                heading(h, headingWord(h.topic, lang)));
 }
 
 // Title picture: the name in coloured letters over a fan of cards.

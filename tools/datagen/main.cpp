@@ -4,6 +4,7 @@
 #include "cards.h"
 #include "common.h"
 #include "content.h"
+#include "names.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,6 +27,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "klappix_datagen: %s"
                      "Install the Debian packages fonts-noto-color-emoji and fonts-liberation2.\n",
+                     qPrintable(error));
+        return 1;
+    }
+    if (!initPictureNames(error)) {
+        std::fprintf(stderr, "klappix_datagen: %sInstall the Debian package unicode-cldr-core.\n",
                      qPrintable(error));
         return 1;
     }

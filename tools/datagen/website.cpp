@@ -10,6 +10,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 using namespace gen;
 
@@ -430,6 +431,33 @@ QByteArray homePage() {
     return page(kLanguages[0], nullptr, kBrand, body);
 }
 
+// The help's section on the keys, in the order of kLanguages: the whole game works without a
+// mouse, and a screen reader reads every card and every turn.
+// clang-format off
+const Section kKeys[5] = {
+{"Ohne Maus spielen",
+ "<p>Das ganze Spiel geht auch mit der Tastatur, und ein Bildschirmleser liest jede Karte und jeden Zug vor.</p>"
+ "<ul><li>F1: Hilfe zu den Tasten</li><li>F2: neues Spiel</li><li>F3: Anzahl der Karten</li><li>F4: Namen der Spieler</li><li>F5: Thema der Bilder</li><li>F6: Punkteliste</li><li>F7: Rückseite der Karten</li><li>F8: Einstellungen und Sprache</li><li>F9: Tastenleiste ein und aus</li></ul>"
+ "<p>Auf dem Spielfeld wandert ein dicker blauer Rahmen mit den Pfeiltasten von Karte zu Karte (Pos1 und Ende: erste und letzte Karte). Leertaste oder Eingabetaste dreht die Karte um und ist auch der Klick, mit dem es nach einem Zug weitergeht. Tab und Umschalt+Tab erreichen jede Taste eines Fensters, Leertaste oder Eingabetaste drückt sie, Escape verlässt das Fenster. In den Fragen heißt Eingabe „ja“ und Escape „nein“.</p>"},
+{"Playing without a mouse",
+ "<p>The whole game works from the keyboard, and a screen reader reads out every card and every turn.</p>"
+ "<ul><li>F1: help on the buttons</li><li>F2: new game</li><li>F3: number of cards</li><li>F4: players' names</li><li>F5: subject of the pictures</li><li>F6: score list</li><li>F7: back of the cards</li><li>F8: settings and language</li><li>F9: button bar on and off</li></ul>"
+ "<p>On the board a thick blue frame moves from card to card with the arrow keys (Home and End: first and last card). Space or Enter turns the card over and is also the click that goes on after a turn. Tab and Shift+Tab reach every button of a window, Space or Enter presses it, Escape leaves the window. In the questions Enter means yes and Escape no.</p>"},
+{"Jugar sin ratón",
+ "<p>Todo el juego funciona con el teclado, y un lector de pantalla lee cada naipe y cada jugada.</p>"
+ "<ul><li>F1: ayuda sobre los botones</li><li>F2: partido nuevo</li><li>F3: cantidad de naipes</li><li>F4: nombres de los jugadores</li><li>F5: grupo de imágenes</li><li>F6: lista de puntos</li><li>F7: reverso de los naipes</li><li>F8: opciones e idioma</li><li>F9: barra de botones sí o no</li></ul>"
+ "<p>En el tablero, un marco azul grueso pasa de naipe en naipe con las flechas (Inicio y Fin: primer y último naipe). La barra espaciadora o Intro da la vuelta al naipe y es también el clic que sigue después de una jugada. Tab y Mayús+Tab llegan a cada botón de una ventana, la barra espaciadora o Intro lo pulsa, Escape sale de la ventana. En las preguntas, Intro es sí y Escape no.</p>"},
+{"Jouer sans souris",
+ "<p>Tout le jeu se joue au clavier, et un lecteur d'écran lit chaque carte et chaque tour.</p>"
+ "<ul><li>F1 : aide aux boutons</li><li>F2 : nouveau jeu</li><li>F3 : nombre de cartes</li><li>F4 : noms des joueurs</li><li>F5 : sujet des images</li><li>F6 : liste des points</li><li>F7 : dos des cartes</li><li>F8 : paramètres et langue</li><li>F9 : barre des boutons on / off</li></ul>"
+ "<p>Sur le plateau, un gros cadre bleu passe de carte en carte avec les flèches (Début et Fin : première et dernière carte). Espace ou Entrée retourne la carte et sert aussi de clic pour continuer après un tour. Tab et Maj+Tab atteignent chaque bouton d'une fenêtre, Espace ou Entrée l'actionne, Échap quitte la fenêtre. Dans les questions, Entrée veut dire oui et Échap non.</p>"},
+{"Spelen zonder muis",
+ "<p>Het hele spel werkt met het toetsenbord, en een schermlezer leest elke kaart en elke beurt voor.</p>"
+ "<ul><li>F1: help voor de knoppen</li><li>F2: nieuw spel</li><li>F3: aantal kaarten</li><li>F4: namen van de spelers</li><li>F5: plaatjesgroep</li><li>F6: puntenlijst</li><li>F7: achterkant van de kaarten</li><li>F8: instellingen en taal</li><li>F9: knoppenbalk aan en uit</li></ul>"
+ "<p>Op het speelveld gaat een dik blauw kader met de pijltjestoetsen van kaart naar kaart (Home en End: eerste en laatste kaart). De spatiebalk of Enter draait de kaart om en is ook de klik waarmee het spel na een beurt verdergaat. Tab en Shift+Tab bereiken elke knop van een venster, de spatiebalk of Enter drukt hem in, Escape verlaat het venster. Bij de vragen betekent Enter ja en Escape nee.</p>"},
+};
+// clang-format on
+
 // A page of an introduction and sections with headings.
 QByteArray sectionPage(const SiteLanguage& l, const char* kind, const char* title,
                        const char* intro, std::span<const Section> sections) {
@@ -438,6 +466,13 @@ QByteArray sectionPage(const SiteLanguage& l, const char* kind, const char* titl
         body += QStringLiteral("<h2>") + escaped(s.heading) + QStringLiteral("</h2>\n") +
                 QString::fromUtf8(s.body) + QLatin1Char('\n');
     return page(l, kind, escaped(title), body);
+}
+
+// The help: its sections, then the keys.
+QByteArray helpPage(const SiteLanguage& l) {
+    std::vector<Section> sections(std::begin(l.help), std::end(l.help));
+    sections.push_back(kKeys[&l - kLanguages]); // l is one of kLanguages
+    return sectionPage(l, "help", l.helpTitle, l.helpIntro, sections);
 }
 
 QByteArray rulesPage(const SiteLanguage& l, const Rules& r) {
@@ -483,8 +518,7 @@ void writeWebSite(Tree& tree) {
     tree.saveBytes(dir + QStringLiteral("gallery.html"), galleryPage(tree));
     for (int i = 0; i < 5; ++i) {
         const SiteLanguage& l = kLanguages[i];
-        tree.saveBytes(dir + pageFile("help", l),
-                       sectionPage(l, "help", l.helpTitle, l.helpIntro, l.help));
+        tree.saveBytes(dir + pageFile("help", l), helpPage(l));
         tree.saveBytes(dir + pageFile("sets", l),
                        sectionPage(l, "sets", l.setsTitle, l.setsIntro, l.sets));
         tree.saveBytes(dir + pageFile("rules", l), rulesPage(l, rulesIn(i)));

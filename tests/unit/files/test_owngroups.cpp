@@ -257,14 +257,17 @@ void TestOwnGroups::removeGroup() {
              QByteArray("\"Super Klappix - eigene Fotos\"\r\n\"[Anzahl]\"\r\n0\r\n"));
     QVERIFY(!removeOwnGroup(root.path(), list, 1));
 
-    // An entry that names a folder outside PRI/ only loses its entry.
+    // A list with an entry that names a folder outside PRI/ is a damaged list: the game neither
+    // plays it nor changes it, and never reaches the folder outside.
     TempProgram other;
     other.makeDir(QStringLiteral("outside"));
     other.write(QStringLiteral("outside/.superklappix-fotos"), QByteArray());
-    other.write(QStringLiteral("Private.dat"),
-                recordLines({"T:x", "T:[Anzahl]", "N:1", "T:a", "T:../outside", "N:1", "N:5"}));
-    QVERIFY(removeOwnGroup(other.path(), other.path(QStringLiteral("Private.dat")), 1));
+    const QByteArray damaged =
+        recordLines({"T:x", "T:[Anzahl]", "N:1", "T:a", "T:../outside", "N:1", "N:5"});
+    other.write(QStringLiteral("Private.dat"), damaged);
+    QVERIFY(!removeOwnGroup(other.path(), other.path(QStringLiteral("Private.dat")), 1));
     QVERIFY(other.exists(QStringLiteral("outside/.superklappix-fotos")));
+    QCOMPARE(other.read(QStringLiteral("Private.dat")), damaged);
 }
 
 void TestOwnGroups::workFolders() {

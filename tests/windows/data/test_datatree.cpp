@@ -3,6 +3,7 @@
 
 #include "files/catalogue.h"
 #include "files/pathresolver.h"
+#include "files/picturenames.h"
 #include "files/settings.h"
 #include "platform/sound.h"
 
@@ -109,6 +110,8 @@ private slots:
     void knownNamesExist();
     void catalogueMatchesPictures();
     void groupTextsInEveryLanguage();
+    void pictureNamesInEveryLanguage_data();
+    void pictureNamesInEveryLanguage();
     void backsInEveryFolder();
     void privateGroupAndPictureSet();
     void pointerIcons();
@@ -243,6 +246,71 @@ void TestDataTree::groupTextsInEveryLanguage() {
         }
         QCOMPARE(titles.size(), int(state.groupCount));
     }
+}
+
+void TestDataTree::pictureNamesInEveryLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("dog");   // what face 1 of the animals shows
+    QTest::addColumn<QString>("shape"); // face 1 of the shapes
+    QTest::addColumn<QString>("sign");  // face 27 of the signs: the first number
+    QTest::newRow("de") << "D"
+                        << "Hundegesicht"
+                        << "Kreis in Rot"
+                        << "Zahl 1";
+    QTest::newRow("en") << "E"
+                        << "dog face"
+                        << "red circle"
+                        << "number 1";
+    QTest::newRow("es") << "S"
+                        << "cara de perro"
+                        << "círculo de color rojo"
+                        << "número 1";
+    QTest::newRow("fr") << "F"
+                        << "tête de chien"
+                        << "cercle de couleur rouge"
+                        << "nombre 1";
+    QTest::newRow("nl") << "NL"
+                        << "hondengezicht"
+                        << "cirkel in het rood"
+                        << "getal 1";
+}
+
+// Every picture of every group can be said by a screen reader: one name per face, in the order
+// of the faces, read back through the game's reader; only a few emoji newer than the annotations
+// go without one (the game then says "picture n").
+void TestDataTree::pictureNamesInEveryLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, dog);
+    QFETCH(QString, shape);
+    QFETCH(QString, sign);
+    GameState state = freshState();
+    QVERIFY(readLimits(state));
+    NoteFailure failure;
+    QVERIFY(readCatalogue(state, failure));
+    state.language = language;
+    for (qint16 g = 1; g <= state.groupCount; ++g) {
+        const QStringList names = readPictureNames(state, g);
+        const QString folder = state.groupFolder[g];
+        QCOMPARE(names.size(), int(state.groupPictureCount[g]));
+        QVERIFY2(names.count(QString()) <= 3, qPrintable(folder));
+        // Two faces that sound alike could not be told apart by ear.
+        QStringList named = names;
+        named.removeAll(QString());
+        QCOMPARE(QSet<QString>(named.begin(), named.end()).size(), named.size());
+        if (folder.contains(QLatin1String("Tiere")))
+            QCOMPARE(names.first(), dog);
+        if (folder.contains(QLatin1String("Formen")))
+            QCOMPARE(names.first(), shape);
+        if (folder.contains(QLatin1String("Zeichen")))
+            QCOMPARE(names.value(26), sign);
+    }
+    // A picture set has them too; an unknown language has none.
+    state.catalogueSource = CatalogueSource::PictureSet;
+    state.setFolderPath = kData + QStringLiteral("/DLO/");
+    state.setFolder = QStringLiteral("Bauernhof/");
+    QVERIFY(readPictureNames(state, 1).size() >= 60);
+    state.language = QStringLiteral("X");
+    QVERIFY(readPictureNames(state, 1).isEmpty());
 }
 
 void TestDataTree::backsInEveryFolder() {

@@ -11,6 +11,7 @@
 #include "mainwindow/a1_main.h"
 #include "mainwindow/a1_main_texts.h"
 #include "platform/website.h"
+#include "widgets/keys.h"
 
 #include "mainwindow.h"
 #include "picturesupport.h"
@@ -210,6 +211,8 @@ private slots:
     void checkerFindsFaults();
     void gameFindsItsPages_data();
     void gameFindsItsPages();
+    void helpListsTheKeys_data();
+    void helpListsTheKeys();
     void webButtonOpensTheShippedHomePage();
     void pictureSetLinkOpensThePictureSetPage_data();
     void pictureSetLinkOpensThePictureSetPage();
@@ -545,6 +548,24 @@ void TestWebsite::mendedTextsStayAway() {
     for (const QString& file : htmlPages()) {
         if (suffix.isEmpty() || file.endsWith(QLatin1Char('-') + suffix + QStringLiteral(".html")))
             QVERIFY2(!pageText(file).contains(text, Qt::CaseInsensitive), qPrintable(file));
+    }
+}
+
+void TestWebsite::helpListsTheKeys_data() {
+    QTest::addColumn<QString>("page");
+    for (const char* suffix : {"de", "en", "es", "fr", "nl"})
+        QTest::newRow(suffix) << QStringLiteral("help-%1.html").arg(QLatin1String(suffix));
+}
+
+// Every key the bar's buttons answer to is in the web help, in every language.
+void TestWebsite::helpListsTheKeys() {
+    QFETCH(QString, page);
+    QFile file(siteDir() + page);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const ButtonKey& entry : buttonKeys) {
+        const QString key = keyName(entry.key);
+        QVERIFY2(text.contains(QStringLiteral("<li>") + key), qPrintable(key));
     }
 }
 

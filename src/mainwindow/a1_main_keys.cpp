@@ -1,0 +1,180 @@
+// The main window from the keyboard and for screen readers: the keyboard order, the keys of the
+// bar, the board's arrows, what a card place says and the announcements of the message line and
+// the current player.
+#include "a1_main.h"
+#include "boardlayout.h"
+#include "boardspeech.h"
+#include "cardplace.h"
+#include "files/picturenames.h"
+#include "widgets/accessibility.h"
+#include "widgets/controls.h"
+#include "widgets/keys.h"
+#include "widgets/picturebutton.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace {
+
+// The keyboard order: the start frame, then the bar from left to right, then the board.
+const char* const startFrameOrder[] = {"OKTaste", "Starte_nicht", "Optionen_normal", "WebTaste",
+                                       "Command1"};
+const char* const barOrder[] = {
+    "SpielBeginn", "BilderZahl", "NamenWahl", "BilderGruppenTaste",  "OpenButton",  "PrivatButton",
+    "Punkte1",     "H1",         "Home",      "Einstellungen_Taste", "RückenTaste", "Umschalter",
+    "Verlassen"};
+
+} // namespace
+
+void A1_Main::connectKeys() {
+    QList<QWidget*> order;
+    for (const char* name : startFrameOrder)
+        order.append(control(m_startFrame, QString::fromUtf8(name)));
+    for (const char* name : barOrder)
+        order.append(control(this, QString::fromUtf8(name)));
+    for (QWidget* widget : std::as_const(order)) {
+        // Picture buttons take the focus by Tab only: a click never moves it.
+        if (qobject_cast<PictureButton*>(widget))
+            widget->setFocusPolicy(Qt::TabFocus);
+        widget->installEventFilter(this);
+    }
+    for (CardPlace* card : m_cards)
+        order.append(card);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    // The start frame opens on START.
+    control(m_startFrame, QStringLiteral("OKTaste"))->setFocus(Qt::OtherFocusReason);
+
+    for (const ButtonKey& entry : buttonKeys) {
+        const QString button = QString::fromUtf8(entry.button);
+        auto* shortcut = new QShortcut(QKeySequence(entry.key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, button] { barKey(button); });
+    }
+    m_announcer = new Announcer(this);
+}
+
+void A1_Main::barKey(const QString& button) {
+    // The start frame has only its own buttons; a window that is open has the keys.
+    if (startFrameShown() || m_ending)
+        return;
+    m_keyboardUsed = true;
+    if (button == QLatin1String("Umschalter"))
+        UmSchalten();
+    else
+        m_flows.run(button);
+}
+
+void A1_Main::keyPressEvent(QKeyEvent* event) {
+    m_keyboardUsed = true;
+    QWidget::keyPressEvent(event);
+}
+
+bool A1_Main::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress)
+        m_keyboardUsed = true; // Enter on a button of the bar
+    return QWidget::eventFilter(watched, event);
+}
+
+void A1_Main::setKeyHints() {
+    // A screen reader says a button's key after its name.
+    for (const ButtonKey& entry : buttonKeys) {
+        const QString button = QString::fromUtf8(entry.button);
+        const QString hint = keyHint(button, m_state.language);
+        if (!hint.isNull())
+            control(this, button)->setAccessibleDescription(hint);
+    }
+}
+
+// ------------------------------------------------------------------ the board
+
+bool A1_Main::holdsCard(int place) const {
+    return place >= 0 && place < m_state.cardCount && place < Card::Places &&
+           !m_cards[place]->isHidden();
+}
+
+void A1_Main::setBoardEntry(int place) {
+    if (place < 0 || place >= Card::Places)
+        return;
+    // Only one place is in the Tab chain: Tab reaches the board once, the arrows go on.
+    if (m_boardEntry != place)
+        m_cards[m_boardEntry]->setFocusPolicy(Qt::NoFocus);
+    m_boardEntry = place;
+    m_cards[place]->setFocusPolicy(Qt::TabFocus);
+}
+
+void A1_Main::moveOnBoard(int from, int key) {
+    m_keyboardUsed = true;
+    const int to = boardMove(from, key, [this](int place) { return holdsCard(place); });
+    if (to < 0 || to == from)
+        return;
+    setBoardEntry(to);
+    m_cards[to]->setFocus(Qt::TabFocusReason);
+}
+
+void A1_Main::activatePlace(int place) {
+    m_keyboardUsed = true;
+    // Space or Enter on the board is the click that is due: the continuing click while a judged
+    // step waits, else the card click.
+    if (m_engine.waitingForClick() != 0)
+        continuingClick();
+    else
+        m_engine.cardClicked(place);
+}
+
+void A1_Main::focusBoard() {
+    int first = holdsCard(m_boardEntry)
+                    ? m_boardEntry
+                    : boardMove(m_boardEntry, Qt::Key_Home, [this](int p) { return holdsCard(p); });
+    if (first < 0)
+        return;
+    setBoardEntry(first);
+    m_cards[first]->setFocus(m_keyboardUsed ? Qt::TabFocusReason : Qt::OtherFocusReason);
+}
+
+QString A1_Main::spokenCard(const CardPlace& card) const {
+    const QString& language = m_state.language;
+    const int place = card.index();
+    if (card.isHidden() || place >= m_state.cardCount)
+        return BoardSpeech::empty(language);
+    const int number = readingNumber(place, m_state.cardCount);
+    if (card.shownCode() == CardPlace::NoFace)
+        return BoardSpeech::faceDown(language, number, m_state.cardCount);
+    const QString file = pictureNamesFile(m_state, m_state.currentGroup);
+    if (file != m_namesFile) {
+        m_namesFile = file;
+        m_pictureNames = readPictureNames(m_state, m_state.currentGroup);
+    }
+    return BoardSpeech::faceUp(language, number,
+                               BoardSpeech::face(language, card.shownCode(), m_pictureNames));
+}
+
+// ------------------------------------------------------------------ announcements
+
+void A1_Main::noteForAnnouncement() {
+    // The message and the player change together in one step: said once, after the step.
+    if (m_announcePending || !m_announcer)
+        return;
+    m_announcePending = true;
+    QMetaObject::invokeMethod(this, &A1_Main::announceChanges, Qt::QueuedConnection);
+}
+
+void A1_Main::announceChanges() {
+    m_announcePending = false;
+    QStringList parts;
+    const QString message = m_nachricht->text().trimmed();
+    if (message != m_saidMessage && !message.isEmpty())
+        parts.append(message);
+    const QString name = m_namenAnzeige->text().trimmed();
+    if (name != m_saidName && !name.isEmpty() && m_state.gameRunning == -1)
+        parts.append(name);
+    m_saidMessage = message;
+    m_saidName = name;
+    if (!parts.isEmpty())
+        m_announcer->announce(parts.join(QStringLiteral(" – ")));
+}
+
+QString A1_Main::lastAnnouncement() const {
+    return m_announcer ? m_announcer->lastText() : QString();
+}

@@ -1,0 +1,342 @@
+// The main window without a mouse and for screen readers: the start frame opens on START, the
+// bar's keys open their windows, the arrows move over the places that still hold a card, Space
+// and Enter turn a card and carry out the judged step, every card place says its number and
+// what it shows, the message line and the player are announced, and no focus frame shows
+// before a key is pressed.
+#include "mainwindow.h"
+
+#include "engine/cardcount.h"
+#include "files/settings.h"
+#include "mainwindow/a1_main.h"
+#include "mainwindow/boardlayout.h"
+#include "mainwindow/cardplace.h"
+#include "widgets/accessibility.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+static const bool wideScreen = useOffscreenScreen(KLAPPIX_FIXTURES "/screens/1920x1080.json");
+
+namespace {
+
+struct Program : GameProgram {
+    explicit Program(const QString& language = QStringLiteral("D")) {
+        GameState settings;
+        settings.dataDir = data.file(QStringLiteral("KXX/"));
+        settings.language = language;
+        settings.startWithQuestions = 0;
+        writeStartSettings(settings);
+    }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+    QString focusName() const { return focus() ? focus()->objectName() : QString(); }
+    void key(Qt::Key key) { QTest::keyClick(focus() ? focus() : window.get(), key); }
+    QString message() const {
+        return window->findChild<QLabel*>(QStringLiteral("Nachricht"))->text();
+    }
+    CardPlace* focusedCard() const { return qobject_cast<CardPlace*>(focus()); }
+    bool anyFrame() const {
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (keyFrameShown(widget))
+                return true;
+        }
+        return false;
+    }
+};
+
+QString accessibleText(QWidget* widget, QAccessible::Text which = QAccessible::Name) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(which) : QString();
+}
+
+// Every place of a deal holds a card.
+bool dealt(int place, int count) {
+    return place >= 0 && place < count;
+}
+
+} // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(wideScreen); }
+
+    void boardMoves_data();
+    void boardMoves();
+    void readingNumbers();
+    void startFrameAndGameByKeys();
+    void wholeTurnByKeys();
+    void takenCardsAreSkippedAndEmpty();
+    void mouseShowsNoFrame();
+    void barKeys_data();
+    void barKeys();
+    void pictureWithoutName();
+    void keyHintsInTheLanguage_data();
+    void keyHintsInTheLanguage();
+};
+
+void TestKeyboard::boardMoves_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<int>>("taken");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    using L = QList<int>;
+    // 15 cards stand in 5 x 3; 18 cards in 6 x 3 (15, 16, 17 in column 6).
+    QTest::newRow("right in the row") << 15 << L{} << 0 << int(Qt::Key_Right) << 1;
+    QTest::newRow("right on into the next row") << 15 << L{} << 4 << int(Qt::Key_Right) << 5;
+    QTest::newRow("right along a wider row") << 18 << L{} << 4 << int(Qt::Key_Right) << 15;
+    QTest::newRow("right after the last card") << 15 << L{} << 14 << int(Qt::Key_Right) << -1;
+    QTest::newRow("left back into the row above") << 15 << L{} << 5 << int(Qt::Key_Left) << 4;
+    QTest::newRow("down the column") << 15 << L{} << 2 << int(Qt::Key_Down) << 7;
+    QTest::newRow("up from the top row") << 15 << L{} << 2 << int(Qt::Key_Up) << -1;
+    QTest::newRow("down below the deal") << 15 << L{} << 12 << int(Qt::Key_Down) << -1;
+    QTest::newRow("home") << 15 << L{} << 9 << int(Qt::Key_Home) << 0;
+    QTest::newRow("end of a wider block") << 18 << L{} << 0 << int(Qt::Key_End) << 17;
+    QTest::newRow("right skips taken cards") << 15 << L{1, 2} << 0 << int(Qt::Key_Right) << 3;
+    QTest::newRow("down skips a taken card") << 15 << L{7} << 2 << int(Qt::Key_Down) << 12;
+    QTest::newRow("home skips taken cards") << 15 << L{0, 1} << 9 << int(Qt::Key_Home) << 2;
+    QTest::newRow("end skips taken cards") << 15 << L{14, 13} << 0 << int(Qt::Key_End) << 12;
+    QTest::newRow("no card left in the column") << 15 << L{5, 10} << 0 << int(Qt::Key_Down) << -1;
+}
+
+void TestKeyboard::boardMoves() {
+    QFETCH(int, count);
+    QFETCH(QList<int>, taken);
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    QCOMPARE(boardMove(from, key,
+                       [&](int place) { return dealt(place, count) && !taken.contains(place); }),
+             to);
+}
+
+void TestKeyboard::readingNumbers() {
+    // 18 cards: the top row reads 0 1 2 3 4 15, so place 15 is card 6 and place 5 card 7.
+    QCOMPARE(readingNumber(0, 18), 1);
+    QCOMPARE(readingNumber(15, 18), 6);
+    QCOMPARE(readingNumber(5, 18), 7);
+    QCOMPARE(readingNumber(17, 18), 18);
+    QCOMPARE(readingNumber(18, 18), 0);
+}
+
+void TestKeyboard::startFrameAndGameByKeys() {
+    Program p;
+    p.load();
+    QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
+    p.window->activateWindow();
+    QTRY_COMPARE(p.focusName(), QStringLiteral("OKTaste"));
+    QVERIFY(!p.anyFrame());
+    QCOMPARE(accessibleText(p.focus()), QStringLiteral("Programm starten"));
+    p.key(Qt::Key_Tab);
+    QCOMPARE(p.focusName(), QStringLiteral("Starte_nicht"));
+    QVERIFY(keyFrameShown(p.focus()));
+    p.key(Qt::Key_Backtab);
+    p.key(Qt::Key_Return);
+    // START deals at once (no questions): the keyboard is on the first card, with its frame.
+    QTRY_VERIFY(p.state.gameRunning == -1);
+    QCOMPARE(p.focusName(), QStringLiteral("Karte_0"));
+    QVERIFY(keyFrameShown(p.focus()));
+    QCOMPARE(accessibleText(p.focus()), QStringLiteral("Karte 1 von 15, verdeckt"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(p.focus())->role(), QAccessible::Button);
+}
+
+void TestKeyboard::wholeTurnByKeys() {
+    Program p;
+    p.load();
+    p.window->activateWindow();
+    QTRY_COMPARE(p.focusName(), QStringLiteral("OKTaste"));
+    p.key(Qt::Key_Return);
+    QTRY_VERIFY(p.focusedCard());
+    // Two different pictures: the first card, then one with another code.
+    auto isPicture = [&](int place) {
+        const int code = p.window->card(place)->tag().toInt();
+        return code > 0 && code < Card::Joker;
+    };
+    int first = 0;
+    while (!isPicture(first))
+        ++first;
+    int second = first + 1;
+    while (!isPicture(second) || p.window->card(second)->tag() == p.window->card(first)->tag())
+        ++second;
+    auto goTo = [&](int place) {
+        p.key(Qt::Key_Home);
+        for (int i = 0; i < 20 && p.focusedCard()->index() != place; ++i)
+            p.key(Qt::Key_Right);
+        QCOMPARE(p.focusedCard()->index(), place);
+    };
+    goTo(first);
+    p.key(Qt::Key_Space);
+    const QString firstName = accessibleText(p.focus());
+    QVERIFY2(firstName.startsWith(
+                 QStringLiteral("Karte %1, ").arg(readingNumber(first, p.state.cardCount))),
+             qPrintable(firstName));
+    QVERIFY(!firstName.contains(QLatin1String("Bild "))); // the group names its pictures
+    QCOMPARE(p.message(), QStringLiteral("2. Karte wählen."));
+    goTo(second);
+    p.key(Qt::Key_Return);
+    QCOMPARE(p.message(), QStringLiteral("Ungleiche Karten."));
+    QCOMPARE(p.window->engine().waitingForClick(), qint16(-1));
+    // The judged step is announced with the player, once the step is done.
+    QTRY_VERIFY(p.window->lastAnnouncement().startsWith(QStringLiteral("Ungleiche Karten. – ")));
+    QVERIFY(p.window->lastAnnouncement().contains(p.state.playerNames.value(1)));
+    // Enter again is the continuing click: both cards turn back.
+    p.key(Qt::Key_Return);
+    QCOMPARE(p.window->engine().waitingForClick(), qint16(0));
+    QCOMPARE(p.message(), QStringLiteral("Die Karten waren ungleich."));
+    QVERIFY(accessibleText(p.window->card(first)).endsWith(QLatin1String(", verdeckt")));
+    QVERIFY(accessibleText(p.window->card(second)).endsWith(QLatin1String(", verdeckt")));
+    QTRY_VERIFY(p.window->lastAnnouncement().startsWith(
+        QStringLiteral("Die Karten waren ungleich. – ") + p.state.playerNames.value(2)));
+}
+
+void TestKeyboard::takenCardsAreSkippedAndEmpty() {
+    Program p;
+    p.load();
+    p.window->activateWindow();
+    QTRY_COMPARE(p.focusName(), QStringLiteral("OKTaste"));
+    p.key(Qt::Key_Return);
+    QTRY_VERIFY(p.focusedCard());
+    // A pair, taken by keys: the keyboard stays on the board, on a card still there.
+    const QString tag = p.window->card(0)->tag();
+    int partner = 1;
+    while (p.window->card(partner)->tag() != tag)
+        ++partner;
+    if (tag.toInt() >= Card::Joker)
+        QSKIP("the seed puts a joker or bonus card first");
+    p.key(Qt::Key_Return); // card 0
+    for (int i = 0; i < 20 && p.focusedCard()->index() != partner; ++i)
+        p.key(Qt::Key_Right);
+    p.key(Qt::Key_Return);
+    QCOMPARE(p.message(), QStringLiteral("Die Karten sind gleich."));
+    p.key(Qt::Key_Return);
+    QVERIFY(p.window->card(0)->isHidden());
+    QVERIFY(p.window->card(partner)->isHidden());
+    QVERIFY(p.focusedCard());
+    QVERIFY(!p.focusedCard()->isHidden());
+    QCOMPARE(accessibleText(p.window->card(0)), QStringLiteral("leer"));
+    p.key(Qt::Key_Home);
+    QCOMPARE(p.focusedCard()->index(), 1 == partner ? 2 : 1);
+    QCOMPARE(p.window->boardEntry(), p.focusedCard()->index());
+}
+
+void TestKeyboard::mouseShowsNoFrame() {
+    Program p;
+    p.load();
+    QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
+    clickChild(p.window.get(), QStringLiteral("OKTaste"));
+    QTRY_VERIFY(p.state.gameRunning == -1);
+    const QImage before = p.window->card(0)->grab().toImage();
+    clickWidget(p.window->card(0));
+    clickWidget(p.window->card(1));
+    QTest::mouseClick(p.window.get(), Qt::LeftButton, {},
+                      QPoint(p.window->width() - 10, p.window->height() - 10));
+    QVERIFY(!p.anyFrame());
+    // The first key shows the frame where the keyboard is, drawn thick on the card.
+    QTest::keyClick(p.window->card(p.window->boardEntry()), Qt::Key_Right);
+    QVERIFY(p.focusedCard());
+    QVERIFY(p.focusedCard()->keyFrame());
+    p.key(Qt::Key_Left);
+    QCOMPARE(p.focusedCard()->index(), 0);
+    QVERIFY(p.window->card(0)->grab().toImage() != before);
+}
+
+void TestKeyboard::barKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("F1 button help") << int(Qt::Key_F1) << "C2_Hilfe";
+    QTest::newRow("F3 card count") << int(Qt::Key_F3) << "A3_Kartenzahl";
+    QTest::newRow("F4 names") << int(Qt::Key_F4) << "A2_Namen";
+    QTest::newRow("F5 picture groups") << int(Qt::Key_F5) << "BilderWahl1";
+    QTest::newRow("F7 card backs") << int(Qt::Key_F7) << "B2_RueckenKarte";
+    QTest::newRow("F8 settings") << int(Qt::Key_F8) << "B1_Optionen";
+}
+
+void TestKeyboard::barKeys() {
+    QFETCH(int, key);
+    QFETCH(QString, window);
+    Program p;
+    p.load();
+    p.window->activateWindow();
+    QTRY_COMPARE(p.focusName(), QStringLiteral("OKTaste"));
+    // The start frame has no bar: its keys do nothing there.
+    QTest::keyClick(p.window.get(), Qt::Key(key));
+    QVERIFY(p.window->openedWindows().isEmpty());
+    p.key(Qt::Key_Return);
+    QTRY_VERIFY(p.state.gameRunning == -1);
+    // In a game the settings ask first ("no" keeps the game), the help does not.
+    QString seen;
+    QString name;
+    whenModalOpens([&](QWidget* modal) {
+        seen = modal->objectName();
+        name = modal->accessibleName();
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    QTest::keyClick(p.window.get(), Qt::Key(key));
+    QTRY_VERIFY(!seen.isEmpty());
+    // A screen reader hears the window's heading as its name (the button help has none).
+    if (window == QLatin1String("C2_Hilfe") || window == QLatin1String("B1_Optionen")) {
+        QCOMPARE(seen, window);
+        QCOMPARE(name, window == QLatin1String("B1_Optionen") ? QStringLiteral("Einstellungen")
+                                                              : QString());
+    } else {
+        QCOMPARE(seen, QStringLiteral("C4_Verlassen_Spiel"));
+        QCOMPARE(name, QStringLiteral("Spiel abbrechen?"));
+    }
+    QCOMPARE(p.state.gameRunning, qint16(-1));
+}
+
+void TestKeyboard::pictureWithoutName() {
+    // Own photos name nothing: the card says the picture's number.
+    Program p;
+    p.load();
+    for (const char* suffix : {"de", "en", "es", "fr", "nl"})
+        QFile::remove(p.data.file(QStringLiteral("KXP/Tiere/Namen_%1.dat").arg(suffix)));
+    p.window->activateWindow();
+    QTRY_COMPARE(p.focusName(), QStringLiteral("OKTaste"));
+    p.key(Qt::Key_Return);
+    QTRY_VERIFY(p.focusedCard());
+    int place = 0;
+    while (p.window->card(place)->tag().toInt() >= Card::Joker)
+        ++place;
+    p.window->engine().cardClicked(place);
+    QCOMPARE(accessibleText(p.window->card(place)),
+             QStringLiteral("Karte %1, Bild %2")
+                 .arg(readingNumber(place, p.state.cardCount))
+                 .arg(p.window->card(place)->tag()));
+}
+
+void TestKeyboard::keyHintsInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("newGame");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("de") << "D"
+                        << "Neues Spiel"
+                        << "Taste F2";
+    QTest::newRow("en") << "E"
+                        << "New game"
+                        << "Key F2";
+    QTest::newRow("nl") << "NL"
+                        << "Nieuw spel"
+                        << "Toets F2";
+}
+
+void TestKeyboard::keyHintsInTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, newGame);
+    QFETCH(QString, hint);
+    Program p(language);
+    p.load();
+    clickChild(p.window.get(), QStringLiteral("OKTaste"));
+    QTRY_VERIFY(p.state.gameRunning == -1);
+    QWidget* button = p.window->findChild<QWidget*>(QStringLiteral("SpielBeginn"));
+    QCOMPARE(accessibleText(button), newGame);
+    QCOMPARE(accessibleText(button, QAccessible::Description), hint);
+    QCOMPARE(QAccessible::queryAccessibleInterface(button)->role(), QAccessible::Button);
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "test_keyboard.moc"
