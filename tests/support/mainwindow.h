@@ -21,8 +21,8 @@ bool useOffscreenScreen(const char* screenFile);
 
 // A copy of the generated data tree in a temporary folder, made the working directory for the
 // lifetime of the object (the game writes its settings there, never into the build tree).
-// Without KX_Start.ini, as at the first start. `folderName` starts the temporary folder's name
-// (blanks and umlauts allowed).
+// Without KX_Start.ini and a saved game, as at the first start. `folderName` starts the temporary
+// folder's name (blanks and umlauts allowed).
 class DataCopy {
 public:
     explicit DataCopy(const QString& dataTree, // KLAPPIX_DATA_DIR
