@@ -19,10 +19,11 @@ fail() {
     exit 1
 }
 
-# A fresh copy of the data tree $data for each run: the game writes its settings there.
+# A fresh copy of the data tree $data for each run: the game writes its settings there (and
+# keeps a game left unfinished, which the next start would offer).
 fresh_tree() {
     rm -rf "$work/tree" && mkdir -p "$work/tree" && cp -R "$data"/. "$work/tree"/ || fail "copy of $data"
-    rm -f "$work/tree/KXX/KX_Start.ini"
+    rm -f "$work/tree/KXX/KX_Start.ini" "$work/tree/KXX/KX_Spielstand.dat"
 }
 
 # Layout units to pixels (15 to one), as the game converts them.
