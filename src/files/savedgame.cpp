@@ -177,7 +177,8 @@ public:
     }
     QString text() {
         QString value;
-        if (!m_in.readText(value))
+        // A quote inside a text is what the writer can never write.
+        if (!m_in.readText(value) || value.contains(QLatin1Char('"')))
             m_ok = false;
         return value;
     }

@@ -270,6 +270,7 @@ void TestSavedGame::refused_data() {
     }());
     row("current player beyond the players", edited(players, 2, "N:4"));
     row("a negative score", edited(players, 4, "N:-5"));
+    row("a text with a quote in it", edited(turn, 4, "i\"Die Karten sind gleich.\""));
     row("outcome 7", edited(turn, 1, "N:7"));
     row("a turned card beyond the card count", edited(turn, 2, "N:15"));
     row("a turned card that was taken", [&] {
