@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -46,13 +45,8 @@ int main(int argc, char** argv) {
                                                             : QStringLiteral("data"))
                              .absolutePath();
     QTemporaryDir copy;
-    if (!copy.isValid() ||
-        QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-R"), tree + "/.", copy.path()}) !=
-            0 ||
-        !QDir::setCurrent(copy.path())) {
-        std::fprintf(stderr, "cannot copy the data tree %s\n", qPrintable(tree));
+    if (!workInCopyOf(tree, copy))
         return 1;
-    }
     QFile::remove(QStringLiteral("KXX/KX_Spielstand.dat"));
 
     GameState state;

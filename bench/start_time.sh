@@ -22,13 +22,15 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/tree" "$work/elsewhere"
 cp -R "$data"/. "$work/tree"/
 
-# once <program> <folder>: prints milliseconds from launch to the window on screen
+# once <program> <folder> [kept]: prints milliseconds from launch to the start frame on screen;
+# with "kept", to the question of the kept game (the game's second window: a dialog has no
+# title to search by), which is then left unanswered so that the game stays kept
 once() {
     local start end pid
     start=$(date +%s%N)
     (cd "$2" && exec /usr/bin/time -f "%M" -o "$work/peak.txt" "$1") >"$work/game.log" 2>&1 &
     pid=$!
-    until xdotool search --onlyvisible --name "^Super Klappix$" >/dev/null 2>&1; do
+    until on_screen "$pid" "${3:-}"; do
         if ! kill -0 "$pid" 2>/dev/null || [ $(( $(date +%s%N) - start )) -gt 20000000000 ]; then
             echo "no game window from $1: $(cat "$work/game.log")" >&2
             exit 1
@@ -42,26 +44,15 @@ once() {
     wait "$pid" 2>/dev/null
 }
 
-# once_kept <program> <folder>: milliseconds from launch to the question of the kept game on
-# screen (the game's second window; a dialog has no title to search by)
-once_kept() {
-    local start end pid game windows
-    start=$(date +%s%N)
-    (cd "$2" && exec "$1") >"$work/game.log" 2>&1 &
-    pid=$!
-    until windows=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null) &&
-        [ "$(echo "$windows" | wc -l)" -ge 2 ]; do
-        if ! kill -0 "$pid" 2>/dev/null || [ $(( $(date +%s%N) - start )) -gt 20000000000 ]; then
-            echo "no question from $1: $(cat "$work/game.log")" >&2
-            exit 1
-        fi
-        sleep 0.005
-    done
-    end=$(date +%s%N)
-    echo $(( (end - start) / 1000000 ))
-    sleep 0.3
-    kill -TERM "$pid" # the question unanswered: the game stays kept
-    wait "$pid" 2>/dev/null
+# on_screen <time's pid> [kept]: the start frame, or with "kept" the question, is mapped
+on_screen() {
+    if [ -z "$2" ]; then
+        xdotool search --onlyvisible --name "^Super Klappix$" >/dev/null 2>&1
+        return
+    fi
+    local game
+    game=$(pgrep -P "$1") || return 1
+    [ "$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | wc -l)" -ge 2 ]
 }
 
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
@@ -86,8 +77,8 @@ runs=${KLAPPIX_BENCH_RUNS:-5}
 [ -n "$prefix" ] && runs=${KLAPPIX_BENCH_RUNS:-9}
 built=() installed=() kept=()
 for _ in $(seq "$runs"); do
+    kept+=($(once "$program" "$work/kept" kept)) || exit 1
     built+=($(once "$program" "$work/tree")) || exit 1
-    kept+=($(once_kept "$program" "$work/kept")) || exit 1
     if [ -n "$prefix" ]; then
         installed+=($(XDG_DATA_HOME="$work/xdg" once "$prefix/bin/superklappix" "$work/elsewhere")) ||
             exit 1

@@ -1,9 +1,12 @@
 #include "benchsupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -32,4 +35,14 @@ void wideOffscreenScreen(QTemporaryDir& dir) {
                    "width": 1920, "height": 1080}]})");
     config.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+}
+
+bool workInCopyOf(const QString& tree, QTemporaryDir& copy) {
+    if (copy.isValid() &&
+        QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-R"), tree + "/.", copy.path()}) ==
+            0 &&
+        QDir::setCurrent(copy.path()))
+        return true;
+    std::fprintf(stderr, "cannot copy the data tree %s\n", qPrintable(tree));
+    return false;
 }

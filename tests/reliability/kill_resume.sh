@@ -27,6 +27,19 @@ trap cleanup EXIT
 RANDOM=$seed
 echo "seed $seed, $trials trials"
 
+# A failure keeps its evidence: the steps seen in order and the files of the game.
+keep_evidence() {
+    mkdir -p "$artifacts/evidence"
+    cp "$work/history" "$work/before.dat" "$artifacts/evidence/" 2>/dev/null
+    cp "$work/states/"*.dat "$artifacts/evidence/" 2>/dev/null
+}
+source_fail=$(declare -f fail)
+eval "${source_fail/fail ()/fail_plain ()}"
+fail() {
+    keep_evidence
+    fail_plain "$@"
+}
+
 tree="$work/tree"
 mkdir -p "$tree" "$work/states" && cp -R "$data"/. "$tree"/ || fail "copy of $data"
 rm -f "$tree/KXX/KX_Start.ini"
@@ -80,6 +93,7 @@ remember() {
     cp "$game" "$work/now.dat" 2>/dev/null || return
     local key
     key=$(key_of "$work/now.dat")
+    [ "$key" = "$last" ] || echo "seen $key" >>"$work/history"
     last=$key
     [ -e "$work/states/$key.dat" ] && return
     cp "$work/now.dat" "$work/states/$key.dat"
@@ -117,6 +131,7 @@ last=""
 for trial in $(seq "$trials"); do
     kept=no
     [ -e "$game" ] && kept=yes
+    echo "trial $trial starts with $( [ -e "$game" ] && key_of "$game" || echo nothing)" >>"$work/history"
     cp "$game" "$work/before.dat" 2>/dev/null
     XGAME_SETTLE=0.3 start_game "$tree"
     locate
@@ -124,9 +139,7 @@ for trial in $(seq "$trials"); do
         wait_for_offer || fail "trial $trial: a kept game was not offered ($(ls "$tree/KXX"))"
         offered=$((offered + 1))
         key=$(key_of "$work/before.dat")
-        if [ -e "$work/states/$key.dat" ]; then
-            # The file only moves forward: what was seen last, nothing older.
-            [ "$key" = "$last" ] || fail "trial $trial: an older step than the last one seen was kept"
+        if [ "$key" = "$last" ]; then
             resumed_seen=$((resumed_seen + 1))
         elif [ -z "$last" ] || ! cmp -s <(deal_of "$work/before.dat") <(deal_of "$work/states/$last.dat"); then
             # A deal requested just before the kill (START, or "new game" in the score list).
@@ -135,6 +148,7 @@ for trial in $(seq "$trials"); do
             resumed_dealt=$((resumed_dealt + 1))
         else
             # The last click's step landed after the last look: one step on, at most a pair less.
+            # (Its bytes may equal an earlier step's: misses without points go round.)
             drop=$(($(cards_left "$work/states/$last.dat") - $(cards_left "$work/before.dat")))
             [ "$drop" -ge 0 ] && [ "$drop" -le 2 ] ||
                 fail "trial $trial: $drop cards went between the last step seen and the one kept"

@@ -61,6 +61,15 @@ struct Run {
     }
     CardPlace* card(int place) const { return window->card(place); }
     QString saved() const { return QString::fromLatin1(fileBytes(savedGameFile(state))); }
+    // Started without a kept game, START, one action, the step on disk; returns what was asked.
+    QString playFirstGame(const QString& action) {
+        QString asked;
+        load(QStringLiteral("close"), &asked);
+        clickChild(window.get(), QStringLiteral("OKTaste"));
+        act(action);
+        settle();
+        return asked;
+    }
     void settle() { window->savedGameWriter().waitUntilDone(); }
     void continueClick() {
         QTest::mouseClick(window.get(), Qt::LeftButton, {},
@@ -346,10 +355,7 @@ void TestResume::momentsOfATurn() {
 void TestResume::noDiscardsTheGame() {
     DataCopy data(QStringLiteral(KLAPPIX_DATA_DIR));
     Run first(1);
-    first.load();
-    clickChild(first.window.get(), QStringLiteral("OKTaste"));
-    first.act(QStringLiteral("pair"));
-    first.settle();
+    first.playFirstGame(QStringLiteral("pair"));
     const QString file = savedGameFile(first.state);
     QVERIFY(QFileInfo::exists(file));
 
@@ -365,13 +371,8 @@ void TestResume::noDiscardsTheGame() {
         QVERIFY(again.placesWith([](CardCode) { return true; }).isEmpty());
         // The next start asks nothing; START deals a new game as always.
         Run later(3);
-        asked.clear();
-        later.load(QStringLiteral("close"), &asked);
-        QCOMPARE(asked, QString());
-        clickChild(later.window.get(), QStringLiteral("OKTaste"));
+        QCOMPARE(later.playFirstGame(QStringLiteral("pair")), QString());
         QCOMPARE(later.state.gameRunning, qint16(-1));
-        later.act(QStringLiteral("pair"));
-        later.settle();
         QVERIFY(QFileInfo::exists(file));
     }
 }
@@ -380,10 +381,7 @@ void TestResume::noDiscardsTheGame() {
 void TestResume::logoutWhileAskedKeepsTheGame() {
     DataCopy data(QStringLiteral(KLAPPIX_DATA_DIR));
     Run first(1);
-    first.load();
-    clickChild(first.window.get(), QStringLiteral("OKTaste"));
-    first.act(QStringLiteral("miss"));
-    first.settle();
+    first.playFirstGame(QStringLiteral("miss"));
     const QByteArray kept = fileBytes(savedGameFile(first.state));
     first.window.reset(); // killed: the logout below must not meet it
 
@@ -464,10 +462,7 @@ void TestResume::damagedOrOutdatedIsSetAside() {
     QFETCH(QString, damage);
     DataCopy data(QStringLiteral(KLAPPIX_DATA_DIR));
     Run first(1);
-    first.load();
-    clickChild(first.window.get(), QStringLiteral("OKTaste"));
-    first.act(QStringLiteral("pair"));
-    first.settle();
+    first.playFirstGame(QStringLiteral("pair"));
     const QString file = savedGameFile(first.state);
     QByteArray bytes = fileBytes(file);
     if (damage == QLatin1String("cut"))
