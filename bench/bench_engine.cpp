@@ -39,6 +39,7 @@ public:
     void startNewGame() override {}
     void showScoreList() override {}
     void playSound(const QString&) override {}
+    void stepCompleted() override {}
     void collectActivePlayers() override {}
 };
 

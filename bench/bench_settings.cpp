@@ -21,7 +21,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -99,13 +98,8 @@ int main(int argc, char** argv) {
     }
     tree = QDir(tree).absolutePath();
     QTemporaryDir copy;
-    if (!copy.isValid() ||
-        QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-R"), tree + "/.", copy.path()}) !=
-            0 ||
-        !QDir::setCurrent(copy.path())) {
-        std::fprintf(stderr, "cannot copy the data tree %s\n", qPrintable(tree));
+    if (!workInCopyOf(tree, copy))
         return 1;
-    }
 
     GameState state;
     ClockRandom random(4711);

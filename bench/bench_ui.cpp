@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -128,13 +127,8 @@ int main(int argc, char** argv) {
                                                             : QStringLiteral("data"))
                              .absolutePath();
     QTemporaryDir copy;
-    if (!copy.isValid() ||
-        QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-R"), tree + "/.", copy.path()}) !=
-            0 ||
-        !QDir::setCurrent(copy.path())) {
-        std::fprintf(stderr, "cannot copy the data tree %s\n", qPrintable(tree));
+    if (!workInCopyOf(tree, copy))
         return 1;
-    }
 
     std::printf("QApplication: %.1f ms after main()\n", sinceMain.nsecsElapsed() / 1e6);
     GameState state;

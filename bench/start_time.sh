@@ -1,6 +1,8 @@
 #!/bin/bash
 # Whole-process figures of the real game on a virtual screen: launch to the start frame mapped
-# (xdotool sees the window), five runs, and the peak resident memory of the last run.
+# (xdotool sees the window), five runs, and the peak resident memory of the last run; then, in
+# turns with the same runs, launch to the question of a kept game on screen (a game left after
+# START and a SIGTERM).
 # With an install prefix as third argument, the installed program (started from an empty
 # folder with a fresh XDG_DATA_HOME) is timed too, its runs taking turns with the build-folder
 # ones so that both see the same machine load.
@@ -20,13 +22,15 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/tree" "$work/elsewhere"
 cp -R "$data"/. "$work/tree"/
 
-# once <program> <folder>: prints milliseconds from launch to the window on screen
+# once <program> <folder> [kept]: prints milliseconds from launch to the start frame on screen;
+# with "kept", to the question of the kept game (the game's second window: a dialog has no
+# title to search by), which is then left unanswered so that the game stays kept
 once() {
     local start end pid
     start=$(date +%s%N)
     (cd "$2" && exec /usr/bin/time -f "%M" -o "$work/peak.txt" "$1") >"$work/game.log" 2>&1 &
     pid=$!
-    until xdotool search --onlyvisible --name "^Super Klappix$" >/dev/null 2>&1; do
+    until on_screen "$pid" "${3:-}"; do
         if ! kill -0 "$pid" 2>/dev/null || [ $(( $(date +%s%N) - start )) -gt 20000000000 ]; then
             echo "no game window from $1: $(cat "$work/game.log")" >&2
             exit 1
@@ -40,13 +44,40 @@ once() {
     wait "$pid" 2>/dev/null
 }
 
+# on_screen <time's pid> [kept]: the start frame, or with "kept" the question, is mapped
+on_screen() {
+    if [ -z "$2" ]; then
+        xdotool search --onlyvisible --name "^Super Klappix$" >/dev/null 2>&1
+        return
+    fi
+    local game
+    game=$(pgrep -P "$1") || return 1
+    [ "$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | wc -l)" -ge 2 ]
+}
+
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
 fastest() { printf '%s\n' "$@" | sort -n | head -1; }
 
+# A second tree with a kept game: START, then SIGTERM while the first game runs.
+mkdir -p "$work/kept"
+cp -R "$data"/. "$work/kept"/
+rm -f "$work/kept/KXX/KX_Spielstand.dat" "$work/tree/KXX/KX_Spielstand.dat"
+(
+    source "$(dirname "$(realpath "$0")")/../tests/support/game_on_x.sh"
+    start_game "$work/kept"
+    locate
+    click_start
+    sleep 1
+    kill -TERM "$pid"
+    wait "$pid"
+) || exit 1
+[ -e "$work/kept/KXX/KX_Spielstand.dat" ] || { echo "no game kept for the second figure" >&2; exit 1; }
+
 runs=${KLAPPIX_BENCH_RUNS:-5}
 [ -n "$prefix" ] && runs=${KLAPPIX_BENCH_RUNS:-9}
-built=() installed=()
+built=() installed=() kept=()
 for _ in $(seq "$runs"); do
+    kept+=($(once "$program" "$work/kept" kept)) || exit 1
     built+=($(once "$program" "$work/tree")) || exit 1
     if [ -n "$prefix" ]; then
         installed+=($(XDG_DATA_HOME="$work/xdg" once "$prefix/bin/superklappix" "$work/elsewhere")) ||
@@ -55,6 +86,7 @@ for _ in $(seq "$runs"); do
 done
 b=$(median "${built[@]}")
 echo "launch to start frame on screen: $b ms (median of $runs, fastest $(fastest "${built[@]}"): ${built[*]})"
+echo "launch with a kept game to its question on screen: $(median "${kept[@]}") ms (median of $runs, fastest $(fastest "${kept[@]}"): ${kept[*]})"
 if [ -n "$prefix" ]; then
     i=$(median "${installed[@]}")
     echo "installed program, from another folder: $i ms (median of $runs, fastest $(fastest "${installed[@]}"): ${installed[*]})"

@@ -69,5 +69,6 @@ int main(int argc, char** argv) {
         return 0;
     sound.preload(endSoundName()); // soundDir is known from here on
     window.show();
+    window.offerSavedGame();
     return app.exec();
 }

@@ -1,14 +1,17 @@
 #include "benchsupport.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -70,4 +73,14 @@ void wideOffscreenScreen(QTemporaryDir& dir) {
                    "width": 1920, "height": 1080}]})");
     config.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+}
+
+bool workInCopyOf(const QString& tree, QTemporaryDir& copy) {
+    if (copy.isValid() &&
+        QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-R"), tree + "/.", copy.path()}) ==
+            0 &&
+        QDir::setCurrent(copy.path()))
+        return true;
+    std::fprintf(stderr, "cannot copy the data tree %s\n", qPrintable(tree));
+    return false;
 }

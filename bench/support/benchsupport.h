@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class QString;
 class QTemporaryDir;
 
 // The middle value (the upper one of an even count); 0 for none.
@@ -19,3 +20,7 @@ double residentMiB();
 // Offscreen, the screen is 800 x 600 unless told: a 1920 x 1080 screen without window frames,
 // described in a file inside dir. Call before the application exists; other platforms stay.
 void wideOffscreenScreen(QTemporaryDir& dir);
+
+// The data tree copied into copy, which becomes the working directory (the game writes there,
+// never into the build's tree); false, with a message, when that fails.
+bool workInCopyOf(const QString& tree, QTemporaryDir& copy);

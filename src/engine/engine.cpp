@@ -229,6 +229,9 @@ void Engine::cardClicked(int place) {
         m_port.setMessage(m_pendingMessage);
     if (m_turnPhase == 2)
         m_turnPhase = 0;
+    // A first picture is half a step: only a judged one is kept.
+    if (m_waitingForClick == -1)
+        m_port.stepCompleted();
 }
 
 CardCode Engine::dieKarte(int place) {
@@ -351,9 +354,12 @@ void Engine::auf_Weiterklick_warten() {
     }
     m_turnPhase = 0;
     m_pendingOutcome = TurnOutcome::None;
+    const bool goesOn = s.cardsLeft != 0; // the end of the game forgets the game itself
     überprüfe_Spielende();
     m_port.ZeigeAnsichtsFeld();
     m_waitingForClick = 0;
+    if (goesOn)
+        m_port.stepCompleted();
 }
 
 void Engine::Karte_wieder_herumdrehen(int n) {
@@ -374,6 +380,40 @@ void Engine::resetTurn() {
 
 void Engine::stopWaiting() {
     m_waitingForClick = 0;
+}
+
+bool Engine::isOnBoard(int place) const {
+    return m_port.cardTag(place) != taken;
+}
+
+void Engine::resumeGame(const QVector<bool>& onBoard, TurnOutcome waiting, const QString& message) {
+    DoSchreibeInTag();
+    const int places = qMin<int>(m_state.deckSize, Card::Places);
+    for (int p = 0; p < places; ++p) {
+        if (!onBoard.value(p, true))
+            takeOff(p);
+    }
+    m_turnPhase = 0;
+    m_openSlot = 0;
+    m_pendingOutcome = waiting;
+    m_waitingForClick = waiting == TurnOutcome::None ? 0 : -1;
+    m_pendingMessage = waiting == TurnOutcome::None ? QString() : message;
+
+    // The cards and pointers as the judging click left them.
+    const GameState& s = m_state;
+    m_port.Maus_Spielbereit(1);
+    if (waiting == TurnOutcome::None)
+        return;
+    m_port.DoZeigeEinzelKarte(s.firstCardCode, s.firstCardSlot);
+    const bool second = waiting != TurnOutcome::JokerFirst && waiting != TurnOutcome::BonusFirst;
+    if (second) {
+        m_port.DoZeigeEinzelKarte(s.secondCardCode, s.secondCardSlot);
+        m_port.Maus_WeiterKlick();
+    }
+    if (waiting == TurnOutcome::JokerFirst || waiting == TurnOutcome::JokerSecond)
+        m_port.Maus_Joker();
+    else if (waiting == TurnOutcome::BonusFirst || waiting == TurnOutcome::BonusSecond)
+        m_port.Maus_bonus();
 }
 
 void Engine::takeOff(int place) {
@@ -452,6 +492,7 @@ void Engine::überprüfe_Spielende() {
     m_port.showButtonBarIfHidden();
     m_port.Zeige_alle_am_Ende();
     m_state.gameRunning = 0;
+    m_port.stepCompleted(); // nothing to play on with, also while the score list shows
     m_port.Maus_Endeclick();
     m_port.showScoreList();
     m_port.showNormalPointer();

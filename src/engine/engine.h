@@ -74,6 +74,12 @@ public:
     // Drops a step that waits for the continuing click: a new deal must not carry out a step
     // of the game it replaces.
     void stopWaiting();
+    // Whether the card of a place is still on the board (its tag is not "genommen").
+    bool isOnBoard(int place) const;
+    // A saved game laid out again on the board of a resumed state (board, players and turn
+    // fields filled in): the tags, the taken places hidden, the cards of a waiting step face
+    // up, the pointers, and the turn waiting for what it waited for.
+    void resumeGame(const QVector<bool>& onBoard, TurnOutcome waiting, const QString& message);
 
     // ---- Players and scoring ----
     void Mitspieler_zusammenstellen();

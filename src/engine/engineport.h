@@ -39,6 +39,9 @@ public:
 
     // Elsewhere
     virtual void playSound(const QString& name) = 0;
+    // A deal, a judged step or a carried-out step is complete (turnPhase 0): the window keeps
+    // the game as it now stands, or forgets it once gameRunning is 0 (the game is over).
+    virtual void stepCompleted() = 0;
     // Fills playerNames and playerCount, clears the scores, shows the too-few-players notices.
     virtual void collectActivePlayers() = 0;
 };

@@ -6,6 +6,7 @@
 #include "engine/gamestate.h"
 #include "files/catalogue.h"
 #include "files/namelist.h"
+#include "files/savedgame.h"
 #include "files/startup.h"
 #include "widgets/tastenablage.h"
 #include "windowopeners.h"
@@ -45,6 +46,13 @@ public:
     // The load event: folders, start values, title pictures and sound, settings, catalogue and
     // names, texts, the start frame. Call once before show().
     void startSequence();
+    // After show(): a game left unfinished is offered (C5_Fortsetzen) and, on "yes", laid out
+    // again as it stood after its last step; on "no" it is forgotten. A damaged or outdated save
+    // is set aside without a question.
+    void offerSavedGame();
+    // The game as the next start would find it (tests, benchmarks).
+    SavedGame currentGame() const;
+    SavedGameWriter& savedGameWriter() { return m_savedGames; }
 
     Engine& engine() { return m_engine; }
     CardPlace* card(int place) const;
@@ -96,6 +104,7 @@ public:
     void showScoreList() override;
     void playSound(const QString& name) override;
     void collectActivePlayers() override;
+    void stepCompleted() override; // keeps the running game, or forgets the ended one
     void UmSchalten();
     void Texte_setzen();
     void Normalgröße();
@@ -176,6 +185,8 @@ private:
     void setCardCursors(const QCursor& cursor);
     void setWindowCursors(const QCursor& window, const QCursor* lines);
     QCursor endHand();
+    void forgetSavedGame();
+    void resumeGame(const SavedGameFound& found);
 
     GameState& m_state;
     SoundPlayer& m_sound;
@@ -211,4 +222,5 @@ private:
     // The names of the current group's pictures, read when a screen reader first asks.
     mutable QString m_namesFile;
     mutable QStringList m_pictureNames;
+    SavedGameWriter m_savedGames; // declared last, gone first: its file is finished meanwhile
 };

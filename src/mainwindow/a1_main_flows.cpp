@@ -33,7 +33,10 @@ bool A1_Main::openWindow(WindowId id) {
 bool A1_Main::confirmLeavingGame() {
     C4_Verlassen_Spiel question(m_state, m_sound, this);
     question.openModal();
-    return !m_ending && m_state.leaveConfirmed == -1;
+    const bool leave = !m_ending && m_state.leaveConfirmed == -1;
+    if (leave)
+        forgetSavedGame(); // given up on purpose: nothing to offer at the next start
+    return leave;
 }
 
 WindowLook A1_Main::look() const {
@@ -106,6 +109,7 @@ bool A1_Main::newGame(bool noticeOnRefusal) {
     const QString text = pickText(MainText::newGame, m_state.language);
     if (!text.isNull())
         setMessage(text);
+    stepCompleted();
     focusBoard();
     return true;
 }

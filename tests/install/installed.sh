@@ -25,7 +25,8 @@ listing > "$work/prefix.before"
 
 # The build-folder run's start frame, as the reference picture.
 program=$built
-mkdir -p "$work/tree" && cp -R "$data"/. "$work/tree"/ && rm -f "$work/tree/KXX/KX_Start.ini"
+mkdir -p "$work/tree" && cp -R "$data"/. "$work/tree"/ &&
+    rm -f "$work/tree/KXX/KX_Start.ini" "$work/tree/KXX/KX_Spielstand.dat"
 start_game "$work/tree"
 shot start_build
 click_start_exit

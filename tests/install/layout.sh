@@ -1,7 +1,7 @@
 #!/bin/bash
 # The installed files: program, data tree, desktop entry, metainfo and icons under one id, and
-# nothing of a developer's own game (settings, name lists) in the data tree. The desktop entry
-# and the metainfo must pass their validators.
+# nothing of a developer's own game (settings, name lists, a kept game) in the data tree. The
+# desktop entry and the metainfo must pass their validators.
 # Usage: layout.sh <prefix> <application id>
 set -u
 prefix=$1
@@ -15,8 +15,8 @@ for f in KXX/KX_KDaten.dat KXX/KX_Max.ini KXX/Gra/Titelbild.jpg KXX/Ton/Titel.ws
          DOCs/Spielregeln_de.rtf; do
     [ -f "$tree/$f" ] || fail "data tree lacks $f"
 done
-written=$(find "$tree" -iname 'KX_Start.ini' -o -iname 'skx_names*.dat' -o -name Icons \
-    -o -name .datagen-manifest)
+written=$(find "$tree" -iname 'KX_Start.ini' -o -iname 'skx_names*.dat' -o -iname 'KX_Spielstand*' \
+    -o -name Icons -o -name .datagen-manifest)
 [ -z "$written" ] ||
     fail "the installed tree holds what a game writes, the icons or the generator's list: $written"
 

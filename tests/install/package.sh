@@ -20,7 +20,7 @@ for f in ./usr/bin/superklappix ./usr/share/applications/$id.desktop \
          ./usr/share/superklappix/KXP/Tiere/K0001.jpg ./usr/share/doc/superklappix/copyright; do
     grep -qx "$f" "$out/files.txt" || fail "package lacks $f"
 done
-grep -qi -e 'KX_Start.ini' -e 'skx_names' "$out/files.txt" && fail "package holds a game's settings"
+grep -qi -e 'KX_Start.ini' -e 'skx_names' -e 'KX_Spielstand' "$out/files.txt" && fail "package holds a game's settings or a kept game"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for p in libqt6gui6 libqt6widgets6 libqt6multimedia6 libc6 fonts-liberation fonts-liberation2; do

@@ -33,6 +33,9 @@ echo "seed $seed, $trials trials"
 tree="$work/tree"
 mkdir -p "$tree" && cp -R "$data"/. "$tree"/ || fail "copy of $data"
 settings="$tree/KXX/KX_Start.ini"
+# A game killed while it runs is offered at the next start; these trials start afresh
+# (kill_resume.sh tries the offer).
+game="$tree/KXX/KX_Spielstand.dat"
 
 # settings_file <crlf|lf> <language> <back> [questions]: the game writes CR LF and quoted section
 # labels; the old file differs in both, so that old and new content can be told apart.
@@ -80,6 +83,7 @@ lists_old=0 lists_new=0 lists_torn=0
 # What the names window writes for the old list, from one run that is not killed.
 cp "$work/names_old.dat" "$names"
 settings_file lf D 1 1 >"$settings"
+rm -f "$game"
 start_game "$tree"
 save_names
 sleep 1.5
@@ -100,6 +104,7 @@ for trial in $(seq "$trials"); do
     settings_file crlf "$language" "$back" "$questions" >"$work/new.ini"
     cp "$work/old.ini" "$settings"
     cp "$work/names_old.dat" "$names"
+    rm -f "$game"
 
     start_game "$tree"
     if [ "$way" -eq 5 ]; then
@@ -172,6 +177,7 @@ unwritable() {
 
 # ---- A read-only KXX. Root writes through file modes, so as root a read-only bind mount. ----
 settings_file lf E 3 >"$settings"
+rm -f "$game"
 if [ "$(id -u)" -ne 0 ]; then
     chmod a-w "$tree/KXX"
     unwritable "$tree/KXX" "$tree" "read-only data folder"

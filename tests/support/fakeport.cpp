@@ -143,6 +143,10 @@ void FakePort::playSound(const QString& name) {
     record(QStringLiteral("playSound"), name);
 }
 
+void FakePort::stepCompleted() {
+    record(QStringLiteral("stepCompleted"), QString::number(m_state.gameRunning));
+}
+
 void FakePort::collectActivePlayers() {
     record(QStringLiteral("collectActivePlayers"));
     m_state.playerNames = QVector<QString>(Card::MaxPlayers + 1);

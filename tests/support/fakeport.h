@@ -58,6 +58,7 @@ public:
     void showScoreList() override;
     void playSound(const QString& name) override;
     void collectActivePlayers() override;
+    void stepCompleted() override; // recorded with gameRunning: "stepCompleted -1"
 
 private:
     void record(const QString& name);

@@ -21,10 +21,10 @@ fail() {
 
 # A fresh copy of the data tree $data for each run: the game writes its settings there. The
 # game's user folder ($user) starts empty too: own pictures are looked for there first, and
-# those of whoever runs the tests have no place in them.
+# those of whoever runs the tests have no place in them. A game kept by an earlier run is gone.
 fresh_tree() {
     rm -rf "$work/tree" && mkdir -p "$work/tree" && cp -R "$data"/. "$work/tree"/ || fail "copy of $data"
-    rm -f "$work/tree/KXX/KX_Start.ini"
+    rm -f "$work/tree/KXX/KX_Start.ini" "$work/tree/KXX/KX_Spielstand.dat"
     export XDG_DATA_HOME="$work/xdg-data"
     user="$XDG_DATA_HOME/superklappix"
     rm -rf "$XDG_DATA_HOME" && mkdir -p "$XDG_DATA_HOME" || fail "user folder"

@@ -28,9 +28,10 @@ DataCopy::DataCopy(const QString& dataTree, const QString& folderName)
     const int rc =
         QProcess::execute(QStringLiteral("cp"),
                           {QStringLiteral("-R"), dataTree + QStringLiteral("/."), m_dir.path()});
-    // A game started in the build's tree may have left its settings: every test starts as the
-    // first start of the program does.
+    // A game started in the build's tree may have left its settings or a game: every test
+    // starts as the first start of the program does.
     QFile::remove(m_dir.filePath(QStringLiteral("KXX/KX_Start.ini")));
+    QFile::remove(m_dir.filePath(QStringLiteral("KXX/KX_Spielstand.dat")));
     m_previousDataHome = qgetenv("XDG_DATA_HOME");
     m_valid = rc == 0 && m_userData.isValid() &&
               qputenv("XDG_DATA_HOME", QFile::encodeName(m_userData.path())) &&

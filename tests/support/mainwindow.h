@@ -21,9 +21,9 @@ bool useOffscreenScreen(const char* screenFile);
 
 // A copy of the generated data tree in a temporary folder, made the working directory for the
 // lifetime of the object (the game writes its settings there, never into the build tree).
-// Without KX_Start.ini, as at the first start. `folderName` starts the temporary folder's name
-// (blanks and umlauts allowed). $XDG_DATA_HOME points into an empty folder of its own for as
-// long, so the game's user folder holds no own pictures of whoever runs the tests.
+// Without KX_Start.ini and a saved game, as at the first start. `folderName` starts the temporary
+// folder's name (blanks and umlauts allowed). $XDG_DATA_HOME points into an empty folder of its own
+// for as long, so the game's user folder holds no own pictures of whoever runs the tests.
 class DataCopy {
 public:
     explicit DataCopy(const QString& dataTree, // KLAPPIX_DATA_DIR

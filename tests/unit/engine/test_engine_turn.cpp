@@ -47,6 +47,8 @@ private slots:
     void unknownLanguageKeepsTheMessage();
     void endSequence_data();
     void endSequence();
+    void resumeGame_data();
+    void resumeGame();
 };
 
 void TestTurn::outcome_data() {
@@ -155,6 +157,9 @@ void TestTurn::outcome() {
     QCOMPARE(t.state.bonusLeft, 1);
     QVERIFY(t.port.linesStartingWith("hideCard").isEmpty());
     QVERIFY(t.port.linesStartingWith("LegeRücken").isEmpty());
+    // The judged step is kept once, when it is complete; a first picture is no step.
+    QCOMPARE(t.port.linesStartingWith("stepCompleted"), QStringList{"stepCompleted -1"});
+    QCOMPARE(t.port.log.last(), QStringLiteral("stepCompleted -1"));
 
     // cards do not react while the step waits
     const QStringList judgedLog = t.port.log;
@@ -192,6 +197,7 @@ void TestTurn::outcome() {
     QCOMPARE(t.engine.turnPhase(), 0);
     QCOMPARE(t.state.gameRunning, -1);
     QVERIFY(t.port.linesStartingWith("showScoreList").isEmpty());
+    QCOMPARE(t.port.log.last(), QStringLiteral("stepCompleted -1"));
 
     // a second continuing click has nothing left to do
     t.port.log.clear();
@@ -252,6 +258,7 @@ void TestTurn::openCardAgain() {
     QCOMPARE(t.port.message, QStringLiteral("2. Karte wählen."));
     QCOMPARE(t.port.pointer, QStringLiteral("Maus_Spielbereit 2"));
     QCOMPARE(t.port.linesStartingWith("DoZeigeEinzelKarte"), shown);
+    QVERIFY(t.port.linesStartingWith("stepCompleted").isEmpty());
     const QStringList log = t.port.log;
     t.engine.cardClicked(2);
     t.engine.cardClicked(2);
@@ -408,6 +415,7 @@ void TestTurn::endSequence() {
                          "setMessage -1",
                          "showButtonBarIfHidden -1",
                          "Zeige_alle_am_Ende -1",
+                         "stepCompleted 0", // forgotten before the score list opens
                          "Maus_Endeclick 0",
                          "showScoreList 0",
                          "showNormalPointer 0"};
@@ -425,6 +433,86 @@ void TestTurn::endSequence() {
     t.engine.cardClicked(0);
     t.engine.schalte_um();
     QVERIFY(t.port.log.isEmpty());
+}
+
+void TestTurn::resumeGame_data() {
+    QTest::addColumn<QStringList>("tags");
+    QTest::addColumn<Places>("clicks"); // card places; -1 the continuing click
+    QTest::addColumn<QStringList>("faces");
+    using O = TurnOutcome;
+    QTest::addColumn<TurnOutcome>("waiting");
+    const QStringList board{"3", "3", "5", "10000", "20000", "5"};
+    QTest::newRow("after the deal") << board << Places{} << QStringList{} << O::None;
+    QTest::newRow("a pair carried out") << board << Places{0, 1, -1} << QStringList{} << O::None;
+    QTest::newRow("the turn passed on") << board << Places{0, 2, -1} << QStringList{} << O::None;
+    QTest::newRow("a pair waits") << board << Places{1, 0} << QStringList{"3 1", "3 0"} << O::Pair;
+    QTest::newRow("a miss waits") << board << Places{5, 0} << QStringList{"5 5", "3 0"}
+                                  << O::Unequal;
+    QTest::newRow("a joker waits") << board << Places{3} << QStringList{"10000 3"} << O::JokerFirst;
+    QTest::newRow("a bonus waits")
+        << board << Places{0, 1, -1, 4} << QStringList{"20000 4"} << O::BonusFirst;
+    QTest::newRow("a joker as second card waits")
+        << board << Places{2, 3} << QStringList{"5 2", "10000 3"} << O::JokerSecond;
+    QTest::newRow("a bonus as second card waits")
+        << board << Places{2, 4} << QStringList{"5 2", "20000 4"} << O::BonusSecond;
+    QTest::newRow("the last pair waits") << QStringList{"4", "10000", "4"} << Places{1, -1, 2, 0}
+                                         << QStringList{"4 2", "4 0"} << O::Pair;
+}
+
+// A game laid out again from what a save holds (the state, which places are still on the
+// board, the waiting step, the message) looks and goes on exactly as the uninterrupted game.
+void TestTurn::resumeGame() {
+    QFETCH(QStringList, tags);
+    QFETCH(Places, clicks);
+    QFETCH(QStringList, faces);
+    QFETCH(TurnOutcome, waiting);
+    Table played(tags);
+    for (int p = 0; p < tags.size(); ++p)
+        played.state.board[p + 1] = static_cast<CardCode>(tags[p].toInt());
+    played.port.Maus_Spielbereit(1); // as the new-game flow leaves the pointers
+    for (int place : clicks) {
+        if (place < 0)
+            played.engine.schalte_um();
+        else
+            played.engine.cardClicked(place);
+    }
+    QCOMPARE(played.engine.pendingOutcome(), waiting);
+    QVector<bool> onBoard;
+    for (int p = 0; p < tags.size(); ++p)
+        onBoard << played.engine.isOnBoard(p);
+
+    // A new program: the backs laid on every place of the deal, no tags yet.
+    Table resumed(QStringList(tags.size(), QString()));
+    resumed.state = played.state;
+    resumed.engine.resumeGame(onBoard, waiting, played.port.message);
+    QCOMPARE(resumed.port.tags, played.port.tags);
+    for (int p = 0; p < tags.size(); ++p)
+        QCOMPARE(resumed.port.hidden[p], !onBoard[p]);
+    QStringList shown;
+    for (const QString& line : resumed.port.linesStartingWith("DoZeigeEinzelKarte"))
+        shown << line.section(' ', 1);
+    QCOMPARE(shown, faces);
+    QCOMPARE(resumed.port.pointer, played.port.pointer);
+    QCOMPARE(resumed.engine.waitingForClick(), played.engine.waitingForClick());
+    QCOMPARE(resumed.engine.turnPhase(), 0);
+    // Only a waiting step shows its message again; the next judged step sets a new one.
+    if (waiting != TurnOutcome::None)
+        QCOMPARE(resumed.engine.pendingMessage(), played.engine.pendingMessage());
+    QVERIFY(resumed.port.linesStartingWith("stepCompleted").isEmpty());
+
+    // Both go on alike: the waiting step carried out, then the next first card.
+    for (Table* t : {&played, &resumed}) {
+        t->port.log.clear();
+        t->engine.schalte_um();
+        const int next = int(t->port.tags.indexOf(QStringLiteral("5")));
+        if (next >= 0 && t->state.gameRunning == -1)
+            t->engine.cardClicked(next);
+    }
+    QCOMPARE(resumed.port.log, played.port.log);
+    QCOMPARE(resumed.port.tags, played.port.tags);
+    QCOMPARE(resumed.port.hidden, played.port.hidden);
+    QCOMPARE(resumed.state.cardsLeft, played.state.cardsLeft);
+    QCOMPARE(resumed.state.gameRunning, played.state.gameRunning);
 }
 
 QTEST_GUILESS_MAIN(TestTurn)

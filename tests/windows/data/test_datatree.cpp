@@ -127,9 +127,9 @@ void TestDataTree::namesInCodeExist_data() {
     for (const QString& name : namesInSources()) {
         // Names the game writes itself, and pieces that code completes at run time.
         if (name.startsWith(QLatin1String("skx_names"), Qt::CaseInsensitive) ||
-            name.contains(QLatin1Char('%')) || name.contains(QLatin1Char('<')) ||
-            name.startsWith(QLatin1Char('.')) || name.startsWith(QLatin1Char('-')) ||
-            name.startsWith(QLatin1Char('_')))
+            name == QLatin1String("KX_Spielstand.dat") || name.contains(QLatin1Char('%')) ||
+            name.contains(QLatin1Char('<')) || name.startsWith(QLatin1Char('.')) ||
+            name.startsWith(QLatin1Char('-')) || name.startsWith(QLatin1Char('_')))
             continue;
         QTest::newRow(qPrintable(name)) << name;
     }

@@ -15,6 +15,7 @@
 #include "dialogs/c1_oeffnen.h"
 #include "dialogs/c2_hilfe.h"
 #include "dialogs/c3_c4_verlassen.h"
+#include "dialogs/c5_fortsetzen.h"
 #include "dialogs/d1_eigenefotos.h"
 #include "dialogs/infowindow.h"
 #include "files/headings.h"
@@ -82,6 +83,15 @@ withCatalogue(std::function<std::unique_ptr<KlappixDialog>(GameState&, SoundPlay
     };
 }
 
+// A game of two players, cut off after the deal.
+std::unique_ptr<KlappixDialog> resumeQuestion(GameState& state, SoundPlayer& sound) {
+    SavedGame game;
+    game.onBoard = QVector<bool>(10, true);
+    game.names = QStringList{"Anna", "Ben"};
+    game.scores = {0, 0};
+    return std::make_unique<C5_Fortsetzen>(state, sound, game);
+}
+
 FixedRandom fixedRandom(0.5);
 RecordingCatalogueFailure noFailure;
 
@@ -123,6 +133,7 @@ const DialogRow dialogs[] = {
     {"B4_Punkeliste", plain<B4_Punkeliste>(), "SpielEnde", "Verlassen", "Y_Punkte"},
     {"C3_Verlassen_Programm", plain<C3_Verlassen_Programm>(), "Ding", "nein1", "Y_Programmende"},
     {"C4_Verlassen_Spiel", plain<C4_Verlassen_Spiel>(), "Ding", "nein1", "Y_Spielende"},
+    {"C5_Fortsetzen", resumeQuestion, "Ding", "nein1", "Y_Punkte"},
     {"B3_Webseiten", plain<B3_Webseiten>(), "Gitarre", "Verlassen", "Y_WEB"},
     {"C2_Hilfe", plain<C2_Hilfe>(), nullptr, "Verlassen", nullptr},
 };

@@ -2,7 +2,9 @@
 // shows (its named controls and free places), random keys, Escape and the window manager's
 // close, with a seed. After every event the game must still make sense. A second round starts
 // without own groups, with a folder of photos the photo window now and then reads; the desktop's
-// file dialog is closed at once (the monkey stays out of the real folders).
+// file dialog is closed at once (the monkey stays out of the real folders). Now and then the
+// program is gone without a word (a crash, a kill) and starts again on the same folder, where it
+// must offer the game it kept; a running game must be kept as it stands.
 //
 // KLAPPIX_MONKEY_EVENTS (events per seed, default 1500) and KLAPPIX_MONKEY_SEEDS ("1,2") set
 // how much runs; a failing seed and event number are printed so that they can be replayed.
@@ -12,6 +14,7 @@
 #include "dialogs/d1_eigenefotos.h"
 #include "engine/random.h"
 #include "files/owngroups.h"
+#include "files/savedgame.h"
 #include "files/settings.h"
 #include "mainwindow/a1_main.h"
 #include "mainwindow/cardplace.h"
@@ -26,6 +29,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -68,6 +72,8 @@ public:
 
     int events = 0;
     int programs = 0;
+    int crashes = 0;
+    int offers = 0;
 
 private:
     // One program run; a family starts the game again on the same tree, with what it saved.
@@ -93,10 +99,24 @@ private:
         m_ended = false;
         m_window->setProcessEnder([this] { m_ended = true; });
         m_window->startSequence();
-        if (!m_window->ended())
-            m_window->show();
         m_lastBoard.clear();
         ++programs;
+        if (m_window->ended())
+            return;
+        m_window->show();
+        // A game kept by the last program is offered; the next event answers the question.
+        m_offerExpected = parseSavedGame(fileBytes(savedGameFile(*m_state))).has_value();
+        m_offerChecked = false;
+        m_window->offerSavedGame();
+    }
+
+    // The program is gone without its exit path; what it kept is on disk (a kill a moment later
+    // than the write). No code of it is running (no modal window, no end under way).
+    void crash() {
+        m_window->savedGameWriter().waitUntilDone();
+        m_program.reset();
+        ++crashes;
+        startProgram();
     }
 
     // One event per turn of the event loop, also inside the modal loops the events open.
@@ -120,6 +140,18 @@ private:
             return;
         }
         ++events;
+        if (!m_offerChecked) {
+            // The first event after a start meets the question exactly when a game was kept.
+            m_offerChecked = true;
+            QWidget* modal = QApplication::activeModalWidget();
+            const bool asked = modal && modal->objectName() == QLatin1String("C5_Fortsetzen");
+            offers += asked ? 1 : 0;
+            if (asked != m_offerExpected)
+                return fail(m_offerExpected ? QStringLiteral("a kept game was not offered")
+                                            : QStringLiteral("an offer without a kept game"));
+        }
+        if (!QApplication::activeModalWidget() && m_random.bounded(100) == 0)
+            return crash();
         act();
         check();
     }
@@ -242,6 +274,22 @@ private:
                     return fail(QStringLiteral("own group %1 is not whole").arg(group.folder));
             }
         }
+        // A running game between steps is kept as it stands (its captions may have changed
+        // language since). Not while a flow waits for a window (the monkey's loop is the only
+        // one), which may have changed the state before it asks; and a bar button reached
+        // under the start frame deals no card at all.
+        if (s.gameRunning == -1 && s.cardsLeft > 0 && m_window->engine().turnPhase() == 0 &&
+            QThread::currentThread()->loopLevel() == 1) {
+            m_window->savedGameWriter().waitUntilDone();
+            const std::optional<SavedGame> kept = parseSavedGame(fileBytes(savedGameFile(s)));
+            if (!kept)
+                return fail(QStringLiteral("a running game is not kept"));
+            SavedGame now = m_window->currentGame();
+            now.message = kept->message;
+            now.nameDisplay = kept->nameDisplay;
+            if (now != *kept)
+                return fail(QStringLiteral("the kept game is not the game on the board"));
+        }
         // What the game wrote reads back as it was written.
         const QString settings = s.dataDir + QStringLiteral("KX_Start.ini");
         if (!s.dataDir.isEmpty() && QFileInfo::exists(settings)) {
@@ -289,6 +337,8 @@ private:
     GameState* m_state = nullptr;
     A1_Main* m_window = nullptr;
     bool m_ended = false;
+    bool m_offerExpected = false;
+    bool m_offerChecked = true;
     QVector<CardCode> m_lastBoard;
     qint16 m_lastCardsLeft = 0;
 };
@@ -351,8 +401,9 @@ void TestMonkey::randomPlay() {
                   ownPhotos ? photos.filePath(QStringLiteral("Fotos")) : QString());
     QString failure;
     const bool ok = monkey.run(failure);
-    qInfo("seed %u: %d events, %d program starts, %d pages caught", seed, monkey.events,
-          monkey.programs, m_catcher.opened);
+    qInfo("seed %u: %d events, %d program starts (%d after a crash, %d games offered), %d pages "
+          "caught",
+          seed, monkey.events, monkey.programs, monkey.crashes, monkey.offers, m_catcher.opened);
     QVERIFY2(ok, qPrintable(failure));
     showNormalPointer();
 }

@@ -1,0 +1,127 @@
+// What keeping the game after every step costs: the part a click waits for (the game taken off
+// the window and its records made, handed to the writer's thread), the write itself on that
+// thread (QSaveFile: a new file, synced, renamed over the old one), and reading it at start.
+// A 105-card game of 18 players, the largest file there is, in a copy of the data tree on the
+// disk of the temporary folder; the first argument is the tree (default "data").
+//
+//   bench_savedgame build/data
+#include "benchsupport.h"
+#include "engine/cardcount.h"
+#include "engine/random.h"
+#include "files/savedgame.h"
+#include "mainwindow/a1_main.h"
+#include "platform/sound.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double percentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[std::min(values.size() - 1, size_t(p * values.size()))];
+}
+
+void report(const char* what, const std::vector<double>& micros) {
+    std::printf("%s: median %.1f us, 95%% %.1f us, 99%% %.1f us, max %.1f us (%zu runs)\n", what,
+                median(micros), percentile(micros, 0.95), percentile(micros, 0.99),
+                *std::max_element(micros.begin(), micros.end()), micros.size());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir screenDir;
+    wideOffscreenScreen(screenDir);
+    QApplication app(argc, argv);
+    const QString tree = QDir(argc > 1 && argv[1][0] != '-' ? QString::fromLocal8Bit(argv[1])
+                                                            : QStringLiteral("data"))
+                             .absolutePath();
+    QTemporaryDir copy;
+    if (!workInCopyOf(tree, copy))
+        return 1;
+    QFile::remove(QStringLiteral("KXX/KX_Spielstand.dat"));
+
+    GameState state;
+    ClockRandom random(4711);
+    SoundPlayer sound(state);
+    A1_Main window(state, sound, random);
+    window.setProcessEnder([] {});
+    window.startSequence();
+    window.show();
+    QMetaObject::invokeMethod(&window, "startClicked");
+
+    // 105 cards, 18 players with long names, a pair waiting.
+    for (int i = 1; i <= Card::MaxPlayers; ++i) {
+        state.nameSlots[i] = QStringLiteral("Maximilian-%1").arg(i);
+        state.nameActive[i] = 1;
+    }
+    Setze_Kartenzahl(state, 63);
+    state.gameRunning = 0;
+    window.startNewGame();
+    int first = 0;
+    while (state.board[first + 1] == Card::Joker || state.board[first + 1] == Card::Bonus)
+        ++first;
+    int second = first + 1;
+    while (state.board[second + 1] != state.board[first + 1])
+        ++second;
+    window.engine().cardClicked(first);
+    window.engine().cardClicked(second);
+    window.savedGameWriter().waitUntilDone();
+    const QString file = savedGameFile(state);
+    std::printf("saved game of 105 cards and %d players: %lld bytes\n", state.playerCount,
+                QFileInfo(file).size());
+
+    // What a click waits for: the game taken and handed over (the writer idle, as between clicks).
+    std::vector<double> handOver;
+    std::vector<double> write;
+    for (int run = 0; run < 300; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        window.stepCompleted();
+        handOver.push_back(timer.nsecsElapsed() / 1e3);
+        window.savedGameWriter().waitUntilDone();
+        write.push_back(double(window.savedGameWriter().lastWriteMicros()));
+    }
+    report("a step kept, what the click waits for", handOver);
+    report("the file written on the writer's thread (synced)", write);
+
+    // The judging click with everything it does, the save included.
+    std::vector<double> clicks;
+    for (int run = 0; run < 100; ++run) {
+        window.engine().schalte_um();
+        window.savedGameWriter().waitUntilDone();
+        state.gameRunning = 0;
+        window.startNewGame();
+        window.savedGameWriter().waitUntilDone();
+        QElapsedTimer timer;
+        timer.start();
+        window.engine().cardClicked(0);
+        window.engine().cardClicked(1);
+        clicks.push_back(timer.nsecsElapsed() / 1e3);
+    }
+    report("two card clicks judged and kept", clicks);
+
+    // The start's reading: the file read, checked and laid into a copy of the state.
+    window.savedGameWriter().waitUntilDone();
+    std::vector<double> reading;
+    for (int run = 0; run < 300; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        const SavedGameFound found = findSavedGame(state);
+        reading.push_back(timer.nsecsElapsed() / 1e3);
+        if (found.kind != SavedGameFound::Kind::Usable) {
+            std::fprintf(stderr, "the saved game does not read back\n");
+            return 1;
+        }
+    }
+    report("the saved game found at start", reading);
+    return 0;
+}

@@ -1,0 +1,84 @@
+// "KX_Spielstand.dat" through the start's reading (findSavedGame): a file is either refused and
+// set aside (renamed, never removed, never offered), or a game whose parts fit together and
+// that lays out on a board: the deal within the card count, every picture twice, a pair on or
+// off the board together, the players and the turn in range. What was read writes back to the
+// same game, and the state the start passes in is never touched.
+//
+//   fuzz_saved_game -max_total_time=3600 fuzz/corpus/saved_game
+#include "fuzzsupport.h"
+
+#include "files/savedgame.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using fuzz::check;
+
+namespace {
+
+// One standard group, "KXP/Tiere/" with 60 pictures and 4 jokers, and 24 backs.
+GameState startState() {
+    static const bool made = QDir(fuzz::root()).mkpath(QStringLiteral("KXP/Tiere"));
+    check(made, "group folder");
+    GameState state = fuzz::freshState();
+    state.groupCount = 1;
+    state.backMax = 24;
+    state.catalogueDir = state.programDir;
+    state.groupFolder = {QString(), QStringLiteral("KXP/Tiere/")};
+    state.groupCardPrefix = {QString(), QStringLiteral("K0000")};
+    state.groupJokerPrefix = {QString(), QStringLiteral("J00")};
+    state.groupPictureCount = {0, 60};
+    state.groupJokerCount = {0, 4};
+    state.groupBackStyle = {0, 0};
+    return state;
+}
+
+void checkGame(const SavedGame& g) {
+    check(g.cardCount >= 1 && g.cardCount <= Card::Places, "card count");
+    check(g.deal.size() == g.cardCount && g.onBoard.size() == g.cardCount, "one entry per place");
+    check(2 * g.pairCount + g.jokerCount + g.bonusCount == g.cardCount, "counts add up");
+    check(g.cardsLeft() > 0, "a game with cards left");
+    const int players = qMax<int>(1, g.playerCount);
+    check(g.names.size() == players && g.scores.size() == players, "one name and score each");
+    check(g.currentPlayer >= 1 && g.currentPlayer <= players, "current player");
+    for (qint16 score : g.scores)
+        check(score >= 0, "scores never below 0");
+    for (qint16 slot : {g.firstSlot, g.secondSlot})
+        check(slot >= -1 && slot < g.cardCount, "turned cards on the board");
+    check((g.waiting == TurnOutcome::None) == (g.firstSlot == -1), "a waiting step names its card");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray content = fuzz::bytes(data, size);
+    const std::optional<SavedGame> game = parseSavedGame(content);
+    if (game) {
+        checkGame(*game);
+        const std::optional<SavedGame> again = parseSavedGame(savedGameRecords(*game).bytes());
+        check(again && *again == *game, "a game read writes back to the same game");
+    }
+
+    const GameState state = startState();
+    const QString file = fuzz::put(QStringLiteral("KXX/KX_Spielstand.dat"), content);
+    const SavedGameFound found = findSavedGame(state);
+    if (found.kind == SavedGameFound::Kind::SetAside) {
+        check(!QFileInfo::exists(file), "a refused file leaves its place");
+        check(QFileInfo(found.setAsideAs).size() == qint64(size), "set aside whole");
+        QFile::remove(found.setAsideAs); // the scratch folder would fill up otherwise
+        return 0;
+    }
+    check(found.kind == SavedGameFound::Kind::Usable && game, "only a game read is offered");
+    const GameState& r = found.resumed;
+    check(r.gameRunning == -1 && r.cardCount == game->cardCount && r.deckSize == r.cardCount,
+          "the deal in force");
+    check(r.cardsLeft == game->cardsLeft() && r.jokersLeft >= 0 && r.bonusLeft >= 0 &&
+              r.jokersLeft <= r.jokerCount && r.bonusLeft <= r.bonusCount,
+          "cards left");
+    for (int p = 1; p <= r.deckSize; ++p)
+        check(r.board[p] == game->deal[p - 1], "board");
+    check(r.currentPlayer >= 1 && r.currentPlayer <= qMax<int>(1, r.playerCount), "current player");
+    check(state.gameRunning == 0 && state.cardsLeft == 0, "the state passed in is untouched");
+    check(QFileInfo::exists(file), "offered, not removed");
+    return 0;
+}

@@ -1,0 +1,77 @@
+// The main window's saved game: kept after every step, offered at the next start.
+#include "a1_main.h"
+#include "cardplace.h"
+#include "dialogs/c5_fortsetzen.h"
+#include "files/savedgame.h"
+#include "widgets/cursors.h"
+
+#include <QLabel>
+
+SavedGame A1_Main::currentGame() const {
+    QVector<bool> onBoard(qBound(0, int(m_state.deckSize), Card::Places));
+    for (int p = 0; p < onBoard.size(); ++p)
+        onBoard[p] = m_engine.isOnBoard(p);
+    // An outcome of a step given up with its game stays behind in the engine; it never waits.
+    const TurnOutcome waiting =
+        m_engine.waitingForClick() == -1 ? m_engine.pendingOutcome() : TurnOutcome::None;
+    return captureGame(m_state, onBoard, waiting, m_nachricht->text(), m_namenAnzeige->text());
+}
+
+void A1_Main::stepCompleted() {
+    // The small screen's fallback deals on places it never shows: no game to play on with.
+    bool shown = false;
+    for (int p = 0; p < m_state.deckSize && p < Card::Places && !shown; ++p)
+        shown = m_engine.isOnBoard(p) && !m_cards[p]->isHidden();
+    if (m_state.gameRunning == -1 && shown)
+        m_savedGames.write(savedGameFile(m_state), savedGameRecords(currentGame()));
+    else
+        forgetSavedGame();
+}
+
+void A1_Main::forgetSavedGame() {
+    m_savedGames.remove(savedGameFile(m_state));
+}
+
+void A1_Main::offerSavedGame() {
+    if (m_ending)
+        return;
+    const SavedGameFound found = findSavedGame(m_state);
+    // A save that this screen cannot show stays as it is, unoffered; the next deal replaces it.
+    if (found.kind != SavedGameFound::Kind::Usable ||
+        !screenHolds(found.resumed.mainWidth, found.resumed.mainHeight))
+        return;
+    C5_Fortsetzen question(m_state, m_sound, found.game, this);
+    const int answer = question.openModal();
+    if (m_ending)
+        return;
+    if (answer == QDialog::Accepted)
+        resumeGame(found);
+    else
+        forgetSavedGame();
+}
+
+void A1_Main::resumeGame(const SavedGameFound& found) {
+    showBusyPointer();
+    m_startFrame->hide();
+    m_state = found.resumed;
+    Texte_setzen();
+    m_flows.applyBackStyle(found.game.backStyle); // back folder and card border
+    m_engine.stopWaiting();
+    Rücken_auslegen();
+    if (m_state.cardCount != found.resumed.cardCount) {
+        // The screen could not hold the board after all: the bar, as after a refused deal.
+        m_state.gameRunning = 0;
+        showButtonBarIfHidden();
+        return;
+    }
+    m_engine.resumeGame(found.game.onBoard, found.game.waiting, found.game.message);
+    if (barShown())
+        UmSchalten();
+    setMessage(found.game.message);
+    setNameDisplay(found.game.nameDisplay);
+    ZeigeAnsichtsFeld();
+    showDirectory();
+    ::showNormalPointer();
+    // Kept again at once: what the window now shows is what the file holds.
+    stepCompleted();
+}

@@ -1,0 +1,525 @@
+#include "files/catalogue.h"
+#include "files/savedgame.h"
+#include "files/settings.h"
+#include "filesupport.h"
+
+#include <QDir>
+#include <QtTest>
+
+namespace {
+
+// Row 34 (15 cards, 6 pairs, 1 joker, 2 bonus cards) of group 1, "Tiere": the pair 7 and a
+// bonus card are taken, Ben's pair 3 waits for the continuing click.
+SavedGame sampleGame() {
+    SavedGame g;
+    g.countChoice = 34;
+    g.cardCount = 15;
+    g.pairCount = 6;
+    g.jokerCount = 1;
+    g.bonusCount = 2;
+    g.deal = {3, 3, 10000, 5, 20000, 5, 7, 8, 7, 8, 20000, 1, 1, 2, 2};
+    g.onBoard = {true,  true, true,  true, true, true, false, true,
+                 false, true, false, true, true, true, true};
+    g.jokerPicture = 2;
+    g.group = 1;
+    g.groupFolder = QStringLiteral("KXP/Tiere/");
+    g.backStyle = 1;
+    g.backNumber = 3;
+    g.names = QStringList{"Anna", "Ben", "Zoë"};
+    g.scores = {15, 5, 10};
+    g.playerCount = 3;
+    g.currentPlayer = 2;
+    g.waiting = TurnOutcome::Pair;
+    g.firstSlot = 1;
+    g.secondSlot = 0;
+    g.message = QStringLiteral("Die Karten sind gleich.");
+    g.nameDisplay = QStringLiteral("Ben (5)");
+    return g;
+}
+
+// The sample's file, line by line ("T:" a quoted text, "N:" a bare number).
+QStringList sampleLines() {
+    QStringList lines{"T:Super Klappix Spielstand",
+                      "N:1",
+                      "T:[Kartenzahl]",
+                      "N:34",
+                      "N:15",
+                      "N:6",
+                      "N:1",
+                      "N:2",
+                      "T:[Bilder]",
+                      "N:1",
+                      "N:1",
+                      "T:KXP/Tiere/",
+                      "T:",
+                      "T:",
+                      "N:1",
+                      "N:3",
+                      "N:2",
+                      "T:[Karten]"};
+    for (const char* code :
+         {"3", "3", "10000", "5", "20000", "5", "7", "8", "7", "8", "20000", "1", "1", "2", "2"})
+        lines << QStringLiteral("N:") + QLatin1String(code);
+    lines << "T:[Auf dem Tisch]";
+    for (const char* on :
+         {"1", "1", "1", "1", "1", "1", "0", "1", "0", "1", "0", "1", "1", "1", "1"})
+        lines << QStringLiteral("N:") + QLatin1String(on);
+    lines << "T:[Spieler]"
+          << "N:3"
+          << "N:2"
+          << "T:Anna"
+          << "N:15"
+          << "T:Ben"
+          << "N:5"
+          << "T:Zoë"
+          << "N:10"
+          << "T:[Zug]"
+          << "N:5"
+          << "N:1"
+          << "N:0"
+          << "T:Die Karten sind gleich."
+          << "T:Ben (5)"
+          << "T:[Ende]";
+    return lines;
+}
+
+// The sample's lines with the field `offset` lines after `label` replaced (or removed when
+// `by` is empty, or a field inserted before it when `insert`).
+QStringList edited(const QString& label, int offset, const QString& by, bool insert = false) {
+    QStringList lines = sampleLines();
+    const qsizetype at = lines.indexOf(QStringLiteral("T:") + label) + offset;
+    if (insert)
+        lines.insert(at, by);
+    else if (by.isEmpty())
+        lines.removeAt(at);
+    else
+        lines[at] = by;
+    return lines;
+}
+
+// A program folder with two standard groups (Tiere: 20 pictures, 2 jokers; Haus), four backs,
+// the private group Familie and the picture set DLO/Hof.kxd; each group's folder exists.
+void writeTree(const TempProgram& program) {
+    program.write(QStringLiteral("KXX/KX_Max.ini"),
+                  recordLines({"T:" + fileHeader(), "T:[Gruppen]", "N:2", "T:[Rücken]", "N:4"}));
+    program.write(QStringLiteral("KXX/KX_KDaten.dat"),
+                  recordLines({"T:Katalog", "T:Tiere", "T:Tiere", "N:2", "N:20", "N:1", "T:Haus",
+                               "T:Haus", "N:1", "N:12", "N:0"}));
+    program.write(
+        QStringLiteral("Private.dat"),
+        recordLines({"T:Private", "T:Bilder", "N:1", "T:Familie", "T:Familie", "N:3", "N:9"}));
+    program.write(QStringLiteral("DLO/Hof.kxd"),
+                  recordLines({"T:Set", "T:Hof", "N:1", "N:8", "N:2"}));
+    for (const char* folder : {"KXP/Tiere", "KXP/Haus", "PRI/Familie", "DLO/Hof"})
+        program.makeDir(QLatin1String(folder));
+}
+
+class IgnoreFailure : public CatalogueFailure {
+public:
+    void picturesMissing() override {}
+};
+
+// The state as the start leaves it: the standard catalogue in force, group 1.
+GameState startState(const TempProgram& program) {
+    GameState state;
+    program.prepare(state);
+    IgnoreFailure failure;
+    readLimits(state);
+    readCatalogue(state, failure);
+    return state;
+}
+
+} // namespace
+
+class TestSavedGame : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bytes();
+    void roundTrip_data();
+    void roundTrip();
+    void refused_data();
+    void refused();
+    void cutAnywhere();
+    void capture();
+    void apply_data();
+    void apply();
+    void applyPrivateAndSet();
+    void find();
+    void setAsideTwice();
+    void writerKeepsTheNewest();
+};
+
+// The file reads like the game's other files: a header, a version, labelled sections,
+// CR LF, Windows-1252.
+void TestSavedGame::bytes() {
+    QCOMPARE(savedGameRecords(sampleGame()).bytes(), recordLines(sampleLines()));
+    QVERIFY(recordLines(sampleLines()).contains("\"Zo\xeb\"\r\n"));
+}
+
+void TestSavedGame::roundTrip_data() {
+    QTest::addColumn<int>("variant");
+    QTest::newRow("pair waiting") << 0;
+    QTest::newRow("ready, nothing waits") << 1;
+    QTest::newRow("joker as first card") << 2;
+    QTest::newRow("bonus as second card") << 3;
+    QTest::newRow("no player marked") << 4;
+    QTest::newRow("picture set with any path") << 5;
+    QTest::newRow("private group") << 6;
+}
+
+void TestSavedGame::roundTrip() {
+    QFETCH(int, variant);
+    SavedGame g = sampleGame();
+    switch (variant) {
+    case 1:
+        g.waiting = TurnOutcome::None;
+        g.firstSlot = g.secondSlot = -1;
+        break;
+    case 2:
+        g.waiting = TurnOutcome::JokerFirst;
+        g.firstSlot = 2;
+        g.secondSlot = -1;
+        break;
+    case 3:
+        g.waiting = TurnOutcome::BonusSecond;
+        g.firstSlot = 3;
+        g.secondSlot = 4;
+        break;
+    case 4:
+        g.names = QStringList{QString()};
+        g.scores = {10};
+        g.playerCount = 0;
+        g.currentPlayer = 1;
+        break;
+    case 5:
+        g.pictures = SavedGame::Pictures::PictureSet;
+        g.setFolderPath = QStringLiteral("/home/anna/Bilder 100%/Höfe \"neu\" 🐄/");
+        g.setFile = g.setFolderPath + QStringLiteral("Хутір.kxd");
+        g.groupFolder = QStringLiteral("Kühe, Schafe/");
+        break;
+    case 6:
+        g.groupFolder = QStringLiteral("PRI/Oma Käthe/");
+        break;
+    }
+    const QByteArray bytes = savedGameRecords(g).bytes();
+    const std::optional<SavedGame> back = parseSavedGame(bytes);
+    QVERIFY(back);
+    QCOMPARE(*back, g);
+    // Paths are stored as printable ASCII whatever they hold, so the code page loses nothing.
+    if (variant == 5)
+        QVERIFY(bytes.contains("\"/home/anna/Bilder 100%25/H%C3%B6fe %22neu%22 %F0%9F%90%84/\""));
+}
+
+void TestSavedGame::refused_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const QString deal = QStringLiteral("[Karten]");
+    const QString board = QStringLiteral("[Auf dem Tisch]");
+    const QString players = QStringLiteral("[Spieler]");
+    const QString turn = QStringLiteral("[Zug]");
+    const QString pictures = QStringLiteral("[Bilder]");
+    const QString count = QStringLiteral("[Kartenzahl]");
+    auto row = [](const char* name, const QStringList& lines) {
+        QTest::newRow(name) << recordLines(lines);
+    };
+    for (const auto& [name, bytes] : garbageFiles())
+        QTest::newRow(qPrintable(name)) << bytes;
+    QStringList lines = sampleLines();
+    lines[0] = QStringLiteral("T:") + fileHeader();
+    row("the settings' header", lines);
+    row("another version", edited(count, -1, "N:2"));
+    row("version 0", edited(count, -1, "N:0"));
+    row("a number that is none", edited(count, 1, "N:vier"));
+    row("a section label missing", edited(deal, 0, ""));
+    row("a section label misspelt", edited(board, 0, "T:[Auf dem Tische]"));
+    row("a field after the end", sampleLines() << "N:1");
+    row("counts of no card-count row", edited(count, 3, "N:7"));
+    row("row number beyond the table", edited(count, 1, "N:70"));
+    row("more places than the card count", edited(board, 0, "N:4", true));
+    row("fewer places than the card count", edited(board, -1, ""));
+    row("a picture three times", edited(deal, 4, "N:3"));
+    row("an empty place dealt", edited(deal, 1, "N:30000"));
+    row("picture number 0", edited(deal, 12, "N:0"));
+    row("half a pair taken", edited(board, 1, "N:0"));
+    row("no card left", [&] {
+        QStringList l = sampleLines();
+        const qsizetype at = l.indexOf("T:" + board);
+        for (int i = 1; i <= 15; ++i)
+            l[at + i] = QStringLiteral("N:0");
+        return l;
+    }());
+    row("a flag that is neither 0 nor 1", edited(board, 2, "N:2"));
+    row("pictures neither catalogue nor set", edited(pictures, 1, "N:3"));
+    row("a group folder outside KXP and PRI", edited(pictures, 3, "T:../../etc/"));
+    row("a group folder without its slash", edited(pictures, 3, "T:KXP/Tiere"));
+    row("a path not written as the writer writes it", edited(pictures, 3, "T:KXP/Höfe/"));
+    row("a path of broken UTF-8", edited(pictures, 3, "T:KXP/H%C3/"));
+    row("a set file outside its folder", [&] {
+        QStringList l = edited(pictures, 1, "N:2");
+        const qsizetype at = l.indexOf("T:" + pictures);
+        l[at + 3] = QStringLiteral("T:Hof/");
+        l[at + 4] = QStringLiteral("T:/tmp/other/Hof.kxd");
+        l[at + 5] = QStringLiteral("T:/tmp/DLO/");
+        return l;
+    }());
+    row("back style 4", edited(pictures, 6, "N:4"));
+    row("back 0", edited(pictures, 7, "N:0"));
+    row("no player and a current player 2", [&] {
+        QStringList l = edited(players, 1, "N:0");
+        return l;
+    }());
+    row("current player beyond the players", edited(players, 2, "N:4"));
+    row("a negative score", edited(players, 4, "N:-5"));
+    row("a text with a quote in it", edited(turn, 4, "i\"Die Karten sind gleich.\""));
+    row("outcome 7", edited(turn, 1, "N:7"));
+    row("a turned card beyond the card count", edited(turn, 2, "N:15"));
+    row("a turned card that was taken", [&] {
+        QStringList l = edited(turn, 2, "N:6");
+        l[l.indexOf("T:" + turn) + 3] = QStringLiteral("N:8");
+        return l;
+    }());
+    row("a pair of different pictures", edited(turn, 3, "N:3"));
+    row("one card turned twice", edited(turn, 3, "N:1"));
+    row("a joker as first card that is a picture", [&] {
+        QStringList l = edited(turn, 1, "N:1");
+        l[l.indexOf("T:" + turn) + 3] = QStringLiteral("N:-1");
+        return l;
+    }());
+    row("nothing waits but a card is named", edited(turn, 1, "N:0"));
+}
+
+// A damaged, foreign or inconsistent file is never taken for a game.
+void TestSavedGame::refused() {
+    QFETCH(QByteArray, bytes);
+    QVERIFY(!parseSavedGame(bytes));
+}
+
+// A file cut off anywhere is refused.
+void TestSavedGame::cutAnywhere() {
+    const QByteArray whole = savedGameRecords(sampleGame()).bytes();
+    QVERIFY(parseSavedGame(whole));
+    for (qsizetype size = 0; size < whole.size(); ++size)
+        QVERIFY2(!parseSavedGame(whole.left(size)), qPrintable(QString::number(size)));
+}
+
+// The state's game, as the window hands it over; only the cards of the waiting step are named.
+void TestSavedGame::capture() {
+    const SavedGame g = sampleGame();
+    GameState state;
+    state.countChoice = g.countChoice;
+    state.cardCount = state.deckSize = g.cardCount;
+    state.pairCount = g.pairCount;
+    state.jokerCount = g.jokerCount;
+    state.bonusCount = g.bonusCount;
+    for (int p = 0; p < g.cardCount; ++p)
+        state.board[p + 1] = g.deal[p];
+    state.board[16] = 9; // left over from a larger deal
+    state.jokerPicture = g.jokerPicture;
+    state.currentGroup = 1;
+    state.groupFolder = {QString(), QStringLiteral("KXP/Tiere/")};
+    state.setFilePath = QStringLiteral("/old/set.kxd"); // an earlier set, not in force
+    state.backsDirR = QStringLiteral("/t/KXX/XRr/");
+    state.backsDir = state.backsDirR;
+    state.catalogueType = 77; // a set's unknown style left the backs as they were
+    state.backNumber = g.backNumber;
+    for (int i = 0; i < 3; ++i) {
+        state.playerNames[i + 1] = g.names[i];
+        state.playerScores[i + 1] = g.scores[i];
+    }
+    state.playerNames[4] = QStringLiteral("Dora"); // not playing
+    state.playerCount = 3;
+    state.currentPlayer = 2;
+    state.firstCardSlot = 1;
+    state.secondCardSlot = 0;
+    QCOMPARE(captureGame(state, g.onBoard, TurnOutcome::Pair, g.message, g.nameDisplay), g);
+
+    SavedGame first = captureGame(state, g.onBoard, TurnOutcome::BonusFirst, g.message, {});
+    QCOMPARE(first.firstSlot, 1);
+    QCOMPARE(first.secondSlot, -1);
+    SavedGame ready = captureGame(state, g.onBoard, TurnOutcome::None, g.message, {});
+    QCOMPARE(ready.firstSlot, -1);
+    QCOMPARE(ready.secondSlot, -1);
+}
+
+void TestSavedGame::apply_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("applies");
+    QTest::newRow("as saved") << "" << true;
+    QTest::newRow("group folder removed") << "folder gone" << false;
+    QTest::newRow("catalogue names another folder for the group") << "other folder" << false;
+    QTest::newRow("group beyond the catalogue") << "group 3" << false;
+    QTest::newRow("group with fewer pictures than the deal") << "picture 21" << false;
+    QTest::newRow("joker picture beyond the group's") << "joker picture 3" << false;
+    QTest::newRow("back beyond the backs") << "back 5" << false;
+}
+
+void TestSavedGame::apply() {
+    QFETCH(QString, damage);
+    QFETCH(bool, applies);
+    TempProgram program;
+    writeTree(program);
+    SavedGame g = sampleGame();
+    if (damage == QLatin1String("folder gone"))
+        program.remove(QStringLiteral("KXP/Tiere"));
+    else if (damage == QLatin1String("other folder"))
+        g.groupFolder = QStringLiteral("KXP/Haus/");
+    else if (damage == QLatin1String("group 3"))
+        g.group = 3;
+    else if (damage == QLatin1String("picture 21"))
+        std::replace(g.deal.begin(), g.deal.end(), CardCode(8), CardCode(21));
+    else if (damage == QLatin1String("joker picture 3"))
+        g.jokerPicture = 3;
+    else if (damage == QLatin1String("back 5"))
+        g.backNumber = 5;
+
+    GameState state = startState(program);
+    state.board[40] = 99; // beyond the deal: a saved game starts from an empty board
+    QCOMPARE(applySavedGame(state, g), applies);
+    if (!applies)
+        return;
+    QCOMPARE(state.gameRunning, -1);
+    QCOMPARE(state.currentGroup, 1);
+    QCOMPARE(state.catalogueSource, CatalogueSource::Catalogue);
+    QCOMPARE(state.catalogueType, 1);
+    QCOMPARE(state.backsDir, state.backsDirR);
+    QCOMPARE(state.backNumber, 3);
+    QCOMPARE(state.countChoice, 34);
+    QCOMPARE(state.cardCount, 15);
+    QCOMPARE(state.deckSize, 15);
+    QCOMPARE(state.mainWidth, 12795);
+    QCOMPARE(state.mainHeight, 7200);
+    QCOMPARE(state.board.mid(1, 15), g.deal);
+    QCOMPARE(state.board[40], 0);
+    QCOMPARE(state.cardsLeft, 12);
+    QCOMPARE(state.jokersLeft, 1);
+    QCOMPARE(state.bonusLeft, 1);
+    QCOMPARE(state.jokerPicture, 2);
+    QCOMPARE(state.playerCount, 3);
+    QCOMPARE(state.currentPlayer, 2);
+    QCOMPARE(state.playerNames.mid(1, 4), QVector<QString>({"Anna", "Ben", "Zoë", ""}));
+    QCOMPARE(state.playerScores.mid(1, 4), QVector<qint16>({15, 5, 10, 0}));
+    QCOMPARE(state.firstCardSlot, 1);
+    QCOMPARE(state.firstCardCode, 3);
+    QCOMPARE(state.secondCardSlot, 0);
+    QCOMPARE(state.secondCardCode, 3);
+}
+
+// A private group puts the private catalogue in force, a picture set the set, as their windows
+// would; a set whose file or folder has gone is refused.
+void TestSavedGame::applyPrivateAndSet() {
+    TempProgram program;
+    writeTree(program);
+    SavedGame g = sampleGame();
+    g.groupFolder = QStringLiteral("PRI/Familie/");
+    g.jokerPicture = 3;
+    g.backStyle = 0;
+    GameState state = startState(program);
+    QVERIFY(applySavedGame(state, g));
+    QCOMPARE(state.groupCount, 1);
+    QCOMPARE(state.privateGroupCount, 1);
+    QCOMPARE(state.groupPictureCount.value(1), 9);
+    QCOMPARE(state.backsDir, state.backsDirN);
+
+    g.pictures = SavedGame::Pictures::PictureSet;
+    g.groupFolder = QStringLiteral("Hof/");
+    g.setFolderPath = program.path(QStringLiteral("DLO/"));
+    g.setFile = g.setFolderPath + QStringLiteral("Hof.kxd");
+    g.jokerPicture = 1;
+    g.backStyle = 3;
+    state = startState(program);
+    QVERIFY(applySavedGame(state, g));
+    QCOMPARE(state.catalogueSource, CatalogueSource::PictureSet);
+    QCOMPARE(state.setFileName, QStringLiteral("Hof.kxd"));
+    QCOMPARE(state.setFolder, QStringLiteral("Hof/"));
+    QCOMPARE(state.backsDir, state.backsDirR3);
+
+    program.remove(QStringLiteral("DLO/Hof"));
+    state = startState(program);
+    QVERIFY(!applySavedGame(state, g));
+    program.makeDir(QStringLiteral("DLO/Hof"));
+    program.remove(QStringLiteral("DLO/Hof.kxd"));
+    state = startState(program);
+    QVERIFY(!applySavedGame(state, g));
+}
+
+// At start: nothing, a game to offer (the state passed in untouched), or a file set aside.
+void TestSavedGame::find() {
+    TempProgram program;
+    writeTree(program);
+    const GameState state = startState(program);
+    const QString file = QStringLiteral("KXX/KX_Spielstand.dat");
+    QCOMPARE(savedGameFile(state), program.path(file));
+    QCOMPARE(findSavedGame(state).kind, SavedGameFound::Kind::None);
+
+    const QByteArray bytes = savedGameRecords(sampleGame()).bytes();
+    program.write(file, bytes);
+    const SavedGameFound found = findSavedGame(state);
+    QCOMPARE(found.kind, SavedGameFound::Kind::Usable);
+    QCOMPARE(found.game, sampleGame());
+    QCOMPARE(found.resumed.cardsLeft, 12);
+    QCOMPARE(state.gameRunning, 0);
+    QCOMPARE(program.read(file), bytes); // offered, not yet used or removed
+
+    program.write(file, bytes.left(bytes.size() / 2));
+    const SavedGameFound damaged = findSavedGame(state);
+    QCOMPARE(damaged.kind, SavedGameFound::Kind::SetAside);
+    QVERIFY(!program.exists(file));
+    QVERIFY(damaged.setAsideAs.startsWith(program.path(file) + QLatin1Char('.')));
+    QVERIFY(damaged.setAsideAs.endsWith(QLatin1String(".bad")));
+    QFile aside(damaged.setAsideAs);
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), bytes.left(bytes.size() / 2)); // renamed, never changed
+    QCOMPARE(findSavedGame(state).kind, SavedGameFound::Kind::None);
+
+    // Whole, but its group has gone since.
+    program.write(file, bytes);
+    program.remove(QStringLiteral("KXP/Tiere"));
+    QCOMPARE(findSavedGame(state).kind, SavedGameFound::Kind::SetAside);
+    QVERIFY(!program.exists(file));
+}
+
+// A second file set aside within the same second keeps the first one.
+void TestSavedGame::setAsideTwice() {
+    TempProgram program;
+    GameState state;
+    program.prepare(state);
+    const QString file = QStringLiteral("KXX/KX_Spielstand.dat");
+    program.write(file, "eins");
+    const QString first = setSavedGameAside(state);
+    program.write(file, "zwei");
+    const QString second = setSavedGameAside(state);
+    QVERIFY(!first.isEmpty() && !second.isEmpty() && first != second);
+    QCOMPARE(QDir(program.path(QStringLiteral("KXX"))).entryList({"*.bad"}).size(), 2);
+    QCOMPARE(setSavedGameAside(state), QString()); // nothing left to set aside
+}
+
+// Wishes handed over quickly one after another: the file ends as the last one says, removed
+// or written, never as an older one.
+void TestSavedGame::writerKeepsTheNewest() {
+    TempProgram program;
+    const QString path = program.path(QStringLiteral("KXX/KX_Spielstand.dat"));
+    SavedGameWriter writer;
+    SavedGame g = sampleGame();
+    for (qint16 score = 0; score < 200; ++score) {
+        g.scores[0] = score;
+        writer.write(path, savedGameRecords(g));
+    }
+    writer.waitUntilDone();
+    QCOMPARE(program.read(QStringLiteral("KXX/KX_Spielstand.dat")), savedGameRecords(g).bytes());
+    writer.remove(path);
+    writer.waitUntilDone();
+    QVERIFY(!QFileInfo::exists(path));
+    writer.write(path, savedGameRecords(g));
+    writer.remove(path);
+    writer.waitUntilDone();
+    QVERIFY(!QFileInfo::exists(path));
+    {
+        SavedGameWriter closing;
+        closing.write(path, savedGameRecords(g));
+    } // the destructor finishes the write
+    QCOMPARE(program.read(QStringLiteral("KXX/KX_Spielstand.dat")), savedGameRecords(g).bytes());
+    QCOMPARE(QDir(program.path(QStringLiteral("KXX"))).entryList(QDir::Files).size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestSavedGame)
+#include "test_savedgame.moc"

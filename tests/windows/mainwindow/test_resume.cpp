@@ -1,0 +1,494 @@
+// A game cut off at any moment of a turn is offered at the next start and, on "yes", stands
+// exactly as it stood after its last completed step: the deal, the places, the players, the
+// turn, the captions, the pictures and the pointers; and it plays on as the first program would
+// have. Each run below is a program started on the same data folder, as a family starts the
+// game again after a crash.
+#include "engine/random.h"
+#include "files/catalogue.h"
+#include "files/picturefiles.h"
+#include "files/savedgame.h"
+#include "mainwindow/a1_main.h"
+#include "mainwindow/cardplace.h"
+
+#include "mainwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+static const bool wideScreen = useOffscreenScreen(KLAPPIX_FIXTURES "/screens/1920x1080.json");
+
+namespace {
+
+// One start of the program on a data folder shared with the other runs.
+struct Run {
+    explicit Run(quint32 seed) : random(seed) {}
+    GameState state;
+    RecordingSound sound{state};
+    ClockRandom random;
+    std::unique_ptr<A1_Main> window;
+
+    // The start as main() runs it; `answer` answers the saved game's question if one comes.
+    void load(const QString& answer = QString(), QString* asked = nullptr) {
+        window = std::make_unique<A1_Main>(state, sound, random);
+        window->setProcessEnder([] {});
+        window->startSequence();
+        window->show();
+        // Any window that opens is answered; after the offer the guard goes with this scope.
+        QTimer guard;
+        bool answered = false;
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (answered || !modal || !modal->isVisible())
+                return;
+            answered = true;
+            if (asked)
+                *asked = modal->objectName();
+            if (answer == QLatin1String("logout")) // SIGTERM: the end without a question
+                window->endWithoutQuestion();
+            else
+                answerModal(modal, answer.isEmpty() ? QStringLiteral("close") : answer);
+        });
+        guard.start(0);
+        window->offerSavedGame();
+    }
+    QString label(const char* name) const {
+        return window->findChild<QLabel*>(QString::fromUtf8(name))->text();
+    }
+    CardPlace* card(int place) const { return window->card(place); }
+    QString saved() const { return QString::fromLatin1(fileBytes(savedGameFile(state))); }
+    // Started without a kept game, START, one action, the step on disk; returns what was asked.
+    QString playFirstGame(const QString& action) {
+        QString asked;
+        load(QStringLiteral("close"), &asked);
+        clickChild(window.get(), QStringLiteral("OKTaste"));
+        act(action);
+        settle();
+        return asked;
+    }
+    void settle() { window->savedGameWriter().waitUntilDone(); }
+    void continueClick() {
+        QTest::mouseClick(window.get(), Qt::LeftButton, {},
+                          QPoint(window->width() - 10, window->height() - 10));
+    }
+
+    // Places on the board by what they hold.
+    QList<int> placesWith(const std::function<bool(CardCode)>& fits) const {
+        QList<int> places;
+        for (int p = 0; p < state.deckSize; ++p) {
+            if (!card(p)->isHidden() && fits(CardCode(card(p)->tag().toInt())))
+                places << p;
+        }
+        return places;
+    }
+    static bool isPicture(CardCode c) { return c > 0 && c != Card::Joker && c != Card::Bonus; }
+    int picture() const { return placesWith(isPicture).value(0, -1); }
+    int partnerOf(int place) const {
+        for (int p : placesWith([&](CardCode c) { return c == card(place)->tag().toInt(); })) {
+            if (p != place)
+                return p;
+        }
+        return -1;
+    }
+    int otherPicture(int place) const {
+        const int code = card(place)->tag().toInt();
+        for (int p : placesWith(isPicture)) {
+            if (card(p)->tag().toInt() != code)
+                return p;
+        }
+        return -1;
+    }
+    int joker() const {
+        return placesWith([](CardCode c) { return c == Card::Joker; }).value(0, -1);
+    }
+    int bonus() const {
+        return placesWith([](CardCode c) { return c == Card::Bonus; }).value(0, -1);
+    }
+    void click(int place) { clickWidget(card(place)); }
+
+    // One action of a family at the board.
+    void act(const QString& action) {
+        if (action == QLatin1String("continue")) {
+            continueClick();
+        } else if (action == QLatin1String("one")) {
+            click(picture());
+        } else if (action == QLatin1String("pair")) {
+            const int first = picture();
+            click(first);
+            click(partnerOf(first));
+        } else if (action == QLatin1String("miss")) {
+            const int first = picture();
+            click(first);
+            click(otherPicture(first));
+        } else if (action == QLatin1String("joker")) {
+            click(joker());
+        } else if (action == QLatin1String("bonus")) {
+            click(bonus());
+        } else if (action == QLatin1String("jokerSecond")) {
+            click(picture());
+            click(joker());
+        } else if (action == QLatin1String("bonusSecond")) {
+            click(picture());
+            click(bonus());
+        } else if (action == QLatin1String("newGame")) {
+            // The new-game button while a game runs, and "yes" to its question.
+            whenModalOpens([](QWidget* question) { answerModal(question, QStringLiteral("ja1")); });
+            window->startNewGame();
+        } else if (action == QLatin1String("lastPair")) {
+            // Everything but one pair taken, then that pair turned.
+            while (state.cardsLeft > 2) {
+                if (joker() >= 0)
+                    act(QStringLiteral("joker"));
+                else if (bonus() >= 0)
+                    act(QStringLiteral("bonus"));
+                else
+                    act(QStringLiteral("pair"));
+                continueClick();
+            }
+            act(QStringLiteral("pair"));
+        }
+    }
+};
+
+// Everything the family sees and the game goes by, line by line.
+QStringList everything(const Run& r) {
+    const GameState& s = r.state;
+    const Engine& e = r.window->engine();
+    QStringList out;
+    auto line = [&](const QString& name, const QList<int>& values) {
+        QStringList numbers;
+        for (int v : values)
+            numbers << QString::number(v);
+        out << name + QLatin1Char(' ') + numbers.join(QLatin1Char(' '));
+    };
+    line("running, choice, cards, pairs, jokers, bonus",
+         {s.gameRunning, s.countChoice, s.cardCount, s.pairCount, s.jokerCount, s.bonusCount});
+    line("window size", {s.mainWidth, s.mainHeight, r.window->width(), r.window->height()});
+    QList<int> board;
+    for (int p = 1; p <= s.deckSize; ++p)
+        board << s.board[p];
+    line("board", board);
+    line("left, joker picture", {s.cardsLeft, s.jokersLeft, s.bonusLeft, s.jokerPicture});
+    line("players, current", {s.playerCount, s.currentPlayer});
+    for (int i = 1; i <= qMax<int>(1, s.playerCount); ++i)
+        out << s.playerNames[i] + QStringLiteral(": ") + QString::number(s.playerScores[i]);
+    line("group, source, type, back",
+         {s.currentGroup, int(s.catalogueSource), s.catalogueType, s.backNumber, s.groupCount});
+    out << "folders " + s.groupFolder.value(s.currentGroup) + " | " + s.setFilePath + " | " +
+               s.setFolder + " | " + s.backsDir;
+    line("turn", {e.turnPhase(), e.waitingForClick()});
+    if (e.waitingForClick() != 0) { // what an abandoned step left behind is never carried out
+        line("waiting", {int(e.pendingOutcome()), s.firstCardSlot, s.firstCardCode,
+                         s.secondCardSlot, s.secondCardCode});
+        out << "pending " + e.pendingMessage();
+    }
+    for (const char* caption : {"Nachricht", "KartenHinweis", "NamenAnzeigeFeld", "Directory_Text"})
+        out << QLatin1String(caption) + QStringLiteral(": ") + r.label(caption);
+    line("bar, start frame, name shown",
+         {r.window->barShown(), r.window->startFrameShown(),
+          r.window->findChild<QWidget*>("NamenAnzeigeFeld")->isVisible()});
+    for (int p = 0; p < Card::Places; ++p) {
+        const CardPlace* place = r.card(p);
+        if (place->isHidden())
+            continue;
+        out << QStringLiteral("place %1: %2 %3 border %4")
+                   .arg(p)
+                   .arg(place->tag(), QDir(s.programDir).relativeFilePath(place->pictureFile()))
+                   .arg(place->border());
+    }
+    return out;
+}
+
+// The pointers of the window, its two lines and every card place shown.
+QList<QCursor> pointers(const Run& r) {
+    QList<QCursor> out{r.window->cursor(), r.window->findChild<QWidget*>("Nachricht")->cursor(),
+                       r.window->findChild<QWidget*>("KartenHinweis")->cursor()};
+    for (int p = 0; p < r.state.deckSize; ++p)
+        out << r.card(p)->cursor();
+    return out;
+}
+
+bool samePointers(const QList<QCursor>& a, const QList<QCursor>& b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (!sameCursor(a[i], b[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestResume : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void momentsOfATurn_data();
+    void momentsOfATurn();
+    void noDiscardsTheGame();
+    void logoutWhileAskedKeepsTheGame();
+    void endOfGameAndGivingUpForgetIt();
+    void damagedOrOutdatedIsSetAside_data();
+    void damagedOrOutdatedIsSetAside();
+};
+
+void TestResume::initTestCase() {
+    QVERIFY(wideScreen);
+    QVERIFY2(QFileInfo::exists(KLAPPIX_DATA_DIR "/KXX/KX_KDaten.dat"), "no generated data tree");
+}
+
+void TestResume::momentsOfATurn_data() {
+    QTest::addColumn<QString>("pictures");
+    QTest::addColumn<QStringList>("actions");
+    const QString standard = QStringLiteral("standard");
+    QTest::newRow("after a deal") << standard << QStringList{};
+    QTest::newRow("one card turned") << standard << QStringList{"one"};
+    QTest::newRow("a pair waiting") << standard << QStringList{"pair"};
+    QTest::newRow("a pair carried out") << standard << QStringList{"pair", "continue"};
+    QTest::newRow("a miss waiting") << standard << QStringList{"miss"};
+    QTest::newRow("the turn passed on") << standard << QStringList{"miss", "continue"};
+    QTest::newRow("a joker waiting") << standard << QStringList{"joker"};
+    QTest::newRow("a joker carried out") << standard << QStringList{"joker", "continue"};
+    QTest::newRow("a bonus waiting") << standard << QStringList{"bonus"};
+    QTest::newRow("a joker as second card") << standard << QStringList{"jokerSecond"};
+    QTest::newRow("a bonus as second card") << standard << QStringList{"bonusSecond"};
+    QTest::newRow("the last pair") << standard << QStringList{"lastPair"};
+    QTest::newRow("a new deal while a pair waited") << standard << QStringList{"pair", "newGame"};
+    QTest::newRow("steps on, then one card turned")
+        << standard << QStringList{"pair", "continue", "miss", "continue", "one"};
+    QTest::newRow("a group with backs of style 2") << "Garten" << QStringList{"miss"};
+    QTest::newRow("a private group") << "private" << QStringList{"pair"};
+    QTest::newRow("a picture set") << "set" << QStringList{"bonusSecond"};
+}
+
+void TestResume::momentsOfATurn() {
+    QFETCH(QString, pictures);
+    QFETCH(QStringList, actions);
+    DataCopy data(QStringLiteral(KLAPPIX_DATA_DIR));
+    QVERIFY(data.isValid());
+
+    Run first(4711);
+    first.load();
+    QVERIFY(first.window->startFrameShown());
+    clickChild(first.window.get(), QStringLiteral("OKTaste")); // START: a game at once
+    GameState& s = first.state;
+    if (pictures != QLatin1String("standard")) {
+        s.gameRunning = 0;
+        if (pictures == QLatin1String("Garten")) {
+            s.currentGroup = 3;
+            first.window->flows().applyBackStyle(takeGroupBackStyle(s));
+        } else if (pictures == QLatin1String("private")) {
+            QVERIFY(readPrivatePictures(s));
+            s.currentGroup = 1;
+            first.window->flows().applyBackStyle(0);
+        } else {
+            s.setFolderPath = s.programDir + QStringLiteral("DLO/");
+            s.setFileName = QStringLiteral("Bauernhof.kxd");
+            s.setFilePath = s.setFolderPath + s.setFileName;
+            s.catalogueSource = CatalogueSource::PictureSet;
+            s.currentGroup = 1;
+            QVERIFY(readPictureSet(s));
+            first.window->flows().applyBackStyle(s.catalogueType);
+        }
+        QVERIFY(first.window->newGame(true));
+        first.window->showDirectory();
+    }
+    QCOMPARE(s.gameRunning, qint16(-1));
+
+    // What the next start must show: the state after the last completed step.
+    QStringList expected = everything(first);
+    QList<QCursor> expectedPointers = pointers(first);
+    SavedGame expectedGame = first.window->currentGame();
+    for (const QString& action : actions) {
+        first.act(action);
+        if (action != QLatin1String("one")) {
+            expected = everything(first);
+            expectedPointers = pointers(first);
+            expectedGame = first.window->currentGame();
+        }
+    }
+    first.settle();
+    const QString file = first.saved();
+    QVERIFY(!file.isEmpty());
+    QCOMPARE(parseSavedGame(file.toLatin1()).value_or(SavedGame()), expectedGame);
+
+    // The program is gone without a word (a crash, a kill); the next start asks.
+    Run second(99);
+    QString asked;
+    second.load(QStringLiteral("ja1"), &asked);
+    QCOMPARE(asked, QStringLiteral("C5_Fortsetzen"));
+    QCOMPARE(everything(second), expected);
+    QVERIFY(samePointers(pointers(second), expectedPointers));
+    QCOMPARE(second.window->currentGame(), expectedGame);
+    second.settle();
+    QCOMPARE(second.saved(), file); // kept again, unchanged
+
+    // Play goes on as it would have gone on in the first program.
+    if (actions.endsWith(QStringLiteral("one")))
+        return; // the first program has a card open that the second never saw
+    const bool last = actions == QStringList{"lastPair"};
+    for (Run* run : {&first, &second}) {
+        if (last) // the last continuing click ends the game with the score list
+            whenModalOpens([](QWidget* list) { answerModal(list, QStringLiteral("Verlassen")); });
+        run->act(QStringLiteral("continue"));
+    }
+    if (last) {
+        // Nothing to resume once the game is over.
+        QCOMPARE(s.gameRunning, qint16(0));
+        QCOMPARE(second.state.gameRunning, qint16(0));
+        second.settle();
+        QVERIFY(!QFileInfo::exists(savedGameFile(second.state)));
+        return;
+    }
+    for (Run* run : {&first, &second})
+        run->act(s.cardsLeft > 2 ? QStringLiteral("pair") : QStringLiteral("one"));
+    QCOMPARE(everything(second), everything(first));
+}
+
+// "No": the game is forgotten and the start frame shows as on any start.
+void TestResume::noDiscardsTheGame() {
+    DataCopy data(QStringLiteral(KLAPPIX_DATA_DIR));
+    Run first(1);
+    first.playFirstGame(QStringLiteral("pair"));
+    const QString file = savedGameFile(first.state);
+    QVERIFY(QFileInfo::exists(file));
+
+    for (const char* how : {"nein1", "Escape", "close"}) {
+        Run again(2);
+        QString asked;
+        again.load(QString::fromLatin1(how), &asked);
+        again.settle();
+        QCOMPARE(asked, QStringLiteral("C5_Fortsetzen"));
+        QVERIFY(!QFileInfo::exists(file));
+        QVERIFY(again.window->startFrameShown());
+        QCOMPARE(again.state.gameRunning, qint16(0));
+        QVERIFY(again.placesWith([](CardCode) { return true; }).isEmpty());
+        // The next start asks nothing; START deals a new game as always.
+        Run later(3);
+        QCOMPARE(later.playFirstGame(QStringLiteral("pair")), QString());
+        QCOMPARE(later.state.gameRunning, qint16(-1));
+        QVERIFY(QFileInfo::exists(file));
+    }
+}
+
+// A logout while the question is shown is no answer: the game is offered again next time.
+void TestResume::logoutWhileAskedKeepsTheGame() {
+    DataCopy data(QStringLiteral(KLAPPIX_DATA_DIR));
+    Run first(1);
+    first.playFirstGame(QStringLiteral("miss"));
+    const QByteArray kept = fileBytes(savedGameFile(first.state));
+    first.window.reset(); // killed: the logout below must not meet it
+
+    Run second(2);
+    QString asked;
+    second.load(QStringLiteral("logout"), &asked);
+    QCOMPARE(asked, QStringLiteral("C5_Fortsetzen"));
+    QVERIFY(second.window->ended());
+    second.settle();
+    QCOMPARE(fileBytes(savedGameFile(first.state)), kept);
+
+    Run third(3);
+    asked.clear();
+    third.load(QStringLiteral("ja1"), &asked);
+    QCOMPARE(asked, QStringLiteral("C5_Fortsetzen"));
+    QCOMPARE(third.state.gameRunning, qint16(-1));
+}
+
+// The end of a game (before its score list) and a game given up for another one leave nothing
+// to offer; the exit with "yes" and a new deal keep the game in progress.
+void TestResume::endOfGameAndGivingUpForgetIt() {
+    DataCopy data(QStringLiteral(KLAPPIX_DATA_DIR));
+    Run run(5);
+    run.load();
+    clickChild(run.window.get(), QStringLiteral("OKTaste"));
+    const QString file = savedGameFile(run.state);
+    run.act(QStringLiteral("lastPair"));
+    bool fileWhileScoreList = true;
+    whenModalOpens([&](QWidget* modal) {
+        run.settle();
+        fileWhileScoreList = QFileInfo::exists(file);
+        answerModal(modal, QStringLiteral("Verlassen"));
+    });
+    run.continueClick();
+    QCOMPARE(run.state.gameRunning, qint16(0));
+    QVERIFY(!fileWhileScoreList);
+
+    // A new deal keeps the new game; giving it up for the card-count window forgets it.
+    run.window->startNewGame();
+    run.settle();
+    const QString dealt = run.saved();
+    QVERIFY(dealt.contains(QStringLiteral("[Karten]")));
+    bool fileWhileChoosing = true;
+    whenModalOpens([&](QWidget* question) {
+        whenModalOpens(
+            [&](QWidget* cardCount) {
+                run.settle();
+                fileWhileChoosing = QFileInfo::exists(file);
+                answerModal(cardCount, QStringLiteral("Verlassen"));
+            },
+            question);
+        answerModal(question, QStringLiteral("ja1"));
+    });
+    run.window->flows().run(QStringLiteral("BilderZahl"));
+    QVERIFY(!fileWhileChoosing);
+    run.settle();
+    QVERIFY(QFileInfo::exists(file)); // the window's new deal is kept again
+    QVERIFY(run.saved() != dealt);
+
+    // The exit picture and "yes" during a game: the game stays for the next start.
+    run.window->UmSchalten();
+    whenModalOpens([](QWidget* modal) { answerModal(modal, QStringLiteral("ja1")); });
+    clickChild(run.window.get(), QStringLiteral("Verlassen"));
+    QVERIFY(run.window->ended());
+    run.settle();
+    QVERIFY(QFileInfo::exists(file));
+}
+
+void TestResume::damagedOrOutdatedIsSetAside_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("cut off") << "cut";
+    QTest::newRow("another version") << "version";
+    QTest::newRow("its group is gone") << "group";
+}
+
+// No question: the file is renamed, never removed, and the start frame shows.
+void TestResume::damagedOrOutdatedIsSetAside() {
+    QFETCH(QString, damage);
+    DataCopy data(QStringLiteral(KLAPPIX_DATA_DIR));
+    Run first(1);
+    first.playFirstGame(QStringLiteral("pair"));
+    const QString file = savedGameFile(first.state);
+    QByteArray bytes = fileBytes(file);
+    if (damage == QLatin1String("cut"))
+        bytes.chop(10);
+    else if (damage == QLatin1String("version"))
+        bytes.replace("\"Super Klappix Spielstand\"\r\n1\r\n",
+                      "\"Super Klappix Spielstand\"\r\n2\r\n");
+    else
+        QVERIFY(
+            QDir(first.state.programDir + first.state.groupFolder.value(1)).removeRecursively());
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(bytes);
+    out.close();
+
+    Run second(2);
+    QString asked;
+    second.load(QStringLiteral("close"), &asked);
+    QCOMPARE(asked, QString());
+    QVERIFY(second.window->startFrameShown());
+    QVERIFY(!QFileInfo::exists(file));
+    const QStringList aside =
+        QDir(second.state.dataDir).entryList({QStringLiteral("KX_Spielstand.dat.*.bad")});
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(fileBytes(second.state.dataDir + aside.first()), bytes);
+}
+
+QTEST_MAIN(TestResume)
+#include "test_resume.moc"
