@@ -37,23 +37,29 @@ dialog_click() {
 # card's size, shown at the card's).
 face_from() {
     click_card "$1" "$2"
-    sleep 0.3
-    locate
-    import -window root "$work/screen.png" || fail "screenshot"
-    local x=$((WX + $(lu $((120 + 1560 * ($2 - 1)))) + 3))
-    local y=$((WY + $(lu $((1200 + 1920 * ($1 - 1)))) + 3))
-    convert "$work/screen.png" -crop "99x123+$x+$y" +repage "$work/card.png" || fail "crop"
-    local best=1 file error
-    for file in "$3"/K*.jpg; do
-        convert "$file" -resize '105x129!' -crop 99x123+3+3 +repage "$work/ref.png"
-        error=$(compare -metric RMSE "$work/card.png" "$work/ref.png" null: 2>&1 |
-            sed -n 's/.*(\(.*\)).*/\1/p')
-        if awk -v e="$error" -v b="$best" 'BEGIN { exit !(e < b) }'; then
-            best=$error
-        fi
+    local x=$(($(lu $((120 + 1560 * ($2 - 1)))) + 3))
+    local y=$(($(lu $((1200 + 1920 * ($1 - 1)))) + 3))
+    local best=1 file error attempt
+    # A loaded machine may show the turned card late: look again before failing. Jokers and the
+    # bonus card are in the group's folder too.
+    for attempt in 1 2 3; do
+        sleep 0.4
+        locate
+        import -window root "$work/screen.png" || fail "screenshot"
+        convert "$work/screen.png" -crop "99x123+$((WX + x))+$((WY + y))" +repage "$work/card.png" ||
+            fail "crop"
+        for file in "$3"/K*.jpg "$3"/J*.jpg; do
+            [ -f "$file" ] || continue
+            convert "$file" -resize '105x129!' -crop 99x123+3+3 +repage "$work/ref.png"
+            error=$(compare -metric RMSE "$work/card.png" "$work/ref.png" null: 2>&1 |
+                sed -n 's/.*(\(.*\)).*/\1/p')
+            if awk -v e="$error" -v b="$best" 'BEGIN { exit !(e < b) }'; then
+                best=$error
+            fi
+        done
+        awk -v b="$best" 'BEGIN { exit !(b < 0.08) }' && return 0
     done
-    awk -v b="$best" 'BEGIN { exit !(b < 0.08) }' ||
-        fail "card $1,$2 is no picture of $3 (closest RMSE $best)"
+    fail "card $1,$2 is no picture of $3 (closest RMSE $best)"
 }
 
 start_game
