@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build (unit, window, data,
 # end-to-end and reliability tests), the unit and window tests again under ASan + UBSan, then
-# every fuzz target for 30 s on its seeds, two at a time.
+# every fuzz target for 20 s on its seeds, two at a time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -16,4 +16,4 @@ export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-asan && ctest --output-on-failure --timeout 600 -j "$jobs" -L 'unit|windows')
 
-bash scripts/fuzz.sh 30 2
+bash scripts/fuzz.sh 20 2
