@@ -51,6 +51,14 @@ int activeCount(const GameState& state) {
     return static_cast<int>(std::count(state.nameActive.begin() + 1, state.nameActive.end(), 1));
 }
 
+// The slots that join a game: marked and named.
+int playingCount(const GameState& state) {
+    int count = 0;
+    for (int i = 1; i < int(state.nameActive.size()); ++i)
+        count += state.nameActive[i] == 1 && isNamedSlot(state.nameSlots[i]) ? 1 : 0;
+    return count;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -96,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SilentNotices notices;
     collectActivePlayers(state, notices);
     check(state.playerCount >= 0 && state.playerCount <= kSlots, "player count 0 .. 18");
-    check(state.playerCount == activeCount(state), "every active slot plays");
+    check(state.playerCount == playingCount(state), "every marked slot with a name plays");
 
     // The built-in list is always the same: only a list from the file is worth sorting.
     if (!read)

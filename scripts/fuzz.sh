@@ -45,8 +45,11 @@ run_one() {
     mkdir -p "build-fuzz/corpus/$name" "build-fuzz/findings/$name"
     local limit=(-max_total_time="$seconds")
     [ -n "${KLAPPIX_FUZZ_RUNS:-}" ] && limit=(-runs="$KLAPPIX_FUZZ_RUNS")
+    # A photo is decoded into a buffer of its (capped) size: that reader may allocate more.
+    local malloc_mb=${KLAPPIX_FUZZ_MALLOC_MB:-16}
+    [ "$name" = photo ] && malloc_mb=${KLAPPIX_FUZZ_MALLOC_MB:-512}
     nice "build-fuzz/fuzz/$target" "${limit[@]}" -timeout=10 -rss_limit_mb=1024 \
-        -malloc_limit_mb="${KLAPPIX_FUZZ_MALLOC_MB:-16}" -print_final_stats=1 \
+        -malloc_limit_mb="$malloc_mb" -print_final_stats=1 \
         -artifact_prefix="build-fuzz/findings/$name/" \
         "build-fuzz/corpus/$name" "fuzz/corpus/$name" >"$out/$name.log" 2>&1
     echo $? >"$out/$name.rc"
