@@ -114,7 +114,7 @@ void TestFortsetzen::texts_data() {
                                       "12 cards left on the table.", "yes", "no"}
                        << QStringList{"Go on playing", "Discard the game"};
     QTest::newRow("S") << "S" << 1 << "Y_Punkte_es.jpg"
-                       << QStringList{"Una partida no se ha terminado. ¿Queréis seguir jugándola?",
+                       << QStringList{"Una partida no se ha terminado. ¿Quieres seguir jugándola?",
                                       "Queda 1 naipe en la mesa.", "sí", "no"}
                        << QStringList{"Seguir jugando", "Descartar la partida"};
     QTest::newRow("F") << "F" << 12 << "Y_Punkte_fr.jpg"
