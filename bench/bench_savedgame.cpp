@@ -13,7 +13,6 @@
 #include "platform/sound.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -41,11 +40,8 @@ int main(int argc, char** argv) {
     QTemporaryDir screenDir;
     wideOffscreenScreen(screenDir);
     QApplication app(argc, argv);
-    const QString tree = QDir(argc > 1 && argv[1][0] != '-' ? QString::fromLocal8Bit(argv[1])
-                                                            : QStringLiteral("data"))
-                             .absolutePath();
     QTemporaryDir copy;
-    if (!workInCopyOf(tree, copy))
+    if (!workInCopyOf(treeArgument(argc, argv), copy))
         return 1;
     QFile::remove(QStringLiteral("KXX/KX_Spielstand.dat"));
 

@@ -15,7 +15,6 @@
 #include "platform/sound.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -123,11 +122,8 @@ int main(int argc, char** argv) {
     QTemporaryDir screenDir;
     wideOffscreenScreen(screenDir);
     QApplication app(argc, argv);
-    const QString tree = QDir(argc > 1 && argv[1][0] != '-' ? QString::fromLocal8Bit(argv[1])
-                                                            : QStringLiteral("data"))
-                             .absolutePath();
     QTemporaryDir copy;
-    if (!workInCopyOf(tree, copy))
+    if (!workInCopyOf(treeArgument(argc, argv), copy))
         return 1;
 
     std::printf("QApplication: %.1f ms after main()\n", sinceMain.nsecsElapsed() / 1e6);

@@ -75,6 +75,12 @@ void wideOffscreenScreen(QTemporaryDir& dir) {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
 }
 
+QString treeArgument(int argc, char** argv) {
+    return QDir(argc > 1 && argv[1][0] != '-' ? QString::fromLocal8Bit(argv[1])
+                                              : QStringLiteral("data"))
+        .absolutePath();
+}
+
 bool workInCopyOf(const QString& tree, QTemporaryDir& copy) {
     if (copy.isValid() &&
         QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-R"), tree + "/.", copy.path()}) ==

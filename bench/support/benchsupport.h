@@ -21,6 +21,9 @@ double residentMiB();
 // described in a file inside dir. Call before the application exists; other platforms stay.
 void wideOffscreenScreen(QTemporaryDir& dir);
 
+// The data tree the first argument names ("data" when there is none), as an absolute path.
+QString treeArgument(int argc, char** argv);
+
 // The data tree copied into copy, which becomes the working directory (the game writes there,
 // never into the build's tree); false, with a message, when that fails.
 bool workInCopyOf(const QString& tree, QTemporaryDir& copy);
