@@ -110,6 +110,18 @@ random_click() {
     fi
 }
 
+# Whether the game still runs; when not, its exit status joins the log and a core dump, if
+# the system writes one into the game's folder, the artifacts.
+alive() {
+    kill -0 "$pid" 2>/dev/null && return 0
+    wait "$pid"
+    echo "exit status $?" >>"$work/game.log"
+    pid=
+    cp "$tree"/core* "$artifacts/" 2>/dev/null
+    return 1
+}
+ulimit -c unlimited 2>/dev/null
+
 # START; now and then the game is killed while it deals (false then).
 start_and_maybe_kill() {
     if [ $((RANDOM % 5)) -eq 0 ]; then
@@ -200,7 +212,7 @@ for trial in $(seq "$trials"); do
     [ $((RANDOM % 10)) -eq 0 ] && clicks=0
     for _ in $(seq "$clicks"); do
         XGAME_CLICK_PAUSE=0.25 random_click
-        kill -0 "$pid" 2>/dev/null || fail "trial $trial: the game died ($(cat "$work/game.log"))"
+        alive || fail "trial $trial: the game died ($(cat "$work/game.log"))"
         remember
     done
     XGAME_CLICK_PAUSE=0 random_click
@@ -209,7 +221,7 @@ for trial in $(seq "$trials"); do
     else
         sleep "0.$((RANDOM % 600))"
     fi
-    kill -0 "$pid" 2>/dev/null || fail "trial $trial: the game died ($(cat "$work/game.log"))"
+    alive || fail "trial $trial: the game died ($(cat "$work/game.log"))"
     kill -9 "$pid"
     wait "$pid" 2>/dev/null
     pid=
