@@ -14,6 +14,7 @@
 
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
@@ -181,6 +182,27 @@ PhotoProblem readWithQt(const QString& path, QImage& picture) {
     return PhotoProblem::None;
 }
 
+// The canvas a WebP file claims in its first chunk (lossy, lossless or extended), or no size. The
+// library sets aside memory for the whole canvas while it reads the header, so this is looked at
+// first: 2 KB claiming 16,383 x 16,383 would otherwise cost a gigabyte before the refusal.
+QSize webpClaim(int fd) {
+    unsigned char h[30];
+    if (pread(fd, h, sizeof h, 0) != sizeof h || memcmp(h, "RIFF", 4) != 0 ||
+        memcmp(h + 8, "WEBP", 4) != 0)
+        return {};
+    const auto le16 = [&h](int i) { return int(h[i]) | int(h[i + 1]) << 8; };
+    const auto le24 = [&h, &le16](int i) { return le16(i) | int(h[i + 2]) << 16; };
+    if (memcmp(h + 12, "VP8 ", 4) == 0)
+        return {le16(26) & 0x3fff, le16(28) & 0x3fff};
+    if (memcmp(h + 12, "VP8L", 4) == 0) {
+        const quint32 bits = quint32(le16(21)) | quint32(le16(23)) << 16;
+        return {int(bits & 0x3fff) + 1, int(bits >> 14 & 0x3fff) + 1};
+    }
+    if (memcmp(h + 12, "VP8X", 4) == 0)
+        return {le24(24) + 1, le24(27) + 1};
+    return {};
+}
+
 CardPicture fromFileDescriptor(int fd, const QString& path) {
     Source source(vips_source_new_from_descriptor(fd));
     if (!source)
@@ -192,6 +214,11 @@ CardPicture fromFileDescriptor(int fd, const QString& path) {
         const PhotoProblem problem = readWithQt(path, picture);
         return problem == PhotoProblem::None ? cutAroundInterest(picture)
                                              : CardPicture{problem, {}};
+    }
+    if (qstrncmp(loader, "VipsForeignLoadWebp", 19) == 0) {
+        const QSize claim = webpClaim(fd);
+        if (qint64(claim.width()) * claim.height() > PhotoCard::MostPixelsDecodedWhole)
+            return {PhotoProblem::TooLarge, {}};
     }
     // The header first: a claim of 50,000 x 50,000 pixels is refused before anything is decoded.
     Image header(

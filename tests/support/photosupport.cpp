@@ -153,6 +153,41 @@ QByteArray pngClaiming(quint32 width, quint32 height) {
     return png;
 }
 
+QByteArray webpClaiming(const char* chunk, quint32 width, quint32 height) {
+    QByteArray data;
+    const auto le = [&data](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            data.append(char(value >> (8 * i) & 0xff));
+    };
+    if (qstrcmp(chunk, "VP8 ") == 0) {
+        data.append("\x90\x22\x00\x9d\x01\x2a", 6); // key frame tag, start code
+        le(width, 2);
+        le(height, 2);
+    } else if (qstrcmp(chunk, "VP8L") == 0) {
+        data.append('\x2f');
+        le((width - 1) | (height - 1) << 14, 4);
+    } else {
+        le(0, 4);
+        le(width - 1, 3);
+        le(height - 1, 3);
+    }
+    data.append(QByteArray(2000, '\x28'));
+    const QByteArray body = QByteArray(chunk, 4) + [&] {
+        QByteArray size;
+        for (int i = 0; i < 4; ++i)
+            size.append(char(quint32(data.size()) >> (8 * i) & 0xff));
+        return size;
+    }() + data;
+    QByteArray file("RIFF");
+    for (int i = 0; i < 4; ++i)
+        file.append(char(quint32(body.size() + 4) >> (8 * i) & 0xff));
+    return file + "WEBP" + body;
+}
+
+qint64 pictureLibraryPeakMemory() {
+    return qint64(vips_tracked_get_mem_highwater());
+}
+
 bool saveWithLibrary(const QImage& picture, const QString& file) {
     static const bool started = VIPS_INIT("tests") == 0;
     if (!started)

@@ -36,6 +36,13 @@ QStringList writePhotos(const QString& folder, int count, const QSize& size = QS
 // A PNG that claims width x height pixels: a valid signature and IHDR, a tiny IDAT, IEND.
 QByteArray pngClaiming(quint32 width, quint32 height);
 
+// A WebP file of about 2 KB whose first chunk claims width x height pixels: "VP8 " (lossy, at most
+// 16383 x 16383), "VP8L" (lossless, at most 16384 x 16384) or "VP8X" (extended).
+QByteArray webpClaiming(const char* chunk, quint32 width, quint32 height);
+
+// The most memory the picture library has held at once in this process, in bytes.
+qint64 pictureLibraryPeakMemory();
+
 // The picture written by the picture library in the format of the file's extension (.webp,
 // .tif, .heic, .gif); false when the library cannot write it here.
 bool saveWithLibrary(const QImage& picture, const QString& file);

@@ -28,6 +28,8 @@ private slots:
     void formats();
     void leftOut_data();
     void leftOut();
+    void webpClaimsRefusedBeforeDecoding_data();
+    void webpClaimsRefusedBeforeDecoding();
     void linksAndFolders();
     void nearCopies_data();
     void nearCopies();
@@ -183,6 +185,23 @@ void TestPhotoImport::leftOut() {
     QCOMPARE(listed.size(), 1);
     QVERIFY(!listed[0].name.contains(QLatin1Char('\n')));
     QVERIFY(!listed[0].name.contains(QChar(0x202E)));
+}
+
+void TestPhotoImport::webpClaimsRefusedBeforeDecoding_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("lossy 16383 x 16383") << webpClaiming("VP8 ", 16383, 16383);
+    QTest::newRow("lossless 16384 x 16384") << webpClaiming("VP8L", 16384, 16384);
+    QTest::newRow("extended 20000 x 20000") << webpClaiming("VP8X", 20000, 20000);
+    QTest::newRow("lossy 10606 x 7961") << webpClaiming("VP8 ", 10606, 7961);
+}
+
+// The library would set aside the whole canvas (up to 1.6 GB) while reading the header.
+void TestPhotoImport::webpClaimsRefusedBeforeDecoding() {
+    QFETCH(QByteArray, bytes);
+    const QString path = write(QStringLiteral("claim.webp"), bytes);
+    QCOMPARE(makeCardPicture(path).problem, PhotoProblem::TooLarge);
+    QVERIFY2(pictureLibraryPeakMemory() < 300'000'000,
+             qPrintable(QString::number(pictureLibraryPeakMemory())));
 }
 
 void TestPhotoImport::linksAndFolders() {
