@@ -85,6 +85,16 @@ private:
         A1_Main window{state, sound, dice};
     };
 
+    // A kept game is offered when it reads whole and its pictures are still there; one whose
+    // group went since (removed in the chooser) is set aside unasked.
+    static bool keptGameUsable(const GameState& state) {
+        const std::optional<SavedGame> game = parseSavedGame(fileBytes(savedGameFile(state)));
+        if (!game)
+            return false;
+        GameState probe = state;
+        return applySavedGame(probe, *game);
+    }
+
     void startProgram() {
         if (!m_data) {
             m_data = std::make_unique<DataCopy>(QStringLiteral(KLAPPIX_DATA_DIR));
@@ -105,7 +115,7 @@ private:
             return;
         m_window->show();
         // A game kept by the last program is offered; the next event answers the question.
-        m_offerExpected = parseSavedGame(fileBytes(savedGameFile(*m_state))).has_value();
+        m_offerExpected = keptGameUsable(*m_state);
         m_offerChecked = false;
         m_window->offerSavedGame();
     }
@@ -135,6 +145,9 @@ private:
                 return;
             // The ended window may still be on the stack (its end waits for a sound while events
             // run): it goes with the next restart.
+            // A program that ended has done its last write before the next one starts.
+            if (m_window)
+                m_window->savedGameWriter().waitUntilDone();
             m_retired = std::move(m_program);
             startProgram();
             return;
