@@ -184,7 +184,8 @@ const DialogDescription photosWindow = {.name = "D1_EigeneFotos",
                                         .heading = "Y_Thema",
                                         .exitTip = &exitTip,
                                         .controls = controls,
-                                        .texts = texts};
+                                        .texts = texts,
+                                        .firstFocus = "OrdnerTaste"}; // the photos come first
 
 // Texts set while the window works; %1, %2 as noted.
 enum Item {
@@ -356,6 +357,11 @@ D1_EigeneFotos::D1_EigeneFotos(GameState& state, SoundPlayer& sound, QWidget* pa
     m_leftOut->setFont(arialFont(9));
 
     auto* name = control<QLineEdit>(QStringLiteral("GruppenName"));
+    // A screen reader names the box and the list by the captions beside them.
+    control<QLabel>(QStringLiteral("NameText"))->setBuddy(name);
+    auto* leftOut = control<QLabel>(QStringLiteral("AuslassText"));
+    leftOut->setBuddy(m_leftOut);
+    m_leftOut->setAccessibleName(leftOut->text().trimmed()); // lists read no buddy
     name->setMaxLength(MaxNameLength);
     // The list keeps names in double quotes and one per line: those characters cannot be kept.
     name->setValidator(new QRegularExpressionValidator(

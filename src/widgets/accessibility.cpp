@@ -148,8 +148,7 @@ protected:
         if (!keyFrameShown(this))
             return;
         QPainter painter(this);
-        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(2, 2, -3, -3));
+        paintKeyFrame(painter, rect());
     }
 
 private:
@@ -243,6 +242,12 @@ bool keyFrameShown(const QWidget* control) {
 
 void markKeyFrame(QWidget* control, bool shown) {
     control->setProperty(FrameProperty, shown);
+}
+
+void paintKeyFrame(QPainter& painter, const QRect& area) {
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(2, 2, -3, -3));
 }
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAccessible>
+#include <QPainter>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -44,6 +46,8 @@ QWidget* keyControlOf(QWidget* focus);
 // draw one mark it.
 bool keyFrameShown(const QWidget* control);
 void markKeyFrame(QWidget* control, bool shown);
+// The dotted frame of a control the keyboard is on, drawn inside its edge.
+void paintKeyFrame(QPainter& painter, const QRect& area);
 
 // Says a text to screen readers without moving the focus: a notification, read when it
 // appears. Draws nothing and takes no clicks.

@@ -1,14 +1,67 @@
 #include "controls.h"
 
+#include "accessibility.h"
 #include "picturebutton.h"
 #include "style.h"
 #include "units.h"
 
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace {
+
+// A push button with the game's dotted key frame: shown once a key brought it the focus or was
+// pressed on it, never for the mouse. The style's own focus marking is left out, so the button
+// looks the same for the mouse whatever the style.
+class KeyPushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    bool event(QEvent* event) override {
+        const bool handled = QPushButton::event(event);
+        if (event->type() == QEvent::KeyPress && hasFocus())
+            showKeyFrame(true);
+        return handled;
+    }
+
+    void focusInEvent(QFocusEvent* event) override {
+        showKeyFrame(event->reason() == Qt::TabFocusReason ||
+                     event->reason() == Qt::BacktabFocusReason);
+        QPushButton::focusInEvent(event);
+    }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        showKeyFrame(false);
+        QPushButton::focusOutEvent(event);
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.state &= ~QStyle::State_HasFocus;
+        painter.drawControl(QStyle::CE_PushButton, option);
+        if (keyFrameShown(this))
+            paintKeyFrame(painter, rect());
+    }
+
+private:
+    void showKeyFrame(bool shown) {
+        if (keyFrameShown(this) == shown)
+            return;
+        markKeyFrame(this, shown);
+        update();
+    }
+};
+
+} // namespace
 
 QFont arialFont(double pointSize, bool bold) {
     QFont font(QStringLiteral("Arial"));
@@ -88,7 +141,7 @@ QWidget* makeControl(QWidget* parent, const GameState& state, const ControlSpec&
     case ControlKind::PictureButton:
         return new PictureButton(state, utf8(row.pressed), utf8(row.normal), parent);
     case ControlKind::PushButton:
-        return new QPushButton(utf8(row.text), parent);
+        return new KeyPushButton(utf8(row.text), parent);
     case ControlKind::LineEdit:
         return new QLineEdit(parent);
     case ControlKind::Box:

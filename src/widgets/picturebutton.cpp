@@ -89,6 +89,5 @@ void PictureButton::paintEvent(QPaintEvent* event) {
     if (!m_keyFocus)
         return;
     QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    painter.drawRect(rect().adjusted(2, 2, -3, -3));
+    paintKeyFrame(painter, rect());
 }

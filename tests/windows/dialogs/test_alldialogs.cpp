@@ -144,6 +144,9 @@ struct KeyRow {
     const char* name;
     const char* first; // null: not this window's choice here; "German|English" where they differ
     const char* order; // the Tab cycle, from any of its controls
+    // Named by its question rather than by its heading picture (the resume question shows the
+    // score list's heading).
+    bool namedByQuestion = false;
 };
 
 const KeyRow keyRows[] = {
@@ -186,6 +189,9 @@ const KeyRow keyRows[] = {
     {"B3_Webseiten", "Webadressen_1",
      "Webadressen_1 Webadressen_0 Webadressen_2..9 Info Verlassen"},
     {"C2_Hilfe", "Verlassen", "Verlassen"},
+    {"D1_EigeneFotos", "OrdnerTaste",
+     "HelpPage Verlassen OrdnerTaste DateienTaste GruppenName AuslassListe"},
+    {"C5_Fortsetzen", "ja1", "ja1 nein1", true},
 };
 
 QStringList expanded(const char* order) {
@@ -399,13 +405,14 @@ void TestAllDialogs::keyboard() {
     expected = expected.mid(start) + expected.mid(0, start);
     QCOMPARE(order.join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
     QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QLatin1Char(' '))));
-    // A screen reader names the window by the words of its heading picture, once it shows.
-    QCOMPARE(windowName, headingName);
+    // A screen reader names the window by the words of its heading picture, once it shows, or
+    // by its question.
+    if (keys.namedByQuestion)
+        QVERIFY2(windowName.endsWith(QLatin1Char('?')), qPrintable(windowName));
+    else
+        QCOMPARE(windowName, headingName);
     // No frame for the mouse; once Tab was pressed, one shows and is drawn.
     QVERIFY(!frameAtOpen);
-    // Known gap: plain push buttons (the card counts, Info11's link button) show no key frame yet.
-    for (const char* row : {"A3_Kartenzahl D", "A3_Kartenzahl E", "Info11 D", "Info11 E"})
-        QEXPECT_FAIL(row, "push buttons draw no key frame yet", Abort);
     QVERIFY(frameAfterTab && frameDrawn);
 }
 
