@@ -34,7 +34,11 @@ void accessibleNameChanged(QWidget* control);
 // the Tab focus ("<name>_Taste"), Space and Enter run the action, and a dotted frame shows it
 // once the focus came by a key (never for the mouse). Returns that child; screen readers read
 // it with the role given and the control's name.
-QWidget* makeKeyControl(QWidget* control, QAccessible::Role role, std::function<void()> action);
+// The frame is drawn at the window's zoom (percent).
+QWidget* makeKeyControl(QWidget* control, QAccessible::Role role, std::function<void()> action,
+                        int zoomPercent);
+// The dotted frame that shows where the keyboard is, just inside the widget, at the zoom.
+void drawDottedKeyFrame(QWidget* widget, int zoomPercent);
 // The child that holds the keyboard for a control (null for none), and the control that a
 // focused widget stands for (itself for any other widget).
 QWidget* keyHolderOf(QWidget* control);

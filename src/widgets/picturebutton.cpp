@@ -86,9 +86,6 @@ void PictureButton::focusOutEvent(QFocusEvent* event) {
 
 void PictureButton::paintEvent(QPaintEvent* event) {
     PictureBox::paintEvent(event);
-    if (!m_keyFocus)
-        return;
-    QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    painter.drawRect(rect().adjusted(2, 2, -3, -3));
+    if (m_keyFocus)
+        drawDottedKeyFrame(this, m_state.zoomPercent);
 }
