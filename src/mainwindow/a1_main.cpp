@@ -318,6 +318,14 @@ void A1_Main::layOutAtZoom() {
         card->setGeometry(luRect(r.left(), r.top(), r.width(), r.height(), zoom));
         card->setZoom(zoom);
     }
+    // The backs on the board, scaled for the places' new size.
+    const QString back = m_backFile;
+    m_backPicture = QPixmap();
+    for (CardPlace* card : m_cards) {
+        if (!back.isEmpty() && !card->isHidden() && card->shownCode() == CardPlace::NoFace &&
+            card->pictureFile() == back)
+            showBack(card->index(), back);
+    }
 }
 
 void A1_Main::chooseZoom(int wanted) {

@@ -166,6 +166,9 @@ void TestZoom::boardAndBarAtZoom() {
                  qPrintable(QString::fromUtf8(control.name) + QLatin1Char(' ') +
                             shown(widget->geometry())));
     }
+    // The back of the deal, drawn once at the places' size for all of them.
+    for (int place = 0; place < 10; ++place)
+        QCOMPARE(p.window->card(place)->picture().size(), p.window->card(place)->size());
     auto* message = p.window->findChild<QLabel*>(QStringLiteral("Nachricht"));
     QCOMPARE(message->font().pointSizeF(), 9.75 * zoom / 100);
     QVERIFY(message->font().bold());
@@ -242,6 +245,9 @@ void TestZoom::liveZoomKeepsTheGame() {
             QCOMPARE(p.window->card(i)->shownCode(), faces[i]);
             QCOMPARE(p.window->card(i)->tag(), tags[i]);
             QVERIFY(atDesign(p.window->card(i)->geometry(), cardPlaceRectLu(i), zoom));
+            // A back is drawn for the place's new size, not the old one stretched.
+            if (!p.window->card(i)->isHidden() && faces[i] == CardPlace::NoFace)
+                QCOMPARE(p.window->card(i)->picture().size(), p.window->card(i)->size());
         }
         QCOMPARE(p.window->findChild<QLabel*>(QStringLiteral("Nachricht"))->text(), message);
         QCOMPARE(p.window->size(), QSize(lu(12795 - 90, zoom), lu(5310 - 120, zoom)));
