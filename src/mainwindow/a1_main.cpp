@@ -260,10 +260,21 @@ void A1_Main::startSequence() {
 void A1_Main::Texte_setzen() {
     applyWindowTexts(this, MainText::barTexts, m_state.language);
     setKeyHints();
+    fitTexts();
 }
 
 void A1_Main::setStartFrameTexts() {
     applyWindowTexts(this, MainText::startFrameTexts, m_state.language);
+    fitTexts();
+}
+
+void A1_Main::fitTexts() {
+    if (m_zoomShown == Zoom::Normal)
+        return;
+    // From the designed sizes at the zoom, so that a text that needs less gets its room back.
+    placeControls(this, windowControls, m_zoomShown);
+    placeControls(m_startFrame, startFrameControls, m_zoomShown);
+    fitTextsAtZoom(this, m_zoomShown);
 }
 
 // ------------------------------------------------------------------ window size
@@ -318,6 +329,7 @@ void A1_Main::layOutAtZoom() {
         card->setGeometry(luRect(r.left(), r.top(), r.width(), r.height(), zoom));
         card->setZoom(zoom);
     }
+    fitTextsAtZoom(this, zoom);
     // The backs on the board, scaled for the places' new size.
     const QString back = m_backFile;
     m_backPicture = QPixmap();

@@ -194,6 +194,8 @@ private:
     int zoomThatFits(int wanted, int widthLu, int heightLu) const;
     void chooseZoom(int wanted);
     void layOutAtZoom();
+    // The texts of the start frame and the bar made to fit their boxes at the zoom.
+    void fitTexts();
     QString backFile() const;
     void showBack(int place, const QString& file);
     void setCardCursors(const QCursor& cursor);

@@ -4,6 +4,8 @@
 // chosen zoom is drawn smaller, whole.
 #include "mainwindow.h"
 
+#include "dialogsupport.h"
+
 #include "files/zoomsetting.h"
 #include "mainwindow/a1_main.h"
 #include "mainwindow/boardlayout.h"
@@ -12,6 +14,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QMap>
 #include <QTest>
 
 #include <algorithm>
@@ -88,6 +91,8 @@ private slots:
     void storedZoom();
     void boardAndBarAtZoom_data();
     void boardAndBarAtZoom();
+    void textsFit_data();
+    void textsFit();
     void keys_data();
     void keys();
     void liveZoomKeepsTheGame();
@@ -172,6 +177,46 @@ void TestZoom::boardAndBarAtZoom() {
     auto* message = p.window->findChild<QLabel*>(QStringLiteral("Nachricht"));
     QCOMPARE(message->font().pointSizeF(), 9.75 * zoom / 100);
     QVERIFY(message->font().bold());
+}
+
+void TestZoom::textsFit_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("zoom");
+    for (const char* language : {"D", "E", "S", "F", "NL"}) {
+        for (int zoom : {150, 200})
+            QTest::addRow("%s %d", language, zoom) << QString::fromLatin1(language) << zoom;
+    }
+}
+
+// Every text of the start frame, the bar and the message lines that fits its box at 100 % fits
+// it at the zoom, in every language.
+void TestZoom::textsFit() {
+    QFETCH(QString, language);
+    QFETCH(int, zoom);
+    const auto textsThatFit = [&language](int percent, bool& ok) {
+        Program p;
+        p.load(QByteArray::number(percent));
+        p.state.language = language;
+        p.window->setStartFrameTexts();
+        p.window->Texte_setzen();
+        ok = int(p.state.zoomPercent) == percent;
+        QMap<QString, QString> fits; // name: overflow, empty when it fits
+        for (QLabel* label : p.window->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty())
+                fits.insert(label->objectName(), textOverflow(label));
+        }
+        return fits;
+    };
+    bool normalOk = false;
+    bool zoomedOk = false;
+    const QMap<QString, QString> normal = textsThatFit(100, normalOk);
+    const QMap<QString, QString> zoomed = textsThatFit(zoom, zoomedOk);
+    QVERIFY(normalOk && zoomedOk);
+    QVERIFY(!normal.isEmpty());
+    for (auto it = normal.cbegin(); it != normal.cend(); ++it) {
+        if (it.value().isEmpty())
+            QVERIFY2(zoomed.value(it.key()).isEmpty(), qPrintable(zoomed.value(it.key())));
+    }
 }
 
 void TestZoom::keys_data() {
