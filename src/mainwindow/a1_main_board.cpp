@@ -211,10 +211,12 @@ void A1_Main::showNormalPointer() {
 
 void A1_Main::setMessage(const QString& text) {
     m_nachricht->setText(text);
+    fitTexts();
     noteForAnnouncement();
 }
 
 void A1_Main::setNameDisplay(const QString& text) {
     m_namenAnzeige->setText(text);
+    fitTexts();
     noteForAnnouncement();
 }

@@ -189,16 +189,38 @@ void TestZoom::textsFit_data() {
 }
 
 // Every text of the start frame, the bar and the message lines that fits its box at 100 % fits
-// it at the zoom, in every language.
+// it at the zoom, in every language: the longest message and name too.
 void TestZoom::textsFit() {
     QFETCH(QString, language);
     QFETCH(int, zoom);
-    const auto textsThatFit = [&language](int percent, bool& ok) {
+    // The longest message and player name the lines hold at 100 %, word by word.
+    QString message;
+    QString name;
+    {
+        Program p;
+        p.load(QByteArray());
+        const auto longest = [&p](const char* line, auto set) {
+            auto* label = p.window->findChild<QLabel*>(QString::fromUtf8(line));
+            QString text = QStringLiteral("Anna");
+            for (QString longer = text;; text = longer) {
+                longer = text + QStringLiteral(" Anna");
+                set(longer);
+                if (!textOverflow(label).isEmpty())
+                    return text;
+            }
+        };
+        message = longest("Nachricht", [&p](const QString& text) { p.window->setMessage(text); });
+        name = longest("NamenAnzeigeFeld",
+                       [&p](const QString& text) { p.window->setNameDisplay(text); });
+    }
+    const auto textsThatFit = [&](int percent, bool& ok) {
         Program p;
         p.load(QByteArray::number(percent));
         p.state.language = language;
         p.window->setStartFrameTexts();
         p.window->Texte_setzen();
+        p.window->setMessage(message);
+        p.window->setNameDisplay(name);
         ok = int(p.state.zoomPercent) == percent;
         QMap<QString, QString> fits; // name: overflow, empty when it fits
         for (QLabel* label : p.window->findChildren<QLabel*>()) {
