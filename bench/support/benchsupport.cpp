@@ -51,26 +51,42 @@ QByteArray cameraPhoto(int seed) {
     return bytes;
 }
 
-double residentMiB() {
+namespace {
+
+// A memory line of /proc/self/status ("VmRSS:") in MiB, -1 when it cannot be read.
+double statusMiB(const QByteArray& key) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return -1;
 }
 
-void wideOffscreenScreen(QTemporaryDir& dir) {
+} // namespace
+
+double residentMiB() {
+    return statusMiB("VmRSS:");
+}
+
+double peakMiB() {
+    return statusMiB("VmHWM:");
+}
+
+void wideOffscreenScreen(QTemporaryDir& dir, QSize size) {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && platform != "offscreen")
         return;
     QFile config(dir.filePath(QStringLiteral("screen.json")));
     if (!config.open(QIODevice::WriteOnly))
         return;
-    config.write(R"({"windowFrameMargins": false, "screens": [{"name": "wide", "x": 0, "y": 0,
-                   "width": 1920, "height": 1080}]})");
+    config.write(QStringLiteral(R"({"windowFrameMargins": false, "screens": [{"name": "wide",
+                   "x": 0, "y": 0, "width": %1, "height": %2}]})")
+                     .arg(size.width())
+                     .arg(size.height())
+                     .toUtf8());
     config.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
 }

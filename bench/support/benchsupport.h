@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 
 #include <vector>
 
@@ -16,10 +17,13 @@ QByteArray cameraPhoto(int seed);
 
 // Resident memory of this process in MiB (VmRSS), -1 when it cannot be read.
 double residentMiB();
+// The peak of it so far (VmHWM).
+double peakMiB();
 
-// Offscreen, the screen is 800 x 600 unless told: a 1920 x 1080 screen without window frames,
-// described in a file inside dir. Call before the application exists; other platforms stay.
-void wideOffscreenScreen(QTemporaryDir& dir);
+// Offscreen, the screen is 800 x 600 unless told: a 1920 x 1080 screen (or one of `size`)
+// without window frames, described in a file inside dir. Call before the application exists;
+// other platforms stay.
+void wideOffscreenScreen(QTemporaryDir& dir, QSize size = QSize(1920, 1080));
 
 // The data tree the first argument names ("data" when there is none), as an absolute path.
 QString treeArgument(int argc, char** argv);

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace {
@@ -265,10 +267,13 @@ void B4_Punkeliste::showScores() {
 void B4_Punkeliste::fitLegend() {
     auto* label = control<QLabel>(QStringLiteral("Text1"));
     const QFontMetrics metrics(label->font());
-    const int needed = metrics
-                           .boundingRect(QRect(0, 0, label->width(), 0x7fff),
-                                         Qt::AlignLeft | Qt::AlignTop, label->text())
-                           .height();
+    const QRect room(0, 0, label->width(), 0x7fff);
+    // As the label lays the text out, or as a plain block when that is taller: at some font
+    // sizes the two differ by a pixel.
+    const int wrap = label->wordWrap() ? Qt::TextWordWrap : 0;
+    const int needed = std::max(
+        metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignTop, label->text()).height(),
+        metrics.boundingRect(room, int(label->alignment()) | wrap, label->text()).height());
     if (needed <= label->height())
         return;
     const int grow = needed - label->height();

@@ -14,6 +14,7 @@
 #include "widgets/cursors.h"
 #include "widgets/picturebutton.h"
 #include "widgets/style.h"
+#include "widgets/units.h"
 #include "widgets/windowtexts.h"
 
 #include <QByteArray>
@@ -345,11 +346,11 @@ QString rowName(const char* stem, int i) {
 }
 
 // A caption wider than its place (the French bonus caption) gets a smaller font, not cut off.
-void shrinkToFit(QLabel* label) {
+void shrinkToFit(QLabel* label, int zoomPercent) {
     QFont font = label->font();
-    while (font.pointSizeF() > 6 &&
+    while (font.pointSizeF() > zoomedPoints(6, zoomPercent) &&
            QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
-        font.setPointSizeF(font.pointSizeF() - 0.25);
+        font.setPointSizeF(font.pointSizeF() - zoomedPoints(0.25, zoomPercent));
         label->setFont(font);
     }
 }
@@ -426,7 +427,7 @@ PictureGroupChooser::PictureGroupChooser(GameState& state, SoundPlayer& sound, R
     }
 
     for (const char* caption : {"Text2", "Text3", "Text4"})
-        shrinkToFit(control<QLabel>(QString::fromLatin1(caption)));
+        shrinkToFit(control<QLabel>(QString::fromLatin1(caption)), state.zoomPercent);
 
     showBusyPointer();
     m_selectedGroup = 1;

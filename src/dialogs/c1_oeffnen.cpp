@@ -168,13 +168,13 @@ QString withSlash(QString folder) {
 }
 
 // White on blue, as all three lists are drawn.
-void paintBlue(QWidget* list) {
+void paintBlue(QWidget* list, int zoomPercent) {
     setColors(list, QColor::fromRgb(Colors::White), QColor::fromRgb(ListBlue));
     QPalette pal = list->palette();
     pal.setColor(QPalette::Highlight, QColor::fromRgb(Colors::Accent));
     pal.setColor(QPalette::HighlightedText, QColor::fromRgb(Colors::White));
     list->setPalette(pal);
-    list->setFont(arialFont(9.75));
+    list->setFont(arialFont(zoomedPoints(9.75, zoomPercent)));
 }
 
 } // namespace
@@ -188,16 +188,16 @@ C1_OEffnen::C1_OEffnen(GameState& state, SoundPlayer& sound, CatalogueFailure& f
     // The drive, folder and file lists are no table controls: made here, with their names.
     m_drives = new QComboBox(this);
     m_drives->setObjectName(QStringLiteral("Laufwerk"));
-    m_drives->setGeometry(luRect(240, 1200, 4545, 360));
+    m_drives->setGeometry(luRect(240, 1200, 4545, 360, state.zoomPercent));
     m_folders = new QListWidget(this);
     m_folders->setObjectName(QStringLiteral("Verzeichnis"));
-    m_folders->setGeometry(luRect(240, 2040, 3735, 5220));
+    m_folders->setGeometry(luRect(240, 2040, 3735, 5220, state.zoomPercent));
     m_files = new QListWidget(this);
     m_files->setObjectName(QStringLiteral("DateienFeld"));
-    m_files->setGeometry(luRect(4080, 2040, 3735, 5850));
+    m_files->setGeometry(luRect(4080, 2040, 3735, 5850, state.zoomPercent));
     for (QWidget* list : {static_cast<QWidget*>(m_drives), static_cast<QWidget*>(m_folders),
                           static_cast<QWidget*>(m_files)})
-        paintBlue(list);
+        paintBlue(list, state.zoomPercent);
     // The keyboard after the three buttons at the top: drive, folders, sets, the web line.
     addToKeyOrder(m_drives);
     addToKeyOrder(m_folders);

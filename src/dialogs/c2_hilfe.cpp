@@ -283,4 +283,8 @@ C2_Hilfe::C2_Hilfe(const GameState& state, SoundPlayer& sound, QWidget* parent)
         if (!hint.isNull())
             control(button)->setToolTip(QLatin1Char(' ') + hint + QLatin1Char(' '));
     }
+    // The zoom keys belong to no button: the window tells them wherever no button is.
+    const QString zoomHint = zoomKeysHint(state.language);
+    if (!zoomHint.isNull())
+        setToolTip(QLatin1Char(' ') + zoomHint + QLatin1Char(' '));
 }

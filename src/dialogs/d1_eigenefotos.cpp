@@ -349,12 +349,12 @@ D1_EigeneFotos::D1_EigeneFotos(GameState& state, SoundPlayer& sound, QWidget* pa
 
     m_bar = new QProgressBar(this);
     m_bar->setObjectName(QStringLiteral("Fortschritt"));
-    m_bar->setGeometry(luRect(6120, 1680, 4200, 495));
+    m_bar->setGeometry(luRect(6120, 1680, 4200, 495, state.zoomPercent));
     m_bar->hide();
     m_leftOut = new QListWidget(this);
     m_leftOut->setObjectName(QStringLiteral("AuslassListe"));
-    m_leftOut->setGeometry(luRect(6120, 2880, 5520, 3600));
-    m_leftOut->setFont(arialFont(9));
+    m_leftOut->setGeometry(luRect(6120, 2880, 5520, 3600, state.zoomPercent));
+    m_leftOut->setFont(arialFont(zoomedPoints(9, state.zoomPercent)));
 
     auto* name = control<QLineEdit>(QStringLiteral("GruppenName"));
     // A screen reader names the box and the list by the captions beside them.

@@ -17,6 +17,15 @@ constexpr int BoardSize = 111; // board positions 0 .. 110, position 0 unused
 constexpr int MaxPlayers = 18; // player and name slots 1 .. 18
 } // namespace Card
 
+// How large the windows are drawn: a percentage of their designed size. The keys step through
+// Steps; fitting the main window to a small screen may go down to Min.
+namespace Zoom {
+constexpr int Normal = 100;
+constexpr int Min = 60;
+constexpr int Max = 300;
+constexpr int Steps[] = {75, 90, 100, 125, 150, 175, 200, 250, 300};
+} // namespace Zoom
+
 // The values a fresh GameState holds and the start steps put back, each defined once.
 namespace Defaults {
 constexpr qint16 PointsPair = 5;
@@ -86,6 +95,11 @@ struct GameState {
     QString nameListFile = Defaults::NameListFile;
     qint16 startWithQuestions = 0; // 1: ask for names, group and card count before the first game
     qint16 soundOff = 0;           // -1: muted; never stored
+
+    // ---- Zoom (percent), remembered per user in the user folder ----
+    qint16 zoomWanted = Zoom::Normal;  // the player's choice
+    qint16 zoomPercent = Zoom::Normal; // in force: the choice, lowered while the main window
+                                       // would not fit the screen at it
 
     // ---- Folders (every folder value ends with '/') ----
     QString startDir;

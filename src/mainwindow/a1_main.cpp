@@ -8,6 +8,7 @@
 #include "dialogs/infowindow.h"
 #include "files/picturefiles.h"
 #include "files/settings.h"
+#include "files/zoomsetting.h"
 #include "platform/document.h"
 #include "platform/sound.h"
 #include "platform/windowhelpers.h"
@@ -18,6 +19,7 @@
 #include "widgets/style.h"
 #include "widgets/units.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
@@ -28,6 +30,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -173,7 +177,8 @@ void A1_Main::buildBoard() {
     for (int place = 0; place < Card::Places; ++place) {
         auto* card = new CardPlace(place, this);
         const QRect r = cardPlaceRectLu(place);
-        card->setGeometry(luRect(r.left(), r.top(), r.width(), r.height()));
+        card->setGeometry(luRect(r.left(), r.top(), r.width(), r.height(), m_state.zoomPercent));
+        card->setZoom(m_state.zoomPercent);
         card->hide();
         connect(card, &CardPlace::placeClicked, this,
                 [this](int index) { m_engine.cardClicked(index); });
@@ -187,7 +192,7 @@ void A1_Main::buildBoard() {
 void A1_Main::buildStartFrame() {
     m_startFrame = new QWidget(this);
     m_startFrame->setObjectName(QStringLiteral("AnfangsFenster"));
-    m_startFrame->setGeometry(luRect(-20, 0, 13095, 7935));
+    m_startFrame->setGeometry(luRect(-20, 0, 13095, 7935, m_state.zoomPercent));
     m_startFrame->setAutoFillBackground(true);
     // The frame covers the window: its clicks are not continuing clicks.
     m_startFrame->setAttribute(Qt::WA_NoMousePropagation);
@@ -198,9 +203,10 @@ void A1_Main::buildStartFrame() {
     control<QFrame>(m_startFrame, QStringLiteral("Shape2"))->lower();
     auto* lizenz = control<QLabel>(m_startFrame, QStringLiteral("LizenzText"));
     lizenz->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lizenz->setMargin(lu(90));
+    lizenz->setMargin(lu(90, m_state.zoomPercent));
     control<QLabel>(m_startFrame, QStringLiteral("Sprachenwahl"))
-        ->setStyleSheet(QStringLiteral("QLabel { border: 1px solid %1; }")
+        ->setStyleSheet(QStringLiteral("QLabel { border: %1px solid %2; }")
+                            .arg(zoomedLine(1, m_state.zoomPercent))
                             .arg(QColor::fromRgb(Colors::Accent).name()));
 
     connect(control<PictureButton>(m_startFrame, QStringLiteral("OKTaste")), &PictureBox::clicked,
@@ -220,6 +226,13 @@ void A1_Main::startSequence() {
     recordDirectories(m_state);
     startValues(m_state);
     deriveFolders(m_state);
+    // The window is built at the zoom the player chose last, or at the largest below that fits.
+    m_state.zoomWanted = qint16(readZoomSetting(m_state));
+    const int fits = zoomThatFits(m_state.zoomWanted, LoadWidth, LoadHeight);
+    m_state.zoomPercent = qint16(fits ? fits : Zoom::Min);
+    m_zoomShown = m_state.zoomPercent;
+    if (m_state.zoomPercent != Zoom::Normal)
+        setFont(zoomedFont(QApplication::font(), m_state.zoomPercent));
     // The controls load their pictures from graphicsDir, so they are built once it is known.
     buildWindow();
     buildBoard();
@@ -247,31 +260,119 @@ void A1_Main::startSequence() {
 void A1_Main::Texte_setzen() {
     applyWindowTexts(this, MainText::barTexts, m_state.language);
     setKeyHints();
+    fitTexts();
 }
 
 void A1_Main::setStartFrameTexts() {
     applyWindowTexts(this, MainText::startFrameTexts, m_state.language);
+    fitTexts();
+}
+
+void A1_Main::fitTexts() {
+    if (m_zoomShown == Zoom::Normal)
+        return;
+    // From the designed sizes at the zoom, so that a text that needs less gets its room back.
+    placeControls(this, windowControls, m_zoomShown);
+    placeControls(m_startFrame, startFrameControls, m_zoomShown);
+    fitTextsAtZoom(this, m_zoomShown);
 }
 
 // ------------------------------------------------------------------ window size
 
 void A1_Main::setMainSize(int widthLu, int heightLu) {
-    setFixedSize(lu(widthLu - FrameWidth), lu(heightLu - FrameHeight));
+    m_sizeLu = QSize(widthLu, heightLu);
+    const int fits = zoomThatFits(m_state.zoomWanted, widthLu, heightLu);
+    const int zoom = fits ? fits : Zoom::Min;
+    m_state.zoomPercent = qint16(zoom);
+    if (zoom != m_zoomShown)
+        layOutAtZoom();
+    setFixedSize(lu(widthLu - FrameWidth, zoom), lu(heightLu - FrameHeight, zoom));
+}
+
+int A1_Main::zoomThatFits(int wanted, int widthLu, int heightLu) const {
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return wanted;
+    // The frame the window manager really draws; the designed one until it has drawn one.
+    return fittingZoom(
+        wanted, QSize(widthLu - FrameWidth, heightLu - FrameHeight), windowFrameExtra(this),
+        QSize(lu(FrameWidth, Zoom::Normal), lu(FrameHeight, Zoom::Normal)), s->availableGeometry());
 }
 
 bool A1_Main::screenHolds(int widthLu, int heightLu) const {
-    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s)
-        return true;
-    // The frame the window manager really draws; the designed one until it has drawn one.
-    return windowFits(QSize(lu(widthLu - FrameWidth), lu(heightLu - FrameHeight)),
-                      windowFrameExtra(this), QSize(lu(FrameWidth), lu(FrameHeight)),
-                      s->availableGeometry());
+    return zoomThatFits(m_state.zoomWanted, widthLu, heightLu) != 0;
 }
 
 void A1_Main::Normalgröße() {
     setMainSize(NormalWidth, NormalHeight);
     centreWindow(this);
+}
+
+// ------------------------------------------------------------------ zoom
+
+void A1_Main::layOutAtZoom() {
+    const int zoom = m_state.zoomPercent;
+    m_zoomShown = zoom;
+    // The controls without a font of their own write in the window's, drawn at the zoom too.
+    setFont(zoom == Zoom::Normal ? QFont() : zoomedFont(QApplication::font(), zoom));
+    placeControls(this, windowControls, zoom);
+    m_startFrame->setGeometry(luRect(-20, 0, 13095, 7935, zoom));
+    placeControls(m_startFrame, startFrameControls, zoom);
+    placeControls(control(m_startFrame, QStringLiteral("Picture1")), picture1Controls, zoom);
+    control<QLabel>(m_startFrame, QStringLiteral("LizenzText"))->setMargin(lu(90, zoom));
+    control<QLabel>(m_startFrame, QStringLiteral("Sprachenwahl"))
+        ->setStyleSheet(QStringLiteral("QLabel { border: %1px solid %2; }")
+                            .arg(zoomedLine(1, zoom))
+                            .arg(QColor::fromRgb(Colors::Accent).name()));
+    for (CardPlace* card : m_cards) {
+        const QRect r = cardPlaceRectLu(card->index());
+        card->setGeometry(luRect(r.left(), r.top(), r.width(), r.height(), zoom));
+        card->setZoom(zoom);
+    }
+    fitTextsAtZoom(this, zoom);
+    // The backs on the board, scaled for the places' new size.
+    const QString back = m_backFile;
+    m_backPicture = QPixmap();
+    for (CardPlace* card : m_cards) {
+        if (!back.isEmpty() && !card->isHidden() && card->shownCode() == CardPlace::NoFace &&
+            card->pictureFile() == back)
+            showBack(card->index(), back);
+    }
+}
+
+void A1_Main::chooseZoom(int wanted) {
+    if (m_ending || m_sizeLu.isEmpty())
+        return;
+    m_state.zoomWanted = qint16(std::clamp(wanted, int(Zoom::Min), int(Zoom::Max)));
+    writeZoomSetting(m_state);
+    const int before = m_state.zoomPercent;
+    setMainSize(m_sizeLu.width(), m_sizeLu.height());
+    if (m_state.zoomPercent != before)
+        centreWindow(this);
+}
+
+// A step the screen cannot hold changes nothing, and nothing is remembered: the choice stays
+// what the player saw last.
+void A1_Main::zoomIn() {
+    const int larger =
+        zoomThatFits(zoomStepUp(m_state.zoomPercent), m_sizeLu.width(), m_sizeLu.height());
+    if (larger > m_state.zoomPercent)
+        chooseZoom(larger);
+}
+
+void A1_Main::zoomOut() {
+    const int smaller = zoomStepDown(m_state.zoomPercent);
+    if (smaller < m_state.zoomPercent)
+        chooseZoom(smaller);
+}
+
+void A1_Main::zoomToNormal() {
+    chooseZoom(Zoom::Normal);
+}
+
+void A1_Main::zoomToFit() {
+    if (const int largest = zoomThatFits(Zoom::Max, m_sizeLu.width(), m_sizeLu.height()))
+        chooseZoom(largest);
 }
 
 bool A1_Main::barShown() const {

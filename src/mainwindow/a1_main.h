@@ -146,6 +146,16 @@ public:
 
     ButtonFlows& flows() { return m_flows; }
 
+    // ---- Zoom (Ctrl+Plus, Ctrl+Minus, Ctrl+0, F11) ----
+    // The next step larger or smaller than the zoom in force, 100 %, or the largest zoom at
+    // which the window fits the screen with the deal in force. The choice is remembered; the
+    // window is laid out again with the game as it is, at the largest zoom up to the choice
+    // that fits the screen.
+    void zoomIn();
+    void zoomOut();
+    void zoomToNormal();
+    void zoomToFit();
+
 public slots:
     // The controls' actions that are no button flow.
     void startClicked();      // OKTaste
@@ -180,6 +190,12 @@ private:
     void buildBoard();
     void setMainSize(int widthLu, int heightLu);
     bool screenHolds(int widthLu, int heightLu) const;
+    // The largest zoom up to `wanted` at which a window of this outer size fits; 0 for none.
+    int zoomThatFits(int wanted, int widthLu, int heightLu) const;
+    void chooseZoom(int wanted);
+    void layOutAtZoom();
+    // The texts of the start frame and the bar made to fit their boxes at the zoom.
+    void fitTexts();
     QString backFile() const;
     void showBack(int place, const QString& file);
     void setCardCursors(const QCursor& cursor);
@@ -202,7 +218,9 @@ private:
     PictureBox* m_image1 = nullptr;
     PictureButton* m_umschalter = nullptr;
     PictureButton* m_verlassen = nullptr;
-    QList<QWidget*> m_barControls; // hidden and shown together by UmSchalten
+    QList<QWidget*> m_barControls;  // hidden and shown together by UmSchalten
+    QSize m_sizeLu;                 // the window's outer size in layout units
+    int m_zoomShown = Zoom::Normal; // the zoom the window is laid out at
     std::array<CardPlace*, Card::Places> m_cards{};
 
     // The back picture of the deal, decoded once.

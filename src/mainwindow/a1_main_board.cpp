@@ -22,6 +22,15 @@ void A1_Main::showBack(int place, const QString& file) {
             return; // the place keeps what it showed
         m_backFile = file;
         m_backPicture = m_cards[place]->picture();
+        // All places have one size: the back is scaled to it once, not by every place each time
+        // it paints (at 200 % that was most of a deal's time).
+        const qreal ratio = m_cards[place]->devicePixelRatioF();
+        const QSize shown = m_cards[place]->size() * ratio;
+        if (!shown.isEmpty() && m_backPicture.size() != shown) {
+            m_backPicture =
+                m_backPicture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_backPicture.setDevicePixelRatio(ratio);
+        }
     }
     m_cards[place]->setPicture(m_backPicture, file);
     m_cards[place]->setShownCode(CardPlace::NoFace);
@@ -202,10 +211,12 @@ void A1_Main::showNormalPointer() {
 
 void A1_Main::setMessage(const QString& text) {
     m_nachricht->setText(text);
+    fitTexts();
     noteForAnnouncement();
 }
 
 void A1_Main::setNameDisplay(const QString& text) {
     m_namenAnzeige->setText(text);
+    fitTexts();
     noteForAnnouncement();
 }

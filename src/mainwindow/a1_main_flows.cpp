@@ -49,6 +49,8 @@ void A1_Main::restoreLook(const WindowLook& look) {
     m_kartenHinweis->setText(look.status);
     m_directoryText->setText(look.directory);
     Set_KartenApperance(look.threeD ? 1 : 0, look.borders ? 1 : 0);
+    // The zoom is the window's, not the flow's: it stays as the window is laid out.
+    m_state.zoomPercent = qint16(m_zoomShown);
 }
 
 void A1_Main::hideStartFrame() {

@@ -52,6 +52,26 @@ void A1_Main::connectKeys() {
         auto* shortcut = new QShortcut(QKeySequence(entry.key), this);
         connect(shortcut, &QShortcut::activated, this, [this, button] { barKey(button); });
     }
+    for (const ZoomKey& entry : zoomKeys) {
+        auto* shortcut = new QShortcut(entry.keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, &entry] {
+            m_keyboardUsed = true;
+            switch (entry.action) {
+            case ZoomAction::Larger:
+                zoomIn();
+                break;
+            case ZoomAction::Smaller:
+                zoomOut();
+                break;
+            case ZoomAction::Normal:
+                zoomToNormal();
+                break;
+            case ZoomAction::Fit:
+                zoomToFit();
+                break;
+            }
+        });
+    }
     m_announcer = new Announcer(this);
 }
 

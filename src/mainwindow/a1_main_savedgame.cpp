@@ -53,7 +53,11 @@ void A1_Main::offerSavedGame() {
 void A1_Main::resumeGame(const SavedGameFound& found) {
     showBusyPointer();
     m_startFrame->hide();
+    const qint16 zoomWanted = m_state.zoomWanted;
     m_state = found.resumed;
+    // The zoom is the player's and the window's, not the saved game's.
+    m_state.zoomWanted = zoomWanted;
+    m_state.zoomPercent = qint16(m_zoomShown);
     Texte_setzen();
     m_flows.applyBackStyle(found.game.backStyle); // back folder and card border
     m_engine.stopWaiting();

@@ -74,6 +74,12 @@ void CardPlace::focusOutEvent(QFocusEvent* event) {
     PictureBox::focusOutEvent(event);
 }
 
+void CardPlace::setZoom(int percent) {
+    m_zoomPercent = percent;
+    setBorderWidth(zoomedLine(1, percent));
+    update();
+}
+
 void CardPlace::paintEvent(QPaintEvent* event) {
     PictureBox::paintEvent(event);
     if (!m_keyFrame)
@@ -81,16 +87,16 @@ void CardPlace::paintEvent(QPaintEvent* event) {
     // Thick and in the accent colour, with a white edge inside so it stands out on any back: a
     // child sees across the room where the keyboard is.
     QPainter painter(this);
-    const int thickness = lu(120);
+    const int thickness = lu(120, m_zoomPercent);
     QPen pen(QColor::fromRgb(Colors::Accent), thickness);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     const int inset = thickness / 2;
     painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
-    QPen edge(QColor::fromRgb(Colors::White), lu(30));
+    QPen edge(QColor::fromRgb(Colors::White), lu(30, m_zoomPercent));
     edge.setJoinStyle(Qt::MiterJoin);
     painter.setPen(edge);
-    const int inner = thickness + lu(15);
+    const int inner = thickness + lu(15, m_zoomPercent);
     painter.drawRect(rect().adjusted(inner, inner, -inner - 1, -inner - 1));
 }

@@ -35,6 +35,9 @@ public:
     bool keyFrame() const { return m_keyFrame; }
     void setKeyFrame(bool shown);
 
+    // The zoom the place is drawn at (percent): its frames' lines.
+    void setZoom(int percent);
+
 signals:
     void placeClicked(int index);
     void placeActivated(int index);         // Space or Enter
@@ -51,5 +54,6 @@ private:
     QString m_tag;
     CardCode m_shownCode = NoFace;
     bool m_keyFrame = false;
+    int m_zoomPercent = Zoom::Normal;
     std::function<QString(const CardPlace&)> m_speaker;
 };

@@ -1,6 +1,7 @@
 #include "accessibility.h"
 
 #include "picturebutton.h"
+#include "units.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -108,8 +109,9 @@ QAccessibleInterface* controlInterface(const QString&, QObject* object) {
 // text another way).
 class KeyHolder : public QWidget {
 public:
-    KeyHolder(QWidget* control, std::function<void()> action)
-        : QWidget(control), m_control(control), m_action(std::move(action)) {
+    KeyHolder(QWidget* control, std::function<void()> action, int zoomPercent)
+        : QWidget(control), m_control(control), m_action(std::move(action)),
+          m_zoomPercent(zoomPercent) {
         setObjectName(control->objectName() + QStringLiteral("_Taste"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::TabFocus);
@@ -145,10 +147,8 @@ protected:
     void focusOutEvent(QFocusEvent*) override { showFrame(false); }
 
     void paintEvent(QPaintEvent*) override {
-        if (!keyFrameShown(this))
-            return;
-        QPainter painter(this);
-        paintKeyFrame(painter, rect());
+        if (keyFrameShown(this))
+            drawDottedKeyFrame(this, m_zoomPercent);
     }
 
 private:
@@ -159,6 +159,7 @@ private:
 
     QWidget* m_control;
     std::function<void()> m_action;
+    int m_zoomPercent;
 };
 
 } // namespace
@@ -213,8 +214,16 @@ void accessibleNameChanged(QWidget* control) {
     QAccessible::updateAccessibility(&event);
 }
 
-QWidget* makeKeyControl(QWidget* control, QAccessible::Role role, std::function<void()> action) {
-    auto* holder = new KeyHolder(control, std::move(action));
+void drawDottedKeyFrame(QWidget* widget, int zoomPercent) {
+    QPainter painter(widget);
+    painter.setPen(QPen(Qt::black, zoomedLine(1, zoomPercent), Qt::DotLine));
+    const int inset = zoomedLine(2, zoomPercent);
+    painter.drawRect(widget->rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+}
+
+QWidget* makeKeyControl(QWidget* control, QAccessible::Role role, std::function<void()> action,
+                        int zoomPercent) {
+    auto* holder = new KeyHolder(control, std::move(action), zoomPercent);
     holder->setProperty(ForProperty, QVariant::fromValue(static_cast<QObject*>(control)));
     setAccessibleRole(holder, role);
     return holder;
@@ -244,11 +253,6 @@ void markKeyFrame(QWidget* control, bool shown) {
     control->setProperty(FrameProperty, shown);
 }
 
-void paintKeyFrame(QPainter& painter, const QRect& area) {
-    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(area.adjusted(2, 2, -3, -3));
-}
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Ansage"));

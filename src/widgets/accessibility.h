@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QAccessible>
-#include <QPainter>
-#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -36,7 +34,11 @@ void accessibleNameChanged(QWidget* control);
 // the Tab focus ("<name>_Taste"), Space and Enter run the action, and a dotted frame shows it
 // once the focus came by a key (never for the mouse). Returns that child; screen readers read
 // it with the role given and the control's name.
-QWidget* makeKeyControl(QWidget* control, QAccessible::Role role, std::function<void()> action);
+// The frame is drawn at the window's zoom (percent).
+QWidget* makeKeyControl(QWidget* control, QAccessible::Role role, std::function<void()> action,
+                        int zoomPercent);
+// The dotted frame that shows where the keyboard is, just inside the widget, at the zoom.
+void drawDottedKeyFrame(QWidget* widget, int zoomPercent);
 // The child that holds the keyboard for a control (null for none), and the control that a
 // focused widget stands for (itself for any other widget).
 QWidget* keyHolderOf(QWidget* control);
@@ -46,8 +48,6 @@ QWidget* keyControlOf(QWidget* focus);
 // draw one mark it.
 bool keyFrameShown(const QWidget* control);
 void markKeyFrame(QWidget* control, bool shown);
-// The dotted frame of a control the keyboard is on, drawn inside its edge.
-void paintKeyFrame(QPainter& painter, const QRect& area);
 
 // Says a text to screen readers without moving the focus: a notification, read when it
 // appears. Draws nothing and takes no clicks.

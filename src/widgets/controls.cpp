@@ -6,6 +6,7 @@
 #include "units.h"
 
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,7 +22,8 @@ namespace {
 // looks the same for the mouse whatever the style.
 class KeyPushButton : public QPushButton {
 public:
-    using QPushButton::QPushButton;
+    KeyPushButton(const QString& text, int zoomPercent, QWidget* parent)
+        : QPushButton(text, parent), m_zoomPercent(zoomPercent) {}
 
 protected:
     bool event(QEvent* event) override {
@@ -43,13 +45,15 @@ protected:
     }
 
     void paintEvent(QPaintEvent*) override {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.state &= ~QStyle::State_HasFocus;
-        painter.drawControl(QStyle::CE_PushButton, option);
+        {
+            QStylePainter painter(this);
+            QStyleOptionButton option;
+            initStyleOption(&option);
+            option.state &= ~QStyle::State_HasFocus;
+            painter.drawControl(QStyle::CE_PushButton, option);
+        }
         if (keyFrameShown(this))
-            paintKeyFrame(painter, rect());
+            drawDottedKeyFrame(this, m_zoomPercent);
     }
 
 private:
@@ -59,6 +63,8 @@ private:
         markKeyFrame(this, shown);
         update();
     }
+
+    int m_zoomPercent;
 };
 
 } // namespace
@@ -141,7 +147,7 @@ QWidget* makeControl(QWidget* parent, const GameState& state, const ControlSpec&
     case ControlKind::PictureButton:
         return new PictureButton(state, utf8(row.pressed), utf8(row.normal), parent);
     case ControlKind::PushButton:
-        return new KeyPushButton(utf8(row.text), parent);
+        return new KeyPushButton(utf8(row.text), state.zoomPercent, parent);
     case ControlKind::LineEdit:
         return new QLineEdit(parent);
     case ControlKind::Box:
@@ -163,24 +169,38 @@ void loadPictureOf(QWidget* widget, const GameState& state, const ControlSpec& r
 
 } // namespace
 
+namespace {
+
+// Where a row's control stands and how large its text is, at the zoom.
+void placeControl(QWidget* widget, const ControlSpec& row, int zoomPercent) {
+    if (row.fontSize > 0) {
+        QFont font =
+            arialFont(zoomedPoints(row.fontSize, zoomPercent), row.flags & ControlFlag::Bold);
+        if (row.font)
+            font.setFamily(QString::fromUtf8(row.font));
+        font.setItalic(row.flags & ControlFlag::Italic);
+        widget->setFont(font);
+    }
+    if (row.kind == ControlKind::Label && (row.flags & ControlFlag::Border))
+        static_cast<QLabel*>(widget)->setLineWidth(zoomedLine(1, zoomPercent));
+    if (auto* picture = qobject_cast<PictureBox*>(widget))
+        picture->setBorderWidth(zoomedLine(1, zoomPercent));
+    const bool ownSize = row.width == 0 || row.height == 0;
+    if (ownSize && row.kind != ControlKind::Picture && row.kind != ControlKind::PictureButton)
+        widget->adjustSize();
+    if (ownSize)
+        widget->move(lu(row.left, zoomPercent), lu(row.top, zoomPercent));
+    else
+        widget->setGeometry(luRect(row.left, row.top, row.width, row.height, zoomPercent));
+}
+
+} // namespace
+
 void buildControls(QWidget* parent, const GameState& state, std::span<const ControlSpec> specs) {
     for (const ControlSpec& row : specs) {
         QWidget* widget = makeControl(parent, state, row);
         widget->setObjectName(utf8(row.name));
-        if (row.fontSize > 0) {
-            QFont font = arialFont(row.fontSize, row.flags & ControlFlag::Bold);
-            if (row.font)
-                font.setFamily(QString::fromUtf8(row.font));
-            font.setItalic(row.flags & ControlFlag::Italic);
-            widget->setFont(font);
-        }
-        const bool ownSize = row.width == 0 || row.height == 0;
-        if (ownSize && row.kind != ControlKind::Picture && row.kind != ControlKind::PictureButton)
-            widget->adjustSize();
-        if (ownSize)
-            widget->move(lu(row.left), lu(row.top));
-        else
-            widget->setGeometry(luRect(row.left, row.top, row.width, row.height));
+        placeControl(widget, row, state.zoomPercent);
         loadPictureOf(widget, state, row);
         QColor background = colorOf(row.background);
         if (row.kind == ControlKind::Box && !background.isValid())
@@ -194,5 +214,41 @@ void buildControls(QWidget* parent, const GameState& state, std::span<const Cont
             widget->setToolTip(utf8(row.tooltip));
         if (row.flags & ControlFlag::Hidden)
             widget->hide();
+    }
+}
+
+void placeControls(QWidget* parent, std::span<const ControlSpec> specs, int zoomPercent) {
+    for (const ControlSpec& row : specs) {
+        if (auto* widget = parent->findChild<QWidget*>(utf8(row.name), Qt::FindDirectChildrenOnly))
+            placeControl(widget, row, zoomPercent);
+    }
+}
+
+namespace {
+
+bool textFits(const QLabel* label, const QFont& font) {
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const int inner = 2 * (label->frameWidth() + label->margin());
+    const QRect room(0, 0, label->width() - inner, 0x7fff);
+    const QRect needed = QFontMetrics(font).boundingRect(room, flags, label->text());
+    return needed.width() <= room.width() && needed.height() <= label->height() - inner;
+}
+
+} // namespace
+
+void fitTextsAtZoom(QWidget* window, int zoomPercent) {
+    if (zoomPercent == Zoom::Normal)
+        return;
+    const double step = zoomedPoints(0.25, zoomPercent);
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || label->textFormat() != Qt::PlainText)
+            continue;
+        QFont font = label->font();
+        const double smallest = font.pointSizeF() * 0.9;
+        if (font.pointSizeF() <= 0 || textFits(label, font))
+            continue;
+        while (font.pointSizeF() - step >= smallest && !textFits(label, font))
+            font.setPointSizeF(font.pointSizeF() - step);
+        label->setFont(font);
     }
 }

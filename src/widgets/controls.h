@@ -58,8 +58,16 @@ struct ControlSpec {
 // Whether a control of this kind reacts to the user (and so can take the keyboard focus).
 bool isLiveKind(ControlKind kind);
 
-// Creates the controls as children of parent, in table order.
+// Creates the controls as children of parent, in table order, at the zoom in force.
 void buildControls(QWidget* parent, const GameState& state, std::span<const ControlSpec> specs);
+// Puts the controls buildControls made from these rows at their places and font sizes for
+// another zoom (the window keeps its contents).
+void placeControls(QWidget* parent, std::span<const ControlSpec> specs, int zoomPercent);
+
+// Text does not grow quite in step with a zoom (glyphs are drawn at whole pixels): a label of the
+// window whose text would overflow its box at the zoom gets a slightly smaller font, at most a
+// tenth smaller, so every text that fits at 100 % fits at every zoom. Nothing at 100 %.
+void fitTextsAtZoom(QWidget* window, int zoomPercent);
 
 // The child control of that objectName. A missing control or one of another type is a fault in
 // the program, not in the data: it stops with the name instead of crashing later.

@@ -18,7 +18,11 @@ KlappixDialog::KlappixDialog(const GameState& state, SoundPlayer& sound,
     setObjectName(QString::fromUtf8(description.name));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
-    setFixedSize(lu(description.width), lu(description.height));
+    setFixedSize(lu(description.width, state.zoomPercent),
+                 lu(description.height, state.zoomPercent));
+    // The controls without a font of their own write in the window's, drawn at the zoom too.
+    if (state.zoomPercent != Zoom::Normal)
+        setFont(zoomedFont(font(), state.zoomPercent));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor::fromRgb(Colors::Window));
@@ -45,6 +49,7 @@ KlappixDialog::KlappixDialog(const GameState& state, SoundPlayer& sound,
     applyWindowTexts(this, description.texts, state.language);
     if (description.soundMoment == SoundMoment::AfterTexts && soundInLanguage)
         m_sound.play(soundName);
+    fitTextsAtZoom(this, state.zoomPercent);
 }
 
 void KlappixDialog::addControls(std::span<const ControlSpec> rows) {
@@ -63,7 +68,7 @@ void KlappixDialog::addControls(std::span<const ControlSpec> rows) {
 
 void KlappixDialog::addKeyControl(QWidget* control, QAccessible::Role role,
                                   std::function<void()> action, QWidget* after) {
-    addToKeyOrder(makeKeyControl(control, role, std::move(action)), after);
+    addToKeyOrder(makeKeyControl(control, role, std::move(action), m_state.zoomPercent), after);
 }
 
 void KlappixDialog::addToKeyOrder(QWidget* control, QWidget* after) {
@@ -134,6 +139,8 @@ void KlappixDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void KlappixDialog::showEvent(QShowEvent* event) {
+    // Texts set after the window was built (names, scores, counts) fit their boxes as well.
+    fitTextsAtZoom(this, m_state.zoomPercent);
     QDialog::showEvent(event);
     showNormalPointer();
 }

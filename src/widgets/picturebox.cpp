@@ -87,6 +87,13 @@ void PictureBox::setThreeD(bool threeD) {
     update();
 }
 
+void PictureBox::setBorderWidth(int pixels) {
+    if (m_borderWidth == pixels)
+        return;
+    m_borderWidth = pixels;
+    update();
+}
+
 void PictureBox::decodeAgain() {
     QPixmap picture;
     bool scaled = false;
@@ -131,10 +138,11 @@ void PictureBox::paintEvent(QPaintEvent*) {
     }
     if (m_border) {
         if (m_threeD) {
-            qDrawShadePanel(&painter, rect(), palette(), true, 2);
+            qDrawShadePanel(&painter, rect(), palette(), true, 2 * m_borderWidth);
         } else {
-            painter.setPen(QColor(0, 0, 0));
-            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+            painter.setPen(QPen(QColor(0, 0, 0), m_borderWidth));
+            const int half = m_borderWidth / 2;
+            painter.drawRect(rect().adjusted(half, half, -half - 1, -half - 1));
         }
     }
 }

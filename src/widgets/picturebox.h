@@ -29,6 +29,8 @@ public:
     bool border() const { return m_border; }
     void setThreeD(bool threeD);
     bool threeD() const { return m_threeD; }
+    // How thick the border's line is (pixels; the 3D frame has two such lines).
+    void setBorderWidth(int pixels);
 
     QSize sizeHint() const override;
 
@@ -57,6 +59,7 @@ private:
     bool m_stretch = true;
     bool m_border = false;
     bool m_threeD = false;
+    int m_borderWidth = 1;
     bool m_pressed = false;
     bool m_scaled = false; // decoded at the box's size, smaller than the file
 };

@@ -86,8 +86,6 @@ void PictureButton::focusOutEvent(QFocusEvent* event) {
 
 void PictureButton::paintEvent(QPaintEvent* event) {
     PictureBox::paintEvent(event);
-    if (!m_keyFocus)
-        return;
-    QPainter painter(this);
-    paintKeyFrame(painter, rect());
+    if (m_keyFocus)
+        drawDottedKeyFrame(this, m_state.zoomPercent);
 }

@@ -23,15 +23,18 @@
 #include "widgets/accessibility.h"
 #include "widgets/cursors.h"
 #include "widgets/picturebox.h"
+#include "widgets/units.h"
 
 #include "dialogsupport.h"
 #include "picturesupport.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -217,6 +220,16 @@ const DialogRow* dialogNamed(const char* name) {
     return nullptr;
 }
 
+const ControlSpec* describedRow(const DialogDescription& description, const QString& name) {
+    for (std::span<const ControlSpec> rows : {description.layout, description.controls}) {
+        for (const ControlSpec& row : rows) {
+            if (name == QString::fromUtf8(row.name))
+                return &row;
+        }
+    }
+    return nullptr;
+}
+
 QString accessibleName(QWidget* widget) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(QAccessible::Name) : QString();
@@ -235,6 +248,8 @@ private slots:
     void headingShown();
     void keyboard_data();
     void keyboard();
+    void zoomed_data();
+    void zoomed();
 
 private:
     DialogFolder m_folder;
@@ -414,6 +429,93 @@ void TestAllDialogs::keyboard() {
     // No frame for the mouse; once Tab was pressed, one shows and is drawn.
     QVERIFY(!frameAtOpen);
     QVERIFY(frameAfterTab && frameDrawn);
+}
+
+void TestAllDialogs::zoomed_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("zoom");
+    for (int i = 0; i < int(std::size(dialogs)); ++i) {
+        for (const char* language : {"D", "E", "S", "F", "NL"}) {
+            for (int zoom : {150, 200})
+                QTest::addRow("%s %s %d", dialogs[i].name, language, zoom)
+                    << i << QString::fromLatin1(language) << zoom;
+        }
+    }
+}
+
+// At a zoom every window is the window of 100 %, larger: each control where it stood times the
+// zoom, its text as much larger, and every text that fitted its box still fits it. The place at
+// 100 % is itself rounded to whole pixels, so "within a pixel" of the designed place allows that
+// rounding times the zoom on top.
+void TestAllDialogs::zoomed() {
+    QFETCH(int, row);
+    QFETCH(QString, language);
+    QFETCH(int, zoom);
+    const DialogRow& dialog = dialogs[row];
+    const double factor = zoom / 100.0;
+    const double slack = 1.0 + 0.5 * factor;
+    m_state.language = language;
+    RecordingSound sound(m_state);
+    std::unique_ptr<KlappixDialog> normal = dialog.make(m_state, sound);
+    m_state.zoomPercent = qint16(zoom);
+    std::unique_ptr<KlappixDialog> large = dialog.make(m_state, sound);
+    normal->show();
+    large->show();
+
+    const auto near = [slack, factor](int at, int normalAt) {
+        return std::abs(at - normalAt * factor) <= slack;
+    };
+    // A window of its designed size is that size times the zoom; one fitted to its text (the
+    // French score legend, a resume question for few players) only has to hold its controls.
+    const DialogDescription& designed = normal->description();
+    if (normal->size() == QSize(lu(designed.width, 100), lu(designed.height, 100))) {
+        QVERIFY(near(large->width(), normal->width()));
+        QVERIFY(near(large->height(), normal->height()));
+    }
+    int compared = 0;
+    for (QWidget* control : normal->findChildren<QWidget*>()) {
+        const QString name = control->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+            continue;
+        auto* same = large->findChild<QWidget*>(name);
+        QVERIFY2(same, qPrintable(name));
+        const QRect at(same->mapTo(large.get(), QPoint()), same->size());
+        const QRect was(control->mapTo(normal.get(), QPoint()), control->size());
+        // A described control whose size at 100 % is not the described one was fitted to its
+        // text: its place is designed, its size is the text's.
+        const ControlSpec* row = describedRow(designed, name);
+        const bool fitted = row && row->width > 0 && row->height > 0 &&
+                            control->size() != QSize(lu(row->width, 100), lu(row->height, 100));
+        QVERIFY2(near(at.left(), was.left()) && near(at.top(), was.top()) &&
+                     (fitted || (near(at.right() + 1, was.right() + 1) &&
+                                 near(at.bottom() + 1, was.bottom() + 1))),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, at 100 %: %6,%7 %8x%9")
+                                .arg(name)
+                                .arg(at.left())
+                                .arg(at.top())
+                                .arg(at.width())
+                                .arg(at.height())
+                                .arg(was.left())
+                                .arg(was.top())
+                                .arg(was.width())
+                                .arg(was.height())));
+        // Fonts grow with the zoom; a caption shrunk to fit may end a step apart.
+        const double points = same->font().pointSizeF();
+        QVERIFY2(std::abs(points - control->font().pointSizeF() * factor) <= 0.5 * factor,
+                 qPrintable(QStringLiteral("%1: %2 pt, at 100 %: %3 pt")
+                                .arg(name)
+                                .arg(points)
+                                .arg(control->font().pointSizeF())));
+        auto* label = qobject_cast<QLabel*>(control);
+        if (label && !label->text().isEmpty() && textOverflow(label).isEmpty())
+            QVERIFY2(textOverflow(qobject_cast<QLabel*>(same)).isEmpty(),
+                     qPrintable(textOverflow(qobject_cast<QLabel*>(same))));
+        if (!same->isHidden() && normal->rect().contains(was))
+            QVERIFY2(large->rect().contains(at), qPrintable(name));
+        ++compared;
+    }
+    QVERIFY(compared > 0);
 }
 
 QTEST_MAIN(TestAllDialogs)

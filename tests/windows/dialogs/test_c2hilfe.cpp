@@ -22,6 +22,8 @@ private slots:
     void texts_data();
     void texts();
     void labelsFitInEveryLanguage();
+    void zoomKeysTold_data();
+    void zoomKeysTold();
     void picturesAreTheBarsOwn();
     void clickOnAPictureDoesNothing();
 
@@ -124,6 +126,32 @@ void TestC2Hilfe::labelsFitInEveryLanguage() {
             }
         }
     }
+}
+
+void TestC2Hilfe::zoomKeysTold_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("words"); // null: no tip
+    QTest::newRow("de") << "D" << QStringList{"Strg+Plus", "Strg+Minus", "Strg+0", "F11", "größer"};
+    QTest::newRow("en") << "E" << QStringList{"Ctrl+Plus", "Ctrl+Minus", "Ctrl+0", "F11", "larger"};
+    QTest::newRow("es") << "S"
+                        << QStringList{"Ctrl+Más", "Ctrl+Menos", "Ctrl+0", "F11", "más grande"};
+    QTest::newRow("fr") << "F"
+                        << QStringList{"Ctrl+Plus", "Ctrl+Moins", "Ctrl+0", "F11", "plus grand"};
+    QTest::newRow("nl") << "NL" << QStringList{"Ctrl+Plus", "Ctrl+Min", "Ctrl+0", "F11", "groter"};
+    QTest::newRow("unknown language") << "X" << QStringList();
+}
+
+// The zoom keys have no button: the window tells all four wherever no button is.
+void TestC2Hilfe::zoomKeysTold() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, words);
+    m_state.language = language;
+    RecordingSound sound(m_state);
+    C2_Hilfe help(m_state, sound);
+    const QString tip = help.toolTip();
+    QCOMPARE(tip.isEmpty(), words.isEmpty());
+    for (const QString& word : words)
+        QVERIFY2(tip.contains(word), qPrintable(word + QStringLiteral(" not in ") + tip));
 }
 
 // Each help picture shows the very file its button shows in the main window's bar.

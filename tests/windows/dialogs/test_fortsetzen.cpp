@@ -157,7 +157,7 @@ void TestFortsetzen::texts() {
     QCOMPARE(question.findChild<QWidget*>("nein1")->accessibleName(), names[1]);
     QCOMPARE(question.findChild<QWidget*>("ja1")->toolTip(), QLatin1Char(' ') + names[0] + ' ');
     QCOMPARE(question.accessibleName(), texts[0]);
-    QCOMPARE(question.width(), lu(7200));
+    QCOMPARE(question.width(), lu(7200, 100));
 }
 
 // A name is shown as it was typed, never as markup.
@@ -184,7 +184,7 @@ void TestFortsetzen::eighteenLongNamesFit() {
     auto* players = question.findChild<QLabel*>("Spielstand");
     QVERIFY2(players->heightForWidth(players->width()) <= players->height(),
              qPrintable(QString::number(players->heightForWidth(players->width()))));
-    QVERIFY(question.height() <= lu(6900));
+    QVERIFY(question.height() <= lu(6900, 100));
 }
 
 // The window is as high as its players need: no gap for a family of three, and the cards left,
@@ -192,7 +192,7 @@ void TestFortsetzen::eighteenLongNamesFit() {
 void TestFortsetzen::heightFollowsThePlayers() {
     RecordingSound sound(m_state);
     C5_Fortsetzen few(m_state, sound, game(3));
-    QVERIFY(few.height() < lu(6900) - lu(1500));
+    QVERIFY(few.height() < lu(6900, 100) - lu(1500, 100));
     QWidget* previous = few.findChild<QLabel*>("Spielstand");
     for (const char* name : {"Kartenrest", "Line1_2", "ja1", "Ja"}) {
         QWidget* next = few.findChild<QWidget*>(name);

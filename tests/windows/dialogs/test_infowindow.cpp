@@ -103,7 +103,7 @@ void TestInfoWindow::texts() {
     RecordingSound sound(m_state);
     InfoWindow info(m_state, sound, InfoTopic(number));
     QCOMPARE(info.objectName(), QStringLiteral("Info0%1").arg(number));
-    QCOMPARE(info.size(), QSize(lu(10275), lu(number == 4 ? 7155 : 6330)));
+    QCOMPARE(info.size(), QSize(lu(10275, 100), lu(number == 4 ? 7155 : 6330, 100)));
     auto* kopf = info.findChild<PictureBox*>("Kopf");
     QCOMPARE(kopf->hasPicture(), !heading.isEmpty());
     if (!heading.isEmpty())

@@ -101,16 +101,16 @@ void TestPunkeliste::rows() {
         // Nine rows a column; the score stands left of the plate, level with the name.
         const int column = 4320 * (i / 9);
         const int top = 1560 + 480 * (i % 9);
-        QCOMPARE(plate->geometry(), luRect(2160 + column, top, 2535, 375));
-        QCOMPARE(name->geometry(), luRect(2280 + column, top + 15, 2415, 375));
-        QCOMPARE(score->geometry(), luRect(1200 + column, top + 15, 855, 375));
+        QCOMPARE(plate->geometry(), luRect(2160 + column, top, 2535, 375, 100));
+        QCOMPARE(name->geometry(), luRect(2280 + column, top + 15, 2415, 375, 100));
+        QCOMPARE(score->geometry(), luRect(1200 + column, top + 15, 855, 375, 100));
         QVERIFY(score->alignment() & Qt::AlignRight);
     }
     if (players > 0)
         QCOMPARE(control<QLabel>(&list, "PunkteText_0")->text(), QStringLiteral("0"));
     if (players == 18) // player 10 heads the right column
         QCOMPARE(control<QLabel>(&list, "NamenText_9")->geometry().topLeft(),
-                 QPoint(lu(6600), lu(1575)));
+                 QPoint(lu(6600, 100), lu(1575, 100)));
     QCOMPARE(sound.played, QStringList{QStringLiteral("SpielEnde")});
 }
 
@@ -158,9 +158,9 @@ void TestPunkeliste::legendFitsInEveryLanguage() {
         QVERIFY2(needed.height() <= text->height(), language);
         QVERIFY2(needed.width() <= text->width(), language);
         QVERIFY2(text->geometry().bottom() < list.height(), language);
-        QCOMPARE(list.width(), lu(10410));
+        QCOMPARE(list.width(), lu(10410, 100));
         if (m_state.language != QLatin1String("F"))
-            QCOMPARE(list.height(), lu(7650));
+            QCOMPARE(list.height(), lu(7650, 100));
     }
 }
 

@@ -158,7 +158,8 @@ void TestVerlassen::texts() {
     QCOMPARE(question->findChild<QLabel*>("nein")->text(), labels[1]);
     QCOMPARE(question->findChild<QWidget*>("ja1")->toolTip(), tooltips[0]);
     QCOMPARE(question->findChild<QWidget*>("nein1")->toolTip(), tooltips[1]);
-    QCOMPARE(question->size(), QSize(lu(7200), lu(window == QLatin1String("C3") ? 5055 : 4740)));
+    QCOMPARE(question->size(),
+             QSize(lu(7200, 100), lu(window == QLatin1String("C3") ? 5055 : 4740, 100)));
 }
 
 // Without any picture the two answers are still there to be clicked.

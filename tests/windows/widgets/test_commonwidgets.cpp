@@ -59,6 +59,10 @@ private slots:
 
     void layoutUnits_data();
     void layoutUnits();
+    void zoomedLinesAndFonts_data();
+    void zoomedLinesAndFonts();
+    void zoomSteps_data();
+    void zoomSteps();
 
     void pictureBoxLoads();
     void pictureBoxNaturalSize();
@@ -101,20 +105,83 @@ void TestCommonWidgets::init() {
 
 void TestCommonWidgets::layoutUnits_data() {
     QTest::addColumn<int>("units");
+    QTest::addColumn<int>("zoom");
     QTest::addColumn<int>("pixels");
-    QTest::newRow("card width") << 1575 << 105;
-    QTest::newRow("button") << 750 << 50;
-    QTest::newRow("rounds down below half") << 22 << 1;
-    QTest::newRow("rounds up from half") << 23 << 2;
-    QTest::newRow("zero") << 0 << 0;
-    QTest::newRow("negative start frame") << -20 << -1;
+    QTest::newRow("card width") << 1575 << 100 << 105;
+    QTest::newRow("button") << 750 << 100 << 50;
+    QTest::newRow("rounds down below half") << 22 << 100 << 1;
+    QTest::newRow("rounds up from half") << 23 << 100 << 2;
+    QTest::newRow("zero") << 0 << 100 << 0;
+    QTest::newRow("negative start frame") << -20 << 100 << -1;
+    QTest::newRow("card width 150 %") << 1575 << 150 << 158; // 157.5
+    QTest::newRow("card width 200 %") << 1575 << 200 << 210;
+    QTest::newRow("card width 60 %") << 1575 << 60 << 63;
+    QTest::newRow("button 75 %") << 750 << 75 << 38; // 37.5
+    QTest::newRow("button 300 %") << 750 << 300 << 150;
+    QTest::newRow("negative start frame 150 %") << -20 << 150 << -2;
+    QTest::newRow("widest board 73 %") << 23760 << 73 << 1156; // 1156.3
 }
 
 void TestCommonWidgets::layoutUnits() {
     QFETCH(int, units);
+    QFETCH(int, zoom);
     QFETCH(int, pixels);
-    QCOMPARE(lu(units), pixels);
-    QCOMPARE(luRect(120, 1200, 1575, 1935), QRect(8, 80, 105, 129));
+    QCOMPARE(lu(units, zoom), pixels);
+    QCOMPARE(luRect(120, 1200, 1575, 1935, 100), QRect(8, 80, 105, 129));
+    QCOMPARE(luRect(120, 1200, 1575, 1935, 200), QRect(16, 160, 210, 258));
+}
+
+void TestCommonWidgets::zoomedLinesAndFonts_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<int>("thinLine");  // 1 pixel at 100 %
+    QTest::addColumn<int>("keyInset");  // 2 pixels at 100 %
+    QTest::addColumn<double>("points"); // 9.75 points at 100 %
+    QTest::newRow("60 %") << 60 << 1 << 1 << 5.85;
+    QTest::newRow("100 %") << 100 << 1 << 2 << 9.75;
+    QTest::newRow("150 %") << 150 << 2 << 3 << 14.625;
+    QTest::newRow("200 %") << 200 << 2 << 4 << 19.5;
+    QTest::newRow("300 %") << 300 << 3 << 6 << 29.25;
+}
+
+void TestCommonWidgets::zoomedLinesAndFonts() {
+    QFETCH(int, zoom);
+    QFETCH(int, thinLine);
+    QFETCH(int, keyInset);
+    QFETCH(double, points);
+    QCOMPARE(zoomedLine(1, zoom), thinLine);
+    QCOMPARE(zoomedLine(2, zoom), keyInset);
+    QCOMPARE(zoomedPoints(9.75, zoom), points);
+    // Point sizes and pixel sizes alike; family and weight stay.
+    QFont designed(QStringLiteral("Arial"), 8);
+    designed.setBold(true);
+    const QFont zoomed = zoomedFont(designed, zoom);
+    QCOMPARE(zoomed.pointSizeF(), 8 * zoom / 100.0);
+    QCOMPARE(zoomed.family(), designed.family());
+    QVERIFY(zoomed.bold());
+    QFont pixels;
+    pixels.setPixelSize(20);
+    QCOMPARE(zoomedFont(pixels, zoom).pixelSize(), 20 * zoom / 100);
+    if (zoom == 100)
+        QCOMPARE(zoomedFont(designed, zoom), designed);
+}
+
+void TestCommonWidgets::zoomSteps_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("up");
+    QTest::addColumn<int>("down");
+    QTest::newRow("normal") << 100 << 125 << 90;
+    QTest::newRow("largest") << 300 << 300 << 250;
+    QTest::newRow("smallest step") << 75 << 90 << 75;
+    QTest::newRow("fitted below the steps") << 60 << 75 << 60;
+    QTest::newRow("fitted between steps") << 137 << 150 << 125;
+}
+
+void TestCommonWidgets::zoomSteps() {
+    QFETCH(int, from);
+    QFETCH(int, up);
+    QFETCH(int, down);
+    QCOMPARE(zoomStepUp(from), up);
+    QCOMPARE(zoomStepDown(from), down);
 }
 
 void TestCommonWidgets::pictureBoxLoads() {

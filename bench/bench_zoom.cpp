@@ -1,0 +1,131 @@
+// What a zoom costs: launch to the start frame drawn, a 105-card deal until its last back is drawn,
+// and the peak memory of the process, at 100 % and at 200 % side by side. Each figure comes from
+// a process of its own (a launch is timed once per process), the two zooms taking turns
+// (A B A B ...) so that both see the same machine; prints the medians. The screen is a 4K one,
+// so that the 105-card window is drawn at 200 % and not fitted smaller.
+//
+//   bench_zoom build/data [runs]           (offscreen; runs per zoom, default 5)
+
+#include "benchsupport.h"
+#include "engine/cardcount.h"
+#include "engine/random.h"
+#include "mainwindow/a1_main.h"
+#include "platform/sound.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPixmap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace {
+
+QElapsedTimer sinceMain;
+
+// One process at one zoom: prints "start <ms>", "deal <ms>" (median of 9), "game <MiB>" and
+// "peak <MiB>".
+int runOne(int argc, char** argv, int zoom) {
+    QTemporaryDir screenDir;
+    wideOffscreenScreen(screenDir, QSize(3840, 2160));
+    QTemporaryDir userHome;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(userHome.path()));
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("superklappix"));
+    QTemporaryDir copy;
+    if (!workInCopyOf(treeArgument(argc, argv), copy))
+        return 1;
+    // The zoom the player chose last, where the game keeps it.
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(user);
+    QFile zoomFile(user + QStringLiteral("/zoom.txt"));
+    if (!zoomFile.open(QIODevice::WriteOnly))
+        return 1;
+    zoomFile.write(QByteArray::number(zoom) + '\n');
+    zoomFile.close();
+
+    GameState state;
+    ClockRandom random(4711);
+    SoundPlayer sound(state);
+    A1_Main window(state, sound, random);
+    window.setProcessEnder([] {});
+    window.startSequence();
+    window.show();
+    // Rendered whole into an image: offscreen, a repaint of a window nobody sees draws nothing.
+    window.grab();
+    std::printf("start %.2f\n", sinceMain.nsecsElapsed() / 1e6);
+
+    QMetaObject::invokeMethod(&window, "startClicked");
+    Setze_Kartenzahl(state, 63);
+    window.Rücken_auslegen();
+    // The game's own memory for the deal (pictures, controls), before anything is drawn into
+    // an image of the window's size, as a screen's backing store would be.
+    const double gamePeak = peakMiB();
+    QPixmap target(window.size() * window.devicePixelRatioF());
+    target.setDevicePixelRatio(window.devicePixelRatioF());
+    std::vector<double> deals;
+    for (int run = 0; run < 9; ++run) {
+        Setze_Kartenzahl(state, 63);
+        QElapsedTimer timer;
+        timer.start();
+        window.Rücken_auslegen();
+        window.render(&target);
+        deals.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    if (state.zoomPercent != zoom)
+        std::fprintf(stderr, "the deal was drawn at %d %%, not %d %%\n", int(state.zoomPercent),
+                     zoom);
+    std::printf("deal %.2f\ngame %.1f\npeak %.1f\n", median(deals), gamePeak, peakMiB());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    sinceMain.start();
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "--zoom") == 0)
+            return runOne(argc, argv, QByteArray(argv[i + 1]).toInt());
+    }
+
+    QCoreApplication app(argc, argv);
+    const QString tree = treeArgument(argc, argv);
+    const int runs = argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 5;
+    std::map<int, std::map<QByteArray, std::vector<double>>> figures;
+    for (int run = 0; run < runs; ++run) {
+        for (int zoom : {100, 200}) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {tree, QStringLiteral("--zoom"), QString::number(zoom)});
+            if (!child.waitForFinished(120000) || child.exitCode() != 0) {
+                std::fprintf(stderr, "the run at %d %% failed\n", zoom);
+                return 1;
+            }
+            for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+                const QList<QByteArray> parts = line.split(' ');
+                if (parts.size() == 2)
+                    figures[zoom][parts[0]].push_back(parts[1].toDouble());
+            }
+        }
+    }
+    std::printf("medians of %d runs each, turn about        100 %%      200 %%\n", runs);
+    const struct {
+        const char* key;
+        const char* text;
+    } rows[] = {{"start", "launch to the start frame drawn, ms"},
+                {"deal", "105-card deal to the last back drawn, ms"},
+                {"game", "peak memory with the deal laid out, MiB"},
+                {"peak", "peak with the window drawn into an image, MiB"}};
+    for (const auto& row : rows)
+        std::printf("%-42s %8.2f %10.2f\n", row.text, median(figures[100][row.key]),
+                    median(figures[200][row.key]));
+    return 0;
+}
