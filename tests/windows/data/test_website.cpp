@@ -557,7 +557,8 @@ void TestWebsite::helpListsTheKeys_data() {
         QTest::newRow(suffix) << QStringLiteral("help-%1.html").arg(QLatin1String(suffix));
 }
 
-// Every key the bar's buttons answer to is in the web help, in every language.
+// Every key the bar's buttons answer to, and the zoom's keys, are in the web help, in every
+// language.
 void TestWebsite::helpListsTheKeys() {
     QFETCH(QString, page);
     QFile file(siteDir() + page);
@@ -567,6 +568,9 @@ void TestWebsite::helpListsTheKeys() {
         const QString key = keyName(entry.key);
         QVERIFY2(text.contains(QStringLiteral("<li>") + key), qPrintable(key));
     }
+    // The zoom's keys belong to no button: F11, and the modifier with Plus, Minus and 0.
+    QVERIFY(text.contains(QStringLiteral("<li>F11")));
+    QVERIFY(text.contains(QStringLiteral("+0")));
 }
 
 QTEST_MAIN(TestWebsite)
