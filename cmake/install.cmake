@@ -70,5 +70,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://klappix.example.org/)
 # the fonts its texts are set in. The xcb platform and the JPEG and ICO readers are plugins of
 # libqt6gui6, the sound output (PulseAudio) is part of libqt6multimedia6, both found already.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-liberation2")
+# The picture library is loaded by name when photos are read, so no link shows it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-liberation2, libvips42")
 include(CPack)

@@ -15,6 +15,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
@@ -37,13 +38,65 @@ constexpr const char* TrustedLoaders[] = {"VipsForeignLoadJpeg", "VipsForeignLoa
 // run an outside program.
 constexpr const char* QtFormats[] = {"bmp", "jpeg", "png", "gif"};
 
+// The picture library and the hundred libraries it brings are loaded when the first photo is
+// read, not at every start of the game: the functions used here, looked up once. Inside this
+// namespace their names stand for these pointers.
+#define KLAPPIX_PICTURE_LIBRARY(X)                                                                 \
+    X(vips_version)                                                                                \
+    X(vips_init)                                                                                   \
+    X(vips_block_untrusted_set)                                                                    \
+    X(vips_concurrency_set)                                                                        \
+    X(vips_cache_set_max)                                                                          \
+    X(vips_error_clear)                                                                            \
+    X(vips_image_hasalpha)                                                                         \
+    X(vips_array_double_newv)                                                                      \
+    X(vips_area_unref)                                                                             \
+    X(vips_flatten)                                                                                \
+    X(vips_colourspace)                                                                            \
+    X(vips_cast_uchar)                                                                             \
+    X(vips_extract_band)                                                                           \
+    X(vips_image_write_to_memory)                                                                  \
+    X(vips_image_new_from_memory)                                                                  \
+    X(vips_thumbnail_image)                                                                        \
+    X(vips_thumbnail_source)                                                                       \
+    X(vips_source_new_from_descriptor)                                                             \
+    X(vips_foreign_find_load_source)                                                               \
+    X(vips_image_new_from_source)                                                                  \
+    X(vips_image_get_orientation_swap)                                                             \
+    X(g_object_ref)                                                                                \
+    X(g_object_unref)                                                                              \
+    X(g_free)                                                                                      \
+    X(g_log_set_handler)
+
+#define KLAPPIX_DECLARE(name) decltype(&::name) name = nullptr;
+KLAPPIX_PICTURE_LIBRARY(KLAPPIX_DECLARE)
+#undef KLAPPIX_DECLARE
+
+bool libraryLoaded = false;
+
+bool loadLibrary() {
+    void* library = dlopen(KLAPPIX_PICTURE_LIBRARY_FILE, RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return false;
+    bool found = true;
+#define KLAPPIX_LOOK_UP(name)                                                                      \
+    name = reinterpret_cast<decltype(name)>(dlsym(library, #name));                                \
+    found = found && name;
+    KLAPPIX_PICTURE_LIBRARY(KLAPPIX_LOOK_UP)
+#undef KLAPPIX_LOOK_UP
+    // Stays loaded: its threads and types live as long as the program.
+    return found && vips_version(0) == VIPS_MAJOR_VERSION;
+}
+
 void dropMessage(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 
-void startLibrary() {
+// Whether the library is there to read photos.
+bool startLibrary() {
     static std::once_flag once;
     std::call_once(once, [] {
-        if (VIPS_INIT("superklappix") != 0)
+        if (!loadLibrary() || vips_init("superklappix") != 0)
             return;
+        libraryLoaded = true;
         vips_block_untrusted_set(TRUE);
         // One thread per photo: the import runs photos side by side instead.
         vips_concurrency_set(1);
@@ -53,6 +106,7 @@ void startLibrary() {
         g_log_set_handler("VIPS", GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE),
                           dropMessage, nullptr);
     });
+    return libraryLoaded;
 }
 
 template <class T> struct Unref {
@@ -330,7 +384,8 @@ bool nearCopies(const CardLook& a, const CardLook& b) {
 }
 
 CardPicture makeCardPicture(const QString& path) {
-    startLibrary();
+    if (!startLibrary())
+        return {PhotoProblem::Unreadable, {}};
     // Opened once, not followed if it became a link meanwhile, never blocking on a pipe.
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
@@ -355,6 +410,8 @@ CardPicture makeCardPicture(const QString& path) {
 }
 
 CardPicture makeCardPictureWithQt(const QString& path) {
+    if (!startLibrary())
+        return {PhotoProblem::Unreadable, {}};
     QImage picture;
     const PhotoProblem problem = readWithQt(path, picture);
     if (problem != PhotoProblem::None)

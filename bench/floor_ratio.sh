@@ -1,0 +1,60 @@
+#!/bin/bash
+# The game's launch against the floor (a bare Qt window of the main window's size with 105 card
+# pictures and one sound effect), whole processes on a virtual screen, in turns: floor, game at
+# 100 %, game at 200 %, and again. Launch is counted to the first window on screen; the peak
+# resident memory is read once each program has drawn and settled. Prints medians and ratios.
+# Usage: bench/floor_ratio.sh <program> <data tree> <floor program>   (KLAPPIX_BENCH_RUNS: runs)
+set -u
+program=$(realpath "$1")
+data=$(realpath "$2")
+floor=$(realpath "$3")
+if [ -z "${KLAPPIX_BENCH_INNER:-}" ]; then
+    export KLAPPIX_BENCH_INNER=1
+    exec xvfb-run -a -s "-screen 0 3840x2160x24 -noreset" bash "$0" "$program" "$data" "$floor"
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/tree" "$work/xdg100/superklappix" "$work/xdg200/superklappix"
+cp -R "$data"/. "$work/tree"/
+echo 200 >"$work/xdg200/superklappix/zoom.txt"
+
+# once <label> <command...>: milliseconds from launch to the program's first visible window,
+# then its peak resident memory (KiB) a moment later
+once() {
+    local start end pid peak
+    shift
+    start=$(date +%s%N)
+    (cd "$work/tree" && exec "$@") >"$work/out.log" 2>&1 &
+    pid=$!
+    until [ -n "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)" ]; do
+        if ! kill -0 "$pid" 2>/dev/null || [ $(( $(date +%s%N) - start )) -gt 20000000000 ]; then
+            echo "no window from $*: $(cat "$work/out.log")" >&2
+            exit 1
+        fi
+        sleep 0.005
+    done
+    end=$(date +%s%N)
+    sleep 0.5
+    peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
+    kill -TERM "$pid"
+    wait "$pid" 2>/dev/null
+    echo "$(( (end - start) / 1000000 )) $peak"
+}
+
+median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
+
+runs=${KLAPPIX_BENCH_RUNS:-9}
+declare -a ft fm at am bt bm
+for _ in $(seq "$runs"); do
+    read -r t m < <(FLOOR_STAY=1 once floor "$floor" KXP/Tiere/K0001.jpg KXX/Ton/Ding.wst) || exit 1
+    ft+=("$t") fm+=("$m")
+    read -r t m < <(XDG_DATA_HOME="$work/xdg100" once game "$program") || exit 1
+    at+=("$t") am+=("$m")
+    read -r t m < <(XDG_DATA_HOME="$work/xdg200" once game "$program") || exit 1
+    bt+=("$t") bm+=("$m")
+done
+f=$(median "${ft[@]}") a=$(median "${at[@]}") b=$(median "${bt[@]}")
+echo "floor: $f ms, $(median "${fm[@]}") KiB (${ft[*]})"
+echo "game at 100 %: $a ms, $(median "${am[@]}") KiB (${at[*]})"
+echo "game at 200 %: $b ms, $(median "${bm[@]}") KiB (${bt[*]})"
+awk -v f="$f" -v a="$a" -v b="$b" 'BEGIN {printf "launch / floor: %.2f at 100 %%, %.2f at 200 %%\n", a / f, b / f}'
