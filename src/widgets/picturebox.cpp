@@ -2,11 +2,43 @@
 
 #include "accessibility.h"
 #include "filelookup.h"
+#include "files/pathresolver.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 #include <qdrawutil.h>
+
+namespace {
+
+// Copies of a tree may write a file and its larger version in either order.
+constexpr int kCopyingSeconds = 2;
+
+// The larger version of a picture file, spelt as on disk, in the same folder; empty when there
+// is none or it is older than the file.
+QString largerVersion(const QString& file) {
+    const QFileInfo info(file);
+    const QString suffix = info.suffix();
+    QString name = info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1String("@2x");
+    if (!suffix.isEmpty())
+        name += QLatin1Char('.') + suffix;
+    const QFileInfo larger(resolvePath(name));
+    if (!larger.isFile())
+        return {};
+    const QDateTime written = info.lastModified();
+    if (larger.lastModified() < written.addSecs(-kCopyingSeconds))
+        return {};
+    return larger.filePath();
+}
+
+bool fits(const QSize& picture, const QSize& drawn) {
+    return picture.width() >= drawn.width() && picture.height() >= drawn.height();
+}
+
+} // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -19,18 +51,74 @@ bool PictureBox::loadPicture(const QString& path) {
         return true;
     }
     const QString file = lookupFile(path);
-    QPixmap picture;
-    bool scaled = false;
-    if (!decode(file, picture, scaled))
+    Decoded decoded;
+    if (!decode(file, decoded))
         return false;
-    setPicture(picture, file);
-    m_scaled = scaled;
+    m_file = file;
+    take(decoded);
+    pictureChanged();
+    update();
     return true;
 }
 
-bool PictureBox::decode(const QString& file, QPixmap& picture, bool& scaled) const {
-    scaled = loadScaled(file, picture);
-    return scaled || picture.load(file);
+bool PictureBox::decode(const QString& file, Decoded& decoded) const {
+    decoded.scaled = loadScaled(file, decoded.picture);
+    if (!decoded.scaled && !decoded.picture.load(file))
+        return false;
+    decoded.source = file;
+    // The file itself is decoded first: at 100 % it is the one drawn (and often cached).
+    const QSize drawn = drawnSize(decoded.picture.deviceIndependentSize().toSize());
+    if (decoded.scaled || drawn.isEmpty() || fits(decoded.picture.size(), drawn))
+        return true;
+    const QString larger = largerVersion(file);
+    QPixmap picture;
+    bool scaled = false;
+    if (!larger.isEmpty()) {
+        scaled = loadScaled(larger, picture);
+        if (!scaled && !picture.load(larger))
+            picture = QPixmap();
+    }
+    if (picture.width() <= decoded.picture.width() ||
+        picture.height() <= decoded.picture.height()) {
+        decoded.noLarger = true;
+        return true;
+    }
+    // Shown at its own size, the larger picture takes the place of the file's.
+    if (!scaled)
+        picture.setDevicePixelRatio(qreal(picture.width()) /
+                                    decoded.picture.deviceIndependentSize().width());
+    decoded.picture = picture;
+    decoded.source = larger;
+    decoded.scaled = scaled;
+    return true;
+}
+
+void PictureBox::take(const Decoded& decoded) {
+    m_picture = decoded.picture;
+    m_source = decoded.source;
+    m_scaled = decoded.scaled;
+    m_noLarger = decoded.noLarger;
+}
+
+QSize PictureBox::drawnSize(const QSize& ownSize) const {
+    // Before its size is set a box has Qt's default size, not its own: nothing is drawn yet.
+    if (m_stretch && !testAttribute(Qt::WA_Resized))
+        return {};
+    const QSizeF shown = QSizeF(m_stretch ? size() : ownSize) * devicePixelRatioF();
+    return QSize(qCeil(shown.width()), qCeil(shown.height()));
+}
+
+bool PictureBox::otherSource() const {
+    if (m_picture.isNull())
+        return false;
+    const QSize own = m_picture.deviceIndependentSize().toSize();
+    const QSize drawn = drawnSize(own);
+    if (drawn.isEmpty())
+        return false;
+    // A larger version (decoded here or handed over) has the file's size in layout pixels.
+    if (m_picture.devicePixelRatio() > 1)
+        return fits(own, drawn); // the file itself is large enough again
+    return !m_noLarger && !fits(m_picture.size(), drawn);
 }
 
 bool PictureBox::loadScaled(const QString& file, QPixmap& picture) const {
@@ -53,7 +141,12 @@ bool PictureBox::loadScaled(const QString& file, QPixmap& picture) const {
 void PictureBox::setPicture(const QPixmap& picture, const QString& file) {
     m_picture = picture;
     m_scaled = false;
+    m_noLarger = false;
     m_file = file;
+    m_source = file;
+    // A picture handed over for a smaller box, or one from before the zoom, is decoded anew.
+    if (!file.isEmpty() && otherSource())
+        decodeAgain();
     pictureChanged();
     update();
 }
@@ -61,14 +154,17 @@ void PictureBox::setPicture(const QPixmap& picture, const QString& file) {
 void PictureBox::clearPicture() {
     m_picture = QPixmap();
     m_scaled = false;
+    m_noLarger = false;
     m_file.clear();
+    m_source.clear();
     update();
 }
 
 void PictureBox::setStretch(bool stretch) {
     m_stretch = stretch;
-    if (m_scaled)
-        decodeAgain(); // at its own size the picture is shown whole
+    // At its own size the picture is shown whole, and drawn at another size.
+    if (!m_file.isEmpty() && (m_scaled || otherSource()))
+        decodeAgain();
     pictureChanged();
     update();
 }
@@ -88,20 +184,28 @@ void PictureBox::setThreeD(bool threeD) {
 }
 
 void PictureBox::decodeAgain() {
-    QPixmap picture;
-    bool scaled = false;
-    if (!decode(m_file, picture, scaled))
+    Decoded decoded;
+    if (!decode(m_file, decoded))
         return;
-    m_picture = picture;
-    m_scaled = scaled;
+    take(decoded);
     update();
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // A picture decoded for the old size, or far larger than the box, is decoded for this one.
-    if (!m_file.isEmpty() && (m_scaled || tooLarge(m_picture.size())))
+    // A picture decoded for the old size, far larger than the box, or smaller than it is drawn
+    // now (zoomed in) is decoded for this one.
+    if (!m_file.isEmpty() && (m_scaled || tooLarge(m_picture.size()) || otherSource()))
         decodeAgain();
+}
+
+bool PictureBox::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // On a screen of another pixel ratio the picture is drawn at another size.
+    if (event->type() == QEvent::ScreenChangeInternal && !m_file.isEmpty() &&
+        (m_scaled || otherSource()))
+        decodeAgain();
+    return handled;
 }
 
 bool PictureBox::tooLarge(const QSize& picture) const {

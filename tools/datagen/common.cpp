@@ -122,6 +122,14 @@ QImage finish(const QImage& big, int width, int height) {
     return big.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+QImage finish(const QImage& big) {
+    return finish(big, big.width() / 2, big.height() / 2);
+}
+
+// The large pictures are only ever shown scaled down, where the finer steps of a higher
+// quality are lost again: a lower quality keeps the tree small.
+constexpr int kTwiceQuality = 80;
+
 const QString Tree::manifestName = QStringLiteral("KXX/.datagen-manifest");
 
 namespace {
@@ -137,6 +145,19 @@ QByteArray fileSha256(const QString& file) {
     if (!in.open(QIODevice::ReadOnly) || !hash.addData(&in))
         return {};
     return hash.result().toHex();
+}
+
+// Empty when the picture cannot be encoded.
+QByteArray jpegBytes(const QImage& image, int quality) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    writer.setOptimizedWrite(true);
+    if (!writer.write(image.convertToFormat(QImage::Format_RGB32)))
+        return {};
+    return bytes;
 }
 
 // A manifest line names a place inside the tree, never the tree itself or one above it.
@@ -301,18 +322,42 @@ void Tree::finish(bool complete) {
         fail(QStringLiteral("cannot write %1").arg(path(manifestName)));
 }
 
-void Tree::saveJpeg(const QString& relative, const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(85);
-    writer.setOptimizedWrite(true);
-    if (!writer.write(image.convertToFormat(QImage::Format_RGB32))) {
-        fail(QStringLiteral("cannot encode %1: %2").arg(relative, writer.errorString()));
+void Tree::saveJpeg(const QString& relative, const QImage& image, int quality) {
+    const QByteArray bytes = jpegBytes(image, quality);
+    if (bytes.isEmpty()) {
+        fail(QStringLiteral("cannot encode %1").arg(relative));
         return;
     }
     saveBytes(relative, bytes);
+}
+
+QString Tree::twiceName(const QString& relative) {
+    const qsizetype dot = relative.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));
+    return dot > slash ? relative.left(dot) + QLatin1String("@2x") + relative.mid(dot)
+                       : relative + QLatin1String("@2x");
+}
+
+void Tree::savePicture(const QString& relative, const QImage& twice) {
+    savePicture(relative, gen::finish(twice), twice);
+}
+
+void Tree::savePicture(const QString& relative, const QImage& once, const QImage& twice) {
+    saveJpeg(relative, once);
+    if (m_files.contains(relative)) {
+        saveJpeg(twiceName(relative), twice, kTwiceQuality);
+    } else if (m_ok) {
+        // The family's picture now: a large copy of the generator's goes, as in a run that
+        // no longer writes it (also in a tree from before the manifest).
+        const QString large = twiceName(relative);
+        const QByteArray onDisk = fileSha256(path(large));
+        if (!onDisk.isEmpty() &&
+            (onDisk == m_listed.value(large) ||
+             onDisk == sha256(jpegBytes(twice, kTwiceQuality))) &&
+            !QFile::remove(path(large)))
+            fail(QStringLiteral("cannot remove %1").arg(path(large)));
+        m_listed.remove(large);
+    }
 }
 
 void Tree::saveIcon(const QString& relative, const QImage& image) {

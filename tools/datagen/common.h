@@ -35,9 +35,11 @@ bool emojiRenders(const QString& text);
 // Draws an emoji centred in the rectangle, as large as fits.
 void drawEmoji(QPainter& p, const QRectF& box, const QString& emoji);
 
-// Canvas drawn at twice the size and scaled down smoothly, for clean edges on small pictures.
+// Every picture is drawn on a canvas of twice its size: written as it is for large screens and
+// zooms, and scaled down smoothly (finish) for clean edges at its own size.
 QImage canvas(int width, int height, const QColor& fill = Qt::white);
 QImage finish(const QImage& big, int width, int height);
+QImage finish(const QImage& big); // at half the size of big
 
 // Output tree: every writer goes through here so that the file list is known. The tree keeps a
 // manifest (KXX/.datagen-manifest) of the files it wrote, each with its SHA-256, and of the
@@ -50,7 +52,17 @@ public:
     // Reads the manifest of an earlier run, if there is one.
     explicit Tree(const QString& root);
     QString path(const QString& relative) const;
-    void saveJpeg(const QString& relative, const QImage& image);
+    void saveJpeg(const QString& relative, const QImage& image, int quality = 85);
+    // A picture drawn at twice its size (canvas()): written at its size under `relative` and as
+    // drawn beside it under Qt's name for the double size ("K0001.jpg", "K0001@2x.jpg"), which
+    // the game takes when the picture is shown larger than its size. The large file is written
+    // only beside a small one that is the generator's own: beside a picture the family changed,
+    // a large copy of what it showed before would come back at every zoom.
+    void savePicture(const QString& relative, const QImage& twice);
+    // The same, with the small one drawn apart (a picture holding other pictures).
+    void savePicture(const QString& relative, const QImage& once, const QImage& twice);
+    // "KXX/Gra/Lampe_an.jpg" -> "KXX/Gra/Lampe_an@2x.jpg"
+    static QString twiceName(const QString& relative);
     void saveIcon(const QString& relative, const QImage& image);
     void saveBytes(const QString& relative, const QByteArray& bytes);
     // After the last write. When the run is complete, removes what an earlier run wrote and this

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSoundEffect>
@@ -117,6 +118,7 @@ private slots:
     void pointerIcons();
     void picturesHaveTheirLayoutSizes_data();
     void picturesHaveTheirLayoutSizes();
+    void largePicturesBesideThePictures();
     void soundsAreWaves();
     void soundEffectLoads();
     void rulesAreRtf();
@@ -400,6 +402,36 @@ void TestDataTree::picturesHaveTheirLayoutSizes() {
     QVERIFY2(!image.isNull(), qPrintable(name));
     QCOMPARE(image.size(), size);
     QVERIFY(inkShare(image) > 0.02);
+}
+
+// Every picture has its version at twice the size beside it, listed in the generator's manifest
+// like the picture itself, so that a new run keeps both up to date (or leaves both alone).
+void TestDataTree::largePicturesBesideThePictures() {
+    QFile manifest(kData + "/KXX/.datagen-manifest");
+    QVERIFY(manifest.open(QIODevice::ReadOnly));
+    QMap<QString, QByteArray> listed; // file -> SHA-256
+    while (!manifest.atEnd()) {
+        const QByteArray line = manifest.readLine().trimmed();
+        if (line.startsWith("f "))
+            listed.insert(QString::fromUtf8(line.mid(67)), line.mid(2, 64));
+    }
+    int pictures = 0;
+    for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
+        const QString& file = it.key();
+        // The web site's pictures are copies for the browser.
+        if (!file.endsWith(".jpg") || file.endsWith("@2x.jpg") || file.startsWith("Web/"))
+            continue;
+        ++pictures;
+        const QString large = file.chopped(4) + "@2x.jpg";
+        QVERIFY2(listed.contains(large), qPrintable(large + " is not in the manifest"));
+        QFile onDisk(kData + '/' + large);
+        QVERIFY2(onDisk.open(QIODevice::ReadOnly), qPrintable(large + " is missing"));
+        QCOMPARE(QCryptographicHash::hash(onDisk.readAll(), QCryptographicHash::Sha256).toHex(),
+                 listed.value(large));
+        const QSize size = QImageReader(kData + '/' + file).size();
+        QCOMPARE(QImageReader(kData + '/' + large).size(), size * 2);
+    }
+    QVERIFY2(pictures > 1000, "faces, backs and the windows' pictures");
 }
 
 void TestDataTree::soundsAreWaves() {
