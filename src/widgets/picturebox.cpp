@@ -62,35 +62,37 @@ bool PictureBox::loadPicture(const QString& path) {
 }
 
 bool PictureBox::decode(const QString& file, Decoded& decoded) const {
-    decoded.scaled = loadScaled(file, decoded.picture);
-    if (!decoded.scaled && !decoded.picture.load(file))
-        return false;
-    decoded.source = file;
-    // The file itself is decoded first: at 100 % it is the one drawn (and often cached).
-    const QSize drawn = drawnSize(decoded.picture.deviceIndependentSize().toSize());
-    if (decoded.scaled || drawn.isEmpty() || fits(decoded.picture.size(), drawn))
-        return true;
-    const QString larger = largerVersion(file);
-    QPixmap picture;
-    bool scaled = false;
-    if (!larger.isEmpty()) {
-        scaled = loadScaled(larger, picture);
-        if (!scaled && !picture.load(larger))
-            picture = QPixmap();
-    }
-    if (picture.width() <= decoded.picture.width() ||
-        picture.height() <= decoded.picture.height()) {
+    // The file's size from its header, where it decides anything: a stretched box with its size
+    // (a camera photo is decoded at that size), one not stretched on a screen with scaling.
+    QSize own;
+    if (m_stretch ? testAttribute(Qt::WA_Resized) : devicePixelRatioF() > 1)
+        own = QImageReader(file).size();
+    const QSize drawn = drawnSize(own);
+    if (own.isValid() && !drawn.isEmpty() && !fits(own, drawn)) {
+        // Only the larger file is decoded: the smaller one would be decoded and cached for
+        // nothing.
+        const QString larger = largerVersion(file);
+        Decoded large;
+        if (!larger.isEmpty() && decodeFile(larger, large) && large.picture.width() > own.width() &&
+            large.picture.height() > own.height()) {
+            // Shown at its own size, the larger picture takes the place of the file's.
+            if (!large.scaled)
+                large.picture.setDevicePixelRatio(qreal(large.picture.width()) / own.width());
+            large.source = larger;
+            decoded = large;
+            return true;
+        }
         decoded.noLarger = true;
-        return true;
     }
-    // Shown at its own size, the larger picture takes the place of the file's.
-    if (!scaled)
-        picture.setDevicePixelRatio(qreal(picture.width()) /
-                                    decoded.picture.deviceIndependentSize().width());
-    decoded.picture = picture;
-    decoded.source = larger;
-    decoded.scaled = scaled;
-    return true;
+    decoded.source = file;
+    return decodeFile(file, decoded, own);
+}
+
+bool PictureBox::decodeFile(const QString& file, Decoded& decoded, QSize size) const {
+    if (!size.isValid() && m_stretch && testAttribute(Qt::WA_Resized))
+        size = QImageReader(file).size();
+    decoded.scaled = loadScaled(file, size, decoded.picture);
+    return decoded.scaled || decoded.picture.load(file);
 }
 
 void PictureBox::take(const Decoded& decoded) {
@@ -121,15 +123,13 @@ bool PictureBox::otherSource() const {
     return !m_noLarger && !fits(m_picture.size(), drawn);
 }
 
-bool PictureBox::loadScaled(const QString& file, QPixmap& picture) const {
+bool PictureBox::loadScaled(const QString& file, const QSize& fileSize, QPixmap& picture) const {
     // A camera photo among the card pictures is 100 MB decoded, once per place showing it:
     // a stretched box only ever shows its own size, so such a picture is decoded at that size.
     // Before its size is set a box has Qt's default size, not its own: decoded whole then.
-    if (!testAttribute(Qt::WA_Resized))
+    if (!testAttribute(Qt::WA_Resized) || !tooLarge(fileSize))
         return false;
     QImageReader reader(file);
-    if (!tooLarge(reader.size()))
-        return false;
     reader.setScaledSize(size() * devicePixelRatioF());
     const QImage image = reader.read();
     if (image.isNull())

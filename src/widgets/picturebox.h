@@ -68,7 +68,9 @@ private:
         bool noLarger = false; // smaller than drawn, and no larger version exists
     };
     bool decode(const QString& file, Decoded& decoded) const;
-    bool loadScaled(const QString& file, QPixmap& picture) const;
+    // One file, whole or at the box's size; size is the file's when known.
+    bool decodeFile(const QString& file, Decoded& decoded, QSize size = QSize()) const;
+    bool loadScaled(const QString& file, const QSize& fileSize, QPixmap& picture) const;
     bool tooLarge(const QSize& picture) const;
     QSize drawnSize(const QSize& ownSize) const;
     // Whether decode() would now take the other of the file and its larger version.
