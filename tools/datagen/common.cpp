@@ -9,6 +9,7 @@
 #include <QImageWriter>
 #include <QSaveFile>
 #include <QTextLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cstdio>
@@ -129,6 +130,8 @@ QImage finish(const QImage& big) {
 // The large pictures are only ever shown scaled down, where the finer steps of a higher
 // quality are lost again: a lower quality keeps the tree small.
 constexpr int kTwiceQuality = 80;
+constexpr int kQuality = 85;
+constexpr size_t kEncodingAhead = 8;
 
 const QString Tree::manifestName = QStringLiteral("KXX/.datagen-manifest");
 
@@ -273,6 +276,7 @@ void Tree::saveBytes(const QString& relative, const QByteArray& bytes) {
 }
 
 void Tree::finish(bool complete) {
+    flush();
     // Files of an earlier run that this one did not write.
     for (auto it = m_listed.cbegin(); it != m_listed.cend(); ++it) {
         if (m_files.contains(it.key()))
@@ -322,15 +326,6 @@ void Tree::finish(bool complete) {
         fail(QStringLiteral("cannot write %1").arg(path(manifestName)));
 }
 
-void Tree::saveJpeg(const QString& relative, const QImage& image, int quality) {
-    const QByteArray bytes = jpegBytes(image, quality);
-    if (bytes.isEmpty()) {
-        fail(QStringLiteral("cannot encode %1").arg(relative));
-        return;
-    }
-    saveBytes(relative, bytes);
-}
-
 QString Tree::twiceName(const QString& relative) {
     const qsizetype dot = relative.lastIndexOf(QLatin1Char('.'));
     const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));
@@ -343,17 +338,39 @@ void Tree::savePicture(const QString& relative, const QImage& twice) {
 }
 
 void Tree::savePicture(const QString& relative, const QImage& once, const QImage& twice) {
-    saveJpeg(relative, once);
+    m_encoding.push_back({relative, QtConcurrent::run(jpegBytes, once, kQuality),
+                          QtConcurrent::run(jpegBytes, twice, kTwiceQuality)});
+    // A few ahead keep the cores busy; more would only hold more pictures in memory.
+    while (m_encoding.size() > kEncodingAhead) {
+        write(m_encoding.front());
+        m_encoding.pop_front();
+    }
+}
+
+void Tree::flush() {
+    while (!m_encoding.empty()) {
+        write(m_encoding.front());
+        m_encoding.pop_front();
+    }
+}
+
+void Tree::write(const Encoding& encoding) {
+    const QString& relative = encoding.relative;
+    const QString large = twiceName(relative);
+    const QByteArray once = encoding.once.result();
+    const QByteArray twice = encoding.twice.result();
+    if (once.isEmpty() || twice.isEmpty()) {
+        fail(QStringLiteral("cannot encode %1").arg(relative));
+        return;
+    }
+    saveBytes(relative, once);
     if (m_files.contains(relative)) {
-        saveJpeg(twiceName(relative), twice, kTwiceQuality);
+        saveBytes(large, twice);
     } else if (m_ok) {
         // The family's picture now: a large copy of the generator's goes, as in a run that
         // no longer writes it (also in a tree from before the manifest).
-        const QString large = twiceName(relative);
         const QByteArray onDisk = fileSha256(path(large));
-        if (!onDisk.isEmpty() &&
-            (onDisk == m_listed.value(large) ||
-             onDisk == sha256(jpegBytes(twice, kTwiceQuality))) &&
+        if (!onDisk.isEmpty() && (onDisk == m_listed.value(large) || onDisk == sha256(twice)) &&
             !QFile::remove(path(large)))
             fail(QStringLiteral("cannot remove %1").arg(path(large)));
         m_listed.remove(large);

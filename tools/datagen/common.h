@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFuture>
 #include <QImage>
 #include <QMap>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <deque>
 
 // Shared drawing and file helpers of the data generator.
 
@@ -52,7 +54,6 @@ public:
     // Reads the manifest of an earlier run, if there is one.
     explicit Tree(const QString& root);
     QString path(const QString& relative) const;
-    void saveJpeg(const QString& relative, const QImage& image, int quality = 85);
     // A picture drawn at twice its size (canvas()): written at its size under `relative` and as
     // drawn beside it under Qt's name for the double size ("K0001.jpg", "K0001@2x.jpg"), which
     // the game takes when the picture is shown larger than its size. The large file is written
@@ -63,6 +64,9 @@ public:
     void savePicture(const QString& relative, const QImage& once, const QImage& twice);
     // "KXX/Gra/Lampe_an.jpg" -> "KXX/Gra/Lampe_an@2x.jpg"
     static QString twiceName(const QString& relative);
+    // Pictures are encoded on the other cores while the next ones are drawn, and written in the
+    // order given. flush() writes those still being encoded: before anything reads them back.
+    void flush();
     void saveIcon(const QString& relative, const QImage& image);
     void saveBytes(const QString& relative, const QByteArray& bytes);
     // After the last write. When the run is complete, removes what an earlier run wrote and this
@@ -79,6 +83,12 @@ public:
     static const QString manifestName;
 
 private:
+    struct Encoding {
+        QString relative;
+        QFuture<QByteArray> once;
+        QFuture<QByteArray> twice;
+    };
+    void write(const Encoding& encoding);
     void fail(const QString& message);
     void keep(const QString& relative, const char* why);
     bool makeFolder(const QString& relative);
@@ -87,6 +97,7 @@ private:
     QMap<QString, QByteArray> m_listed; // from the earlier run: file -> SHA-256 (hex)
     QMap<QString, QByteArray> m_files;  // this run's files
     QSet<QString> m_folders;            // folders made by this run or an earlier one
+    std::deque<Encoding> m_encoding;    // pictures being encoded, oldest first
     int m_written = 0;
     int m_kept = 0;
     qint64 m_bytes = 0;
