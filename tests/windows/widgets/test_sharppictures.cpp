@@ -1,9 +1,8 @@
 // Pictures drawn larger than their files (zoomed in, or on a screen of a higher pixel ratio) come
 // from the larger version beside the file, and are as sharp as a picture drawn at that size.
 
-#include "engine/gamestate.h"
+#include "picturesupport.h"
 #include "widgets/picturebox.h"
-#include "widgets/picturebutton.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -19,21 +18,6 @@ void writePicture(const QString& path, QColor colour, QSize size) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     QVERIFY(image.save(path));
-}
-
-// High-frequency energy: the mean absolute Laplacian of the grey values. Edges drawn sharp give
-// a high value, the same edges blurred by scaling up a smaller picture a lower one.
-double sharpness(const QImage& picture) {
-    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
-    double sum = 0;
-    for (int y = 1; y + 1 < grey.height(); ++y) {
-        const uchar* above = grey.constScanLine(y - 1);
-        const uchar* line = grey.constScanLine(y);
-        const uchar* below = grey.constScanLine(y + 1);
-        for (int x = 1; x + 1 < grey.width(); ++x)
-            sum += qAbs(4 * line[x] - line[x - 1] - line[x + 1] - above[x] - below[x]);
-    }
-    return sum / double((grey.width() - 2) * (grey.height() - 2));
 }
 
 QImage drawn(QWidget& widget) {
@@ -74,20 +58,29 @@ void TestSharpPictures::sourceChoice_data() {
     QTest::addColumn<bool>("older");     // the larger version older than the file
     QTest::addColumn<QSize>("box");
     QTest::addColumn<bool>("takesLarger");
+    QTest::addColumn<QSize>("fileSize");
 
     const QSize card = kCard;
-    QTest::newRow("tree without larger files, at the size") << "" << false << card << false;
-    QTest::newRow("tree without larger files, twice the size") << "" << false << card * 2 << false;
-    QTest::newRow("both, at the size") << "Card@2x.jpg" << false << card << false;
-    QTest::newRow("both, below the size") << "Card@2x.jpg" << false << QSize(70, 86) << false;
-    QTest::newRow("both, one pixel wider") << "Card@2x.jpg" << false << QSize(106, 129) << true;
-    QTest::newRow("both, 150 %") << "Card@2x.jpg" << false << QSize(158, 194) << true;
-    QTest::newRow("both, twice the size") << "Card@2x.jpg" << false << card * 2 << true;
+    QTest::newRow("tree without larger files, at the size") << "" << false << card << false << card;
+    QTest::newRow("tree without larger files, twice the size")
+        << "" << false << card * 2 << false << card;
+    QTest::newRow("both, at the size") << "Card@2x.jpg" << false << card << false << card;
+    QTest::newRow("both, below the size")
+        << "Card@2x.jpg" << false << QSize(70, 86) << false << card;
+    QTest::newRow("both, one pixel wider")
+        << "Card@2x.jpg" << false << QSize(106, 129) << true << card;
+    QTest::newRow("both, 150 %") << "Card@2x.jpg" << false << QSize(158, 194) << true << card;
+    QTest::newRow("both, twice the size") << "Card@2x.jpg" << false << card * 2 << true << card;
     // Beyond it the largest there is, never the small one scaled up.
-    QTest::newRow("both, three times the size") << "Card@2x.jpg" << false << card * 3 << true;
-    QTest::newRow("larger file in other letter case") << "CARD@2X.JPG" << false << card * 2 << true;
+    QTest::newRow("both, three times the size")
+        << "Card@2x.jpg" << false << card * 3 << true << card;
+    QTest::newRow("larger file in other letter case")
+        << "CARD@2X.JPG" << false << card * 2 << true << card;
+    // Own photos are stored at twice the card size under the file's own name.
+    QTest::newRow("photo of twice the size") << "" << false << card * 2 << false << card * 2;
     // The file was changed after the larger one was written: that one shows the old picture.
-    QTest::newRow("larger file older than the file") << "Card@2x.jpg" << true << card * 2 << false;
+    QTest::newRow("larger file older than the file")
+        << "Card@2x.jpg" << true << card * 2 << false << card;
 }
 
 void TestSharpPictures::sourceChoice() {
@@ -95,6 +88,8 @@ void TestSharpPictures::sourceChoice() {
     QFETCH(bool, older);
     QFETCH(QSize, box);
     QFETCH(bool, takesLarger);
+    QFETCH(QSize, fileSize);
+    writePicture(m_once, Qt::red, fileSize);
     if (!larger.isEmpty()) {
         writePicture(m_dir.filePath(larger), Qt::blue, kCard * 2);
         if (older) {
@@ -111,7 +106,7 @@ void TestSharpPictures::sourceChoice() {
     // The file asked for, whichever was decoded.
     QCOMPARE(picture->pictureFile(), m_once);
     QCOMPARE(picture->sourceFile(), takesLarger ? m_dir.filePath(larger) : m_once);
-    QCOMPARE(picture->picture().size(), takesLarger ? kCard * 2 : kCard);
+    QCOMPARE(picture->picture().size(), takesLarger ? kCard * 2 : fileSize);
     const QImage shown = drawn(*picture);
     const QColor centre = shown.pixelColor(shown.width() / 2, shown.height() / 2);
     QCOMPARE(centre.blue() > 200, takesLarger);
@@ -155,19 +150,7 @@ void TestSharpPictures::sourceFollowsTheZoom() {
 }
 
 void TestSharpPictures::sharpAtTwiceTheSize_data() {
-    QTest::addColumn<QString>("folder");
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<bool>("button");
-
-    const QString data = QStringLiteral(KLAPPIX_DATA_DIR "/");
-    QTest::newRow("card face") << data + "KXP/Tiere/"
-                               << "K0001.jpg" << false;
-    QTest::newRow("card with a drawn sign") << data + "KXP/Zeichen/"
-                                            << "K0001.jpg" << false;
-    QTest::newRow("back") << data + "KXX/XRn/"
-                          << "R0001.jpg" << false;
-    QTest::newRow("bar button") << data + "KXX/Gra/"
-                                << "Button01n.jpg" << true;
+    sharpPictureRows();
 }
 
 // At 200 % a picture is as sharp as its larger file drawn at that size, and clearly sharper than
@@ -176,36 +159,8 @@ void TestSharpPictures::sharpAtTwiceTheSize() {
     QFETCH(QString, folder);
     QFETCH(QString, file);
     QFETCH(bool, button);
-    const QImage once(folder + file);
-    QVERIFY(!once.isNull());
-    const QImage twice(folder + file.chopped(4) + "@2x.jpg");
-    QCOMPARE(twice.size(), once.size() * 2);
-
-    QWidget window;
-    PictureBox* box = nullptr;
-    GameState state;
-    state.graphicsDir = folder;
-    if (button) {
-        box = new PictureButton(state, file, file, &window);
-        box->setGeometry(QRect(QPoint(0, 0), once.size() * 2));
-    } else {
-        box = new PictureBox(&window);
-        box->setGeometry(QRect(QPoint(0, 0), once.size() * 2));
-        QVERIFY(box->loadPicture(folder + file));
-    }
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QImage shown = drawn(*box);
-    QCOMPARE(shown.size(), twice.size());
-
-    const double sharp = sharpness(shown);
-    const double reference = sharpness(twice);
-    const double scaledUp =
-        sharpness(once.scaled(once.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    QVERIFY2(qAbs(sharp - reference) <= 0.03 * reference,
-             qPrintable(QStringLiteral("drawn %1, larger file %2").arg(sharp).arg(reference)));
-    QVERIFY2(sharp >= 1.5 * scaledUp,
-             qPrintable(QStringLiteral("drawn %1, scaled up %2").arg(sharp).arg(scaledUp)));
+    const QSize twice = QImage(folder + file).size() * 2;
+    verifySharpAtTwice(drawnPicture(folder, file, button, twice), folder + file);
 }
 
 QTEST_MAIN(TestSharpPictures)
