@@ -4,8 +4,6 @@
 #include "filelookup.h"
 #include "files/pathresolver.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,26 +11,6 @@
 #include <qdrawutil.h>
 
 namespace {
-
-// Copies of a tree may write a file and its larger version in either order.
-constexpr int kCopyingSeconds = 2;
-
-// The larger version of a picture file, spelt as on disk, in the same folder; empty when there
-// is none or it is older than the file.
-QString largerVersion(const QString& file) {
-    const QFileInfo info(file);
-    const QString suffix = info.suffix();
-    QString name = info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1String("@2x");
-    if (!suffix.isEmpty())
-        name += QLatin1Char('.') + suffix;
-    const QFileInfo larger(resolvePath(name));
-    if (!larger.isFile())
-        return {};
-    const QDateTime written = info.lastModified();
-    if (larger.lastModified() < written.addSecs(-kCopyingSeconds))
-        return {};
-    return larger.filePath();
-}
 
 bool fits(const QSize& picture, const QSize& drawn) {
     return picture.width() >= drawn.width() && picture.height() >= drawn.height();

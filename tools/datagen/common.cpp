@@ -163,6 +163,17 @@ QByteArray jpegBytes(const QImage& image, int quality) {
     return bytes;
 }
 
+// Empty when the icon cannot be encoded.
+QByteArray icoBytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "ico");
+    if (!writer.write(image.convertToFormat(QImage::Format_ARGB32)))
+        return {};
+    return bytes;
+}
+
 // A manifest line names a place inside the tree, never the tree itself or one above it.
 bool insideTree(const QString& relative) {
     return !relative.isEmpty() && QDir::cleanPath(relative) == relative &&
@@ -355,14 +366,17 @@ void Tree::flush() {
 }
 
 void Tree::write(const Encoding& encoding) {
-    const QString& relative = encoding.relative;
-    const QString large = twiceName(relative);
     const QByteArray once = encoding.once.result();
     const QByteArray twice = encoding.twice.result();
     if (once.isEmpty() || twice.isEmpty()) {
-        fail(QStringLiteral("cannot encode %1").arg(relative));
+        fail(QStringLiteral("cannot encode %1").arg(encoding.relative));
         return;
     }
+    writePair(encoding.relative, once, twice);
+}
+
+void Tree::writePair(const QString& relative, const QByteArray& once, const QByteArray& twice) {
+    const QString large = twiceName(relative);
     saveBytes(relative, once);
     if (m_files.contains(relative)) {
         saveBytes(large, twice);
@@ -377,16 +391,14 @@ void Tree::write(const Encoding& encoding) {
     }
 }
 
-void Tree::saveIcon(const QString& relative, const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "ico");
-    if (!writer.write(image.convertToFormat(QImage::Format_ARGB32))) {
-        fail(QStringLiteral("cannot encode %1: %2").arg(relative, writer.errorString()));
+void Tree::savePointer(const QString& relative, const QImage& twice) {
+    const QByteArray once = icoBytes(gen::finish(twice));
+    const QByteArray large = icoBytes(twice);
+    if (once.isEmpty() || large.isEmpty()) {
+        fail(QStringLiteral("cannot encode %1").arg(relative));
         return;
     }
-    saveBytes(relative, bytes);
+    writePair(relative, once, large);
 }
 
 uint64_t Rng::next() {

@@ -67,7 +67,9 @@ public:
     // Pictures are encoded on the other cores while the next ones are drawn, and written in the
     // order given. flush() writes those still being encoded: before anything reads them back.
     void flush();
-    void saveIcon(const QString& relative, const QImage& image);
+    // A pointer icon drawn at twice its size, written as savePicture() writes pictures
+    // ("Hand5.ico", "Hand5@2x.ico").
+    void savePointer(const QString& relative, const QImage& twice);
     void saveBytes(const QString& relative, const QByteArray& bytes);
     // After the last write. When the run is complete, removes what an earlier run wrote and this
     // one did not (if unchanged) and the folders it made that are empty now. Always writes the
@@ -89,6 +91,7 @@ private:
         QFuture<QByteArray> twice;
     };
     void write(const Encoding& encoding);
+    void writePair(const QString& relative, const QByteArray& once, const QByteArray& twice);
     void fail(const QString& message);
     void keep(const QString& relative, const char* why);
     bool makeFolder(const QString& relative);

@@ -692,37 +692,38 @@ QImage pointer(const QString& hand, double rotation, const QString& badge,
         p.drawText(pill, Qt::AlignCenter, word);
     }
     p.end();
-    return big.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return big;
 }
 
 void writePointers(Tree& tree) {
     const QString point = QStringLiteral("👆");
     const double tilt = -28; // finger tip towards the top-left
-    tree.saveIcon(gra(QStringLiteral("X_Greifhand_re2.ico")),
-                  pointer(QStringLiteral("🖐"), -10, {}, {}));
-    tree.saveIcon(gra(QStringLiteral("X_Greifhand_re3.ico")),
-                  pointer(QStringLiteral("✊"), -10, {}, {}));
-    tree.saveIcon(gra(QStringLiteral("Hand1.ico")),
-                  pointer(point, tilt, QStringLiteral("1"), QColor(0xFF1E88E5)));
-    tree.saveIcon(gra(QStringLiteral("Hand2.ico")),
-                  pointer(point, tilt, QStringLiteral("2"), QColor(0xFF8E24AA)));
-    tree.saveIcon(gra(QStringLiteral("Hand5.ico")), pointer(point, tilt, {}, {}));
-    tree.saveIcon(gra(QStringLiteral("Hand6.ico")),
-                  pointer(point, tilt, QStringLiteral("»"), QColor(0xFF43A047)));
-    tree.saveIcon(gra(QStringLiteral("Hand_normal.ico")),
-                  pointer(QStringLiteral("☝"), tilt, {}, {}));
-    tree.saveIcon(gra(QStringLiteral("EndeMaus.ico")),
-                  pointer(point, tilt, QStringLiteral("•"), QColor(0xFFFB8C00)));
-    tree.saveIcon(gra(QStringLiteral("Joker_Ikon.ico")),
-                  pointer(point, tilt, QStringLiteral("-"), QColor(0xFFD50000)));
-    tree.saveIcon(gra(QStringLiteral("Bonus_Ikon.ico")),
-                  pointer(point, tilt, QStringLiteral("+"), QColor(0xFFFFB300)));
+    tree.savePointer(gra(QStringLiteral("X_Greifhand_re2.ico")),
+                     pointer(QStringLiteral("🖐"), -10, {}, {}));
+    tree.savePointer(gra(QStringLiteral("X_Greifhand_re3.ico")),
+                     pointer(QStringLiteral("✊"), -10, {}, {}));
+    tree.savePointer(gra(QStringLiteral("Hand1.ico")),
+                     pointer(point, tilt, QStringLiteral("1"), QColor(0xFF1E88E5)));
+    tree.savePointer(gra(QStringLiteral("Hand2.ico")),
+                     pointer(point, tilt, QStringLiteral("2"), QColor(0xFF8E24AA)));
+    tree.savePointer(gra(QStringLiteral("Hand5.ico")), pointer(point, tilt, {}, {}));
+    tree.savePointer(gra(QStringLiteral("Hand6.ico")),
+                     pointer(point, tilt, QStringLiteral("»"), QColor(0xFF43A047)));
+    tree.savePointer(gra(QStringLiteral("Hand_normal.ico")),
+                     pointer(QStringLiteral("☝"), tilt, {}, {}));
+    tree.savePointer(gra(QStringLiteral("EndeMaus.ico")),
+                     pointer(point, tilt, QStringLiteral("•"), QColor(0xFFFB8C00)));
+    tree.savePointer(gra(QStringLiteral("Joker_Ikon.ico")),
+                     pointer(point, tilt, QStringLiteral("-"), QColor(0xFFD50000)));
+    tree.savePointer(gra(QStringLiteral("Bonus_Ikon.ico")),
+                     pointer(point, tilt, QStringLiteral("+"), QColor(0xFFFFB300)));
     const char* words[4][2] = {{"Hand_ENDE.ico", "ENDE"},
                                {"Hand_END.ico", "END"},
                                {"Hand_FIN.ico", "FIN"},
                                {"Hand_EINDE.ico", "EINDE"}};
     for (const auto& w : words)
-        tree.saveIcon(gra(QLatin1String(w[0])), pointer(point, tilt, {}, {}, QLatin1String(w[1])));
+        tree.savePointer(gra(QLatin1String(w[0])),
+                         pointer(point, tilt, {}, {}, QLatin1String(w[1])));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // pictures keep their layout size and are drawn from their larger files, as sharp as those.
 
 #include "picturesupport.h"
+#include "widgets/cursors.h"
 #include "widgets/picturebox.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ private slots:
     void sharpOnTheScaledScreen();
     void ownSizeKeptOnTheScaledScreen();
     void treeWithoutLargerFiles();
+    void pointersOnTheScaledScreen();
 };
 
 void TestSharpScreen::initTestCase() {
@@ -67,6 +69,22 @@ void TestSharpScreen::treeWithoutLargerFiles() {
     const QImage shown = place->grab().toImage();
     QCOMPARE(shown.size(), QSize(210, 258));
     QVERIFY(shown.pixelColor(105, 129).red() > 240);
+}
+
+// Pointers from their larger icons, of the same size in layout pixels; a tree without them
+// keeps its pointers.
+void TestSharpScreen::pointersOnTheScaledScreen() {
+    const QPixmap hand =
+        cursorFromIco(QStringLiteral(KLAPPIX_DATA_DIR "/KXX/Gra/Hand5.ico")).pixmap();
+    QCOMPARE(hand.size(), QSize(64, 64));
+    QCOMPARE(hand.deviceIndependentSize(), QSizeF(32, 32));
+    QTemporaryDir dir;
+    QImage green(32, 32, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+    QVERIFY(green.save(dir.filePath("Hand5.ico")));
+    const QCursor old = cursorFromIco(dir.filePath("Hand5.ico"));
+    QCOMPARE(old.shape(), Qt::BitmapCursor);
+    QCOMPARE(old.pixmap().size(), QSize(32, 32));
 }
 
 int main(int argc, char** argv) {
