@@ -127,8 +127,8 @@ QImage finish(const QImage& big) {
     return finish(big, big.width() / 2, big.height() / 2);
 }
 
-// The large pictures are only ever shown scaled down, where the finer steps of a higher
-// quality are lost again: a lower quality keeps the tree small.
+// The large pictures are mostly shown scaled down, where the finer steps of a higher quality
+// are lost again: a lower quality keeps the tree small (9 MiB for all of them).
 constexpr int kTwiceQuality = 80;
 constexpr int kQuality = 85;
 constexpr size_t kEncodingAhead = 8;
