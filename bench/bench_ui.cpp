@@ -122,11 +122,16 @@ int main(int argc, char** argv) {
     QTemporaryDir screenDir;
     wideOffscreenScreen(screenDir);
     QApplication app(argc, argv);
+    // The copy of the data tree is the benchmark's, not the game's: not counted (it grows with
+    // the tree, the game's start does not).
     QTemporaryDir copy;
+    QElapsedTimer copying;
+    copying.start();
     if (!workInCopyOf(treeArgument(argc, argv), copy))
         return 1;
+    const double copied = copying.nsecsElapsed() / 1e6;
 
-    std::printf("QApplication: %.1f ms after main()\n", sinceMain.nsecsElapsed() / 1e6);
+    std::printf("QApplication: %.1f ms after main()\n", sinceMain.nsecsElapsed() / 1e6 - copied);
     GameState state;
     ClockRandom random(4711);
     SoundPlayer sound(state);
@@ -135,9 +140,10 @@ int main(int argc, char** argv) {
     window.startSequence();
     window.show();
     window.repaint();
-    const double startFrame = sinceMain.nsecsElapsed() / 1e6;
-    std::printf("start frame drawn: %.1f ms after main(), %.2f s after the process started\n",
-                startFrame, processAge());
+    const double startFrame = sinceMain.nsecsElapsed() / 1e6 - copied;
+    std::printf("start frame drawn: %.1f ms after main(), %.2f s after the process started "
+                "(the copy of the data tree, %.1f ms, not counted)\n",
+                startFrame, processAge() - copied / 1000, copied);
 
     // START, then the deals.
     closeModalsFor(&window);

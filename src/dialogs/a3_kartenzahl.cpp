@@ -3,7 +3,6 @@
 #include "dialogs/infowindow.h"
 #include "engine/cardcount.h"
 #include "widgets/cursors.h"
-#include "widgets/filelookup.h"
 #include "widgets/picturebutton.h"
 #include "widgets/style.h"
 
@@ -187,10 +186,9 @@ QString withSign(int value) {
     return value < 0 ? QString::number(value) : QLatin1Char(' ') + QString::number(value);
 }
 
-QPixmap loadPixmap(const QString& file) {
-    QPixmap picture;
-    picture.load(lookupFile(file));
-    return picture;
+// A lamp picture decoded once by one lamp, for the size the lamps are drawn at, and shared.
+QPixmap lampPicture(PictureBox& lamp, const QString& file) {
+    return lamp.loadPicture(file) ? lamp.picture() : QPixmap();
 }
 
 } // namespace
@@ -248,8 +246,9 @@ A3_Kartenzahl::A3_Kartenzahl(GameState& state, SoundPlayer& sound, QWidget* pare
     addControls(rows);
 
     // Each lamp picture is decoded once and shared by all seventy lamps.
-    m_lampOff = loadPixmap(state.graphicsDir + QStringLiteral("Lampe_aus.jpg"));
-    m_lampOn = loadPixmap(state.graphicsDir + QStringLiteral("Lampe_an.jpg"));
+    auto* firstLamp = control<PictureBox>(rowName("Schalter1", 0));
+    m_lampOn = lampPicture(*firstLamp, state.graphicsDir + QStringLiteral("Lampe_an.jpg"));
+    m_lampOff = lampPicture(*firstLamp, state.graphicsDir + QStringLiteral("Lampe_aus.jpg"));
     m_openHand = openHandCursor(state);
     m_grabHand = grabHandCursor(state);
     const QCursor lampHand = cursorFromIco(

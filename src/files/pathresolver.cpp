@@ -1,5 +1,6 @@
 #include "files/pathresolver.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -50,4 +51,18 @@ QString resolvePath(const QString& path) {
     const bool absolute = path.startsWith(QLatin1Char('/'));
     const QString found = walk(absolute ? QStringLiteral("/") : QString(), path);
     return found.isEmpty() ? path : found;
+}
+
+QString largerVersion(const QString& file) {
+    // Copies of a tree may write a file and its larger version in either order.
+    constexpr int copyingSeconds = 2;
+    const QFileInfo info(file);
+    const QString suffix = info.suffix();
+    QString name = info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1String("@2x");
+    if (!suffix.isEmpty())
+        name += QLatin1Char('.') + suffix;
+    const QFileInfo larger(resolvePath(name));
+    if (!larger.isFile() || larger.lastModified() < info.lastModified().addSecs(-copyingSeconds))
+        return {};
+    return larger.filePath();
 }

@@ -13,3 +13,8 @@
 // Only the disk is asked: which of the user folder and the data tree a file is taken from is
 // decided above this (files/datafolders.h, findInDataFolders).
 QString resolvePath(const QString& path);
+
+// The version of a picture file at twice its size beside it, under Qt's name for it
+// (K0001.jpg, K0001@2x.jpg; Hand5.ico, Hand5@2x.ico), spelt as on disk; empty when there is none
+// or it is older than the file: beside a picture someone changed it shows what was there before.
+QString largerVersion(const QString& file);

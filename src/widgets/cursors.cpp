@@ -1,25 +1,48 @@
 #include "cursors.h"
 
 #include "filelookup.h"
+#include "files/pathresolver.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmap>
+#include <QScreen>
+
+namespace {
+
+// An icon entry says at most 256 x 256; anything larger is no pointer (a PNG inside can claim
+// any size) and would be decoded on every press of every picture button. Null then.
+QImage readPointer(const QString& file) {
+    auto tooLarge = [](const QSize& size) {
+        return size.width() > MaxPointerSize || size.height() > MaxPointerSize;
+    };
+    QImageReader reader(file);
+    if (tooLarge(reader.size()))
+        return {};
+    const QImage image = reader.read(); // the header of an entry may understate its picture
+    return tooLarge(image.size()) ? QImage() : image;
+}
+
+} // namespace
 
 QCursor cursorFromIco(const QString& path, const QCursor& fallback) {
     if (path.isEmpty())
         return fallback;
-    // An icon entry says at most 256 x 256; anything larger is no pointer (a PNG inside can
-    // claim any size) and would be decoded on every press of every picture button.
-    auto tooLarge = [](const QSize& size) {
-        return size.width() > MaxPointerSize || size.height() > MaxPointerSize;
-    };
-    QImageReader reader(lookupFile(path));
-    if (tooLarge(reader.size()))
+    const QString file = lookupFile(path);
+    const QImage image = readPointer(file);
+    if (image.isNull())
         return fallback;
-    const QImage image = reader.read(); // the header of an entry may understate its picture
-    if (image.isNull() || tooLarge(image.size()))
-        return fallback;
+    // On a screen with scaling the pointer is drawn larger: from the larger icon beside the
+    // file, at the same size in layout pixels.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && screen->devicePixelRatio() > 1) {
+        const QString largerFile = largerVersion(file);
+        QImage larger = largerFile.isEmpty() ? QImage() : readPointer(largerFile);
+        if (larger.width() > image.width() && larger.height() > image.height()) {
+            larger.setDevicePixelRatio(qreal(larger.width()) / image.width());
+            return QCursor(QPixmap::fromImage(larger));
+        }
+    }
     return QCursor(QPixmap::fromImage(image));
 }
 

@@ -9,7 +9,8 @@
 constexpr int MaxPointerSize = 256;
 
 // A pointer from an icon file (looked up without regard to case); the fallback when the file is
-// missing, unreadable or larger than MaxPointerSize. The hot spot is the picture's centre.
+// missing, unreadable or larger than MaxPointerSize. The hot spot is the picture's centre. On a
+// screen with scaling, from the icon's larger version beside it when there is one.
 QCursor cursorFromIco(const QString& path, const QCursor& fallback = Qt::ArrowCursor);
 
 // The picture buttons' hands from graphicsDir: "X_Greifhand_re2.ico" (open, hover and after the

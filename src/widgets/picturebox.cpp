@@ -2,11 +2,21 @@
 
 #include "accessibility.h"
 #include "filelookup.h"
+#include "files/pathresolver.h"
 
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 #include <qdrawutil.h>
+
+namespace {
+
+bool fits(const QSize& picture, const QSize& drawn) {
+    return picture.width() >= drawn.width() && picture.height() >= drawn.height();
+}
+
+} // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -19,29 +29,85 @@ bool PictureBox::loadPicture(const QString& path) {
         return true;
     }
     const QString file = lookupFile(path);
-    QPixmap picture;
-    bool scaled = false;
-    if (!decode(file, picture, scaled))
+    Decoded decoded;
+    if (!decode(file, decoded))
         return false;
-    setPicture(picture, file);
-    m_scaled = scaled;
+    m_file = file;
+    take(decoded);
+    pictureChanged();
+    update();
     return true;
 }
 
-bool PictureBox::decode(const QString& file, QPixmap& picture, bool& scaled) const {
-    scaled = loadScaled(file, picture);
-    return scaled || picture.load(file);
+bool PictureBox::decode(const QString& file, Decoded& decoded) const {
+    // The file's size from its header, where it decides anything: a stretched box with its size
+    // (a camera photo is decoded at that size), one not stretched on a screen with scaling.
+    QSize own;
+    if (m_stretch ? testAttribute(Qt::WA_Resized) : devicePixelRatioF() > 1)
+        own = QImageReader(file).size();
+    const QSize drawn = drawnSize(own);
+    if (own.isValid() && !drawn.isEmpty() && !fits(own, drawn)) {
+        // Only the larger file is decoded: the smaller one would be decoded and cached for
+        // nothing.
+        const QString larger = largerVersion(file);
+        Decoded large;
+        if (!larger.isEmpty() && decodeFile(larger, large) && large.picture.width() > own.width() &&
+            large.picture.height() > own.height()) {
+            // Shown at its own size, the larger picture takes the place of the file's.
+            if (!large.scaled)
+                large.picture.setDevicePixelRatio(qreal(large.picture.width()) / own.width());
+            large.source = larger;
+            decoded = large;
+            return true;
+        }
+        decoded.noLarger = true;
+    }
+    decoded.source = file;
+    return decodeFile(file, decoded, own);
 }
 
-bool PictureBox::loadScaled(const QString& file, QPixmap& picture) const {
+bool PictureBox::decodeFile(const QString& file, Decoded& decoded, QSize size) const {
+    if (!size.isValid() && m_stretch && testAttribute(Qt::WA_Resized))
+        size = QImageReader(file).size();
+    decoded.scaled = loadScaled(file, size, decoded.picture);
+    return decoded.scaled || decoded.picture.load(file);
+}
+
+void PictureBox::take(const Decoded& decoded) {
+    m_picture = decoded.picture;
+    m_source = decoded.source;
+    m_scaled = decoded.scaled;
+    m_noLarger = decoded.noLarger;
+}
+
+QSize PictureBox::drawnSize(const QSize& ownSize) const {
+    // Before its size is set a box has Qt's default size, not its own: nothing is drawn yet.
+    if (m_stretch && !testAttribute(Qt::WA_Resized))
+        return {};
+    const QSizeF shown = QSizeF(m_stretch ? size() : ownSize) * devicePixelRatioF();
+    return QSize(qCeil(shown.width()), qCeil(shown.height()));
+}
+
+bool PictureBox::otherSource() const {
+    if (m_picture.isNull())
+        return false;
+    const QSize own = m_picture.deviceIndependentSize().toSize();
+    const QSize drawn = drawnSize(own);
+    if (drawn.isEmpty())
+        return false;
+    // A larger version (decoded here or handed over) has the file's size in layout pixels.
+    if (m_picture.devicePixelRatio() > 1)
+        return fits(own, drawn); // the file itself is large enough again
+    return !m_noLarger && !fits(m_picture.size(), drawn);
+}
+
+bool PictureBox::loadScaled(const QString& file, const QSize& fileSize, QPixmap& picture) const {
     // A camera photo among the card pictures is 100 MB decoded, once per place showing it:
     // a stretched box only ever shows its own size, so such a picture is decoded at that size.
     // Before its size is set a box has Qt's default size, not its own: decoded whole then.
-    if (!testAttribute(Qt::WA_Resized))
+    if (!testAttribute(Qt::WA_Resized) || !tooLarge(fileSize))
         return false;
     QImageReader reader(file);
-    if (!tooLarge(reader.size()))
-        return false;
     reader.setScaledSize(size() * devicePixelRatioF());
     const QImage image = reader.read();
     if (image.isNull())
@@ -53,7 +119,12 @@ bool PictureBox::loadScaled(const QString& file, QPixmap& picture) const {
 void PictureBox::setPicture(const QPixmap& picture, const QString& file) {
     m_picture = picture;
     m_scaled = false;
+    m_noLarger = false;
     m_file = file;
+    m_source = file;
+    // A picture handed over for a smaller box, or one from before the zoom, is decoded anew.
+    if (!file.isEmpty() && otherSource())
+        decodeAgain();
     pictureChanged();
     update();
 }
@@ -61,14 +132,17 @@ void PictureBox::setPicture(const QPixmap& picture, const QString& file) {
 void PictureBox::clearPicture() {
     m_picture = QPixmap();
     m_scaled = false;
+    m_noLarger = false;
     m_file.clear();
+    m_source.clear();
     update();
 }
 
 void PictureBox::setStretch(bool stretch) {
     m_stretch = stretch;
-    if (m_scaled)
-        decodeAgain(); // at its own size the picture is shown whole
+    // At its own size the picture is shown whole, and drawn at another size.
+    if (!m_file.isEmpty() && (m_scaled || otherSource()))
+        decodeAgain();
     pictureChanged();
     update();
 }
@@ -95,20 +169,28 @@ void PictureBox::setBorderWidth(int pixels) {
 }
 
 void PictureBox::decodeAgain() {
-    QPixmap picture;
-    bool scaled = false;
-    if (!decode(m_file, picture, scaled))
+    Decoded decoded;
+    if (!decode(m_file, decoded))
         return;
-    m_picture = picture;
-    m_scaled = scaled;
+    take(decoded);
     update();
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // A picture decoded for the old size, or far larger than the box, is decoded for this one.
-    if (!m_file.isEmpty() && (m_scaled || tooLarge(m_picture.size())))
+    // A picture decoded for the old size, far larger than the box, or smaller than it is drawn
+    // now (zoomed in) is decoded for this one.
+    if (!m_file.isEmpty() && (m_scaled || tooLarge(m_picture.size()) || otherSource()))
         decodeAgain();
+}
+
+bool PictureBox::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // On a screen of another pixel ratio the picture is drawn at another size.
+    if (event->type() == QEvent::ScreenChangeInternal && !m_file.isEmpty() &&
+        (m_scaled || otherSource()))
+        decodeAgain();
+    return handled;
 }
 
 bool PictureBox::tooLarge(const QSize& picture) const {

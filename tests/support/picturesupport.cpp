@@ -1,9 +1,11 @@
 #include "picturesupport.h"
 
 #include "files/settings.h"
+#include "widgets/picturebutton.h"
 
 #include <QColor>
 #include <QImage>
+#include <QTest>
 
 namespace {
 
@@ -85,4 +87,67 @@ void writePrivateCatalogue(const TempProgram& program, const QList<TestGroup>& g
 
 void writePictureSet(const TempProgram& program, const QString& file, const QStringList& fields) {
     program.write(file, recordLines(fields));
+}
+
+double sharpness(const QImage& picture) {
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    double sum = 0;
+    for (int y = 1; y + 1 < grey.height(); ++y) {
+        const uchar* above = grey.constScanLine(y - 1);
+        const uchar* line = grey.constScanLine(y);
+        const uchar* below = grey.constScanLine(y + 1);
+        for (int x = 1; x + 1 < grey.width(); ++x)
+            sum += qAbs(4 * line[x] - line[x - 1] - line[x + 1] - above[x] - below[x]);
+    }
+    return sum / double((grey.width() - 2) * (grey.height() - 2));
+}
+
+void verifySharpAtTwice(const QImage& shown, const QString& file) {
+    const QImage once(file);
+    QVERIFY2(!once.isNull(), qPrintable(file));
+    const QImage twice(file.chopped(4) + QStringLiteral("@2x.jpg"));
+    QCOMPARE(twice.size(), once.size() * 2);
+    QCOMPARE(shown.size(), twice.size());
+    const double sharp = sharpness(shown);
+    const double reference = sharpness(twice);
+    const double scaledUp =
+        sharpness(once.scaled(once.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QVERIFY2(qAbs(sharp - reference) <= 0.03 * reference,
+             qPrintable(QStringLiteral("drawn %1, larger file %2").arg(sharp).arg(reference)));
+    QVERIFY2(sharp >= 1.5 * scaledUp,
+             qPrintable(QStringLiteral("drawn %1, scaled up %2").arg(sharp).arg(scaledUp)));
+}
+
+void sharpPictureRows() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("button");
+    const QString data = QStringLiteral(KLAPPIX_DATA_DIR "/");
+    QTest::newRow("card face") << data + "KXP/Tiere/"
+                               << "K0001.jpg" << false;
+    QTest::newRow("card with a drawn sign") << data + "KXP/Zeichen/"
+                                            << "K0001.jpg" << false;
+    QTest::newRow("joker") << data + "KXP/Essen/"
+                           << "J01.jpg" << false;
+    QTest::newRow("back") << data + "KXX/XRn/"
+                          << "R0001.jpg" << false;
+    QTest::newRow("glossy back") << data + "KXX/XRr2/"
+                                 << "R0005.jpg" << false;
+    QTest::newRow("bar button") << data + "KXX/Gra/"
+                                << "Button01n.jpg" << true;
+}
+
+QImage drawnPicture(const QString& folder, const QString& file, bool button, const QSize& size) {
+    QWidget window;
+    GameState state;
+    state.graphicsDir = folder;
+    PictureBox* box =
+        button ? new PictureButton(state, file, file, &window) : new PictureBox(&window);
+    box->setGeometry(QRect(QPoint(0, 0), size));
+    if (!button && !box->loadPicture(folder + file))
+        return {};
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window) || box->size() != size)
+        return {};
+    return box->grab().toImage();
 }

@@ -4,6 +4,7 @@
 #include "files/catalogue.h"
 #include "filesupport.h"
 
+#include <QImage>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -49,3 +50,18 @@ public:
     int calls = 0;
     void picturesMissing() override { ++calls; }
 };
+
+// High-frequency energy of a picture: the mean absolute Laplacian of its grey values. Edges drawn
+// sharp give a high value, the same edges blurred by scaling up a smaller picture a lower one.
+double sharpness(const QImage& picture);
+
+// A picture shown at twice the size of its file (device pixels) is as sharp as the larger file
+// beside it (within 3 %) and clearly sharper than the file scaled up. file: the smaller one.
+void verifySharpAtTwice(const QImage& shown, const QString& file);
+
+// Rows (folder, file, button) of pictures of the data tree to check for sharpness: card faces
+// (drawn emoji, a drawn sign), a joker, backs and bar buttons.
+void sharpPictureRows();
+// The picture of a file drawn by a picture box (a picture button for button) of this size in
+// layout pixels, as it is on the screen (device pixels).
+QImage drawnPicture(const QString& folder, const QString& file, bool button, const QSize& size);

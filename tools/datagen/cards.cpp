@@ -296,7 +296,7 @@ QImage backPicture(int style, int n) {
         p.drawPath(shape);
     }
     p.end();
-    return finish(big, kCardW, kCardH);
+    return big;
 }
 
 // ---- faces of drawn groups ----
@@ -409,7 +409,7 @@ QImage drawnFace(const GroupDef& group, int index) {
     }
     drawWithShadow(p, layer, QPointF(2 * S, 3 * S), 0.35);
     p.end();
-    return finish(big, kCardW, kCardH);
+    return big;
 }
 
 QImage bonusCard() {
@@ -451,7 +451,7 @@ QImage bonusCard() {
     p.setBrush(Qt::NoBrush);
     p.drawPath(roundedRect(QRectF(4.5 * S, 4.5 * S, w - 9 * S, h - 9 * S), 9 * S));
     p.end();
-    return finish(big, kCardW, kCardH);
+    return big;
 }
 
 QImage jokerCard(int j) {
@@ -499,7 +499,7 @@ QImage jokerCard(int j) {
     p.setBrush(Qt::NoBrush);
     p.drawPath(roundedRect(QRectF(4.5 * S, 4.5 * S, w - 9 * S, h - 9 * S), 9 * S));
     p.end();
-    return finish(big, kCardW, kCardH);
+    return big;
 }
 
 } // namespace
@@ -517,7 +517,7 @@ QImage emojiCard(const QString& emoji, QRgb background, QRgb accent, int w, int 
     }
     drawWithShadow(p, layer, QPointF(2 * S, 3 * S), 0.3);
     p.end();
-    return finish(big, w, h);
+    return big;
 }
 
 QStringList groupFaces(const GroupDef& group, int wanted) {
@@ -553,9 +553,10 @@ int writeGroup(Tree& tree, const QString& folder, const GroupDef& group, int wan
     QSet<QByteArray> seen;
     int n = 0;
     for (int i = 0; i < faces.size(); ++i) {
-        const QImage face = group.kind == FaceKind::Emoji
-                                ? emojiCard(faces[i], group.background, group.accent)
-                                : drawnFace(group, i);
+        const QImage twice = group.kind == FaceKind::Emoji
+                                 ? emojiCard(faces[i], group.background, group.accent)
+                                 : drawnFace(group, i);
+        const QImage face = finish(twice);
         const QByteArray hash = QCryptographicHash::hash(
             QByteArrayView(face.constBits(), face.sizeInBytes()), QCryptographicHash::Sha1);
         if (seen.contains(hash)) {
@@ -564,13 +565,14 @@ int writeGroup(Tree& tree, const QString& folder, const GroupDef& group, int wan
         }
         seen.insert(hash);
         ++n;
-        tree.saveJpeg(folder + QStringLiteral("/K%1.jpg").arg(n, 4, 10, QLatin1Char('0')), face);
+        tree.savePicture(folder + QStringLiteral("/K%1.jpg").arg(n, 4, 10, QLatin1Char('0')), face,
+                         twice);
     }
     writePictureNames(tree, folder, group, faces);
-    tree.saveJpeg(folder + QStringLiteral("/K0000.jpg"), bonusCard());
+    tree.savePicture(folder + QStringLiteral("/K0000.jpg"), bonusCard());
     for (int j = 1; j <= kJokers; ++j)
-        tree.saveJpeg(folder + QStringLiteral("/J%1.jpg").arg(j, 2, 10, QLatin1Char('0')),
-                      jokerCard(j));
+        tree.savePicture(folder + QStringLiteral("/J%1.jpg").arg(j, 2, 10, QLatin1Char('0')),
+                         jokerCard(j));
     return n;
 }
 
@@ -578,8 +580,8 @@ void writeBacks(Tree& tree) {
     static const char* folders[4] = {"KXX/XRn", "KXX/XRr", "KXX/XRr2", "KXX/XRr3"};
     for (int style = 0; style < 4; ++style)
         for (int n = 1; n <= kBacks; ++n)
-            tree.saveJpeg(QStringLiteral("%1/R%2.jpg")
-                              .arg(QLatin1String(folders[style]))
-                              .arg(n, 4, 10, QLatin1Char('0')),
-                          backPicture(style, n));
+            tree.savePicture(QStringLiteral("%1/R%2.jpg")
+                                 .arg(QLatin1String(folders[style]))
+                                 .arg(n, 4, 10, QLatin1Char('0')),
+                             backPicture(style, n));
 }

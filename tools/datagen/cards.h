@@ -3,7 +3,8 @@
 #include "common.h"
 #include "groups.h"
 
-// Card faces, bonus and joker pictures, and the card backs.
+// Card faces, bonus and joker pictures, and the card backs, each written at its size and at
+// twice its size.
 
 constexpr int kCardW = 105;
 constexpr int kCardH = 129;
@@ -20,6 +21,6 @@ int writeGroup(gen::Tree& tree, const QString& folder, const GroupDef& group, in
 // Writes R0001 .. R<kBacks> into the four back folders.
 void writeBacks(gen::Tree& tree);
 
-// A single card face, also used by the window pictures.
+// A single card face, also used by the window pictures; drawn at twice the size (2w x 2h).
 QImage emojiCard(const QString& emoji, QRgb background, QRgb accent, int w = kCardW,
                  int h = kCardH);

@@ -9,6 +9,7 @@
 #include <QImageWriter>
 #include <QSaveFile>
 #include <QTextLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cstdio>
@@ -122,6 +123,16 @@ QImage finish(const QImage& big, int width, int height) {
     return big.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+QImage finish(const QImage& big) {
+    return finish(big, big.width() / 2, big.height() / 2);
+}
+
+// The large pictures are mostly shown scaled down, where the finer steps of a higher quality
+// are lost again: a lower quality keeps the tree small (9 MiB for all of them).
+constexpr int kTwiceQuality = 80;
+constexpr int kQuality = 85;
+constexpr size_t kEncodingAhead = 8;
+
 const QString Tree::manifestName = QStringLiteral("KXX/.datagen-manifest");
 
 namespace {
@@ -137,6 +148,30 @@ QByteArray fileSha256(const QString& file) {
     if (!in.open(QIODevice::ReadOnly) || !hash.addData(&in))
         return {};
     return hash.result().toHex();
+}
+
+// Empty when the picture cannot be encoded.
+QByteArray jpegBytes(const QImage& image, int quality) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    writer.setOptimizedWrite(true);
+    if (!writer.write(image.convertToFormat(QImage::Format_RGB32)))
+        return {};
+    return bytes;
+}
+
+// Empty when the icon cannot be encoded.
+QByteArray icoBytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "ico");
+    if (!writer.write(image.convertToFormat(QImage::Format_ARGB32)))
+        return {};
+    return bytes;
 }
 
 // A manifest line names a place inside the tree, never the tree itself or one above it.
@@ -252,6 +287,7 @@ void Tree::saveBytes(const QString& relative, const QByteArray& bytes) {
 }
 
 void Tree::finish(bool complete) {
+    flush();
     // Files of an earlier run that this one did not write.
     for (auto it = m_listed.cbegin(); it != m_listed.cend(); ++it) {
         if (m_files.contains(it.key()))
@@ -301,30 +337,68 @@ void Tree::finish(bool complete) {
         fail(QStringLiteral("cannot write %1").arg(path(manifestName)));
 }
 
-void Tree::saveJpeg(const QString& relative, const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(85);
-    writer.setOptimizedWrite(true);
-    if (!writer.write(image.convertToFormat(QImage::Format_RGB32))) {
-        fail(QStringLiteral("cannot encode %1: %2").arg(relative, writer.errorString()));
-        return;
-    }
-    saveBytes(relative, bytes);
+QString Tree::twiceName(const QString& relative) {
+    const qsizetype dot = relative.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));
+    return dot > slash ? relative.left(dot) + QLatin1String("@2x") + relative.mid(dot)
+                       : relative + QLatin1String("@2x");
 }
 
-void Tree::saveIcon(const QString& relative, const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "ico");
-    if (!writer.write(image.convertToFormat(QImage::Format_ARGB32))) {
-        fail(QStringLiteral("cannot encode %1: %2").arg(relative, writer.errorString()));
+void Tree::savePicture(const QString& relative, const QImage& twice) {
+    savePicture(relative, gen::finish(twice), twice);
+}
+
+void Tree::savePicture(const QString& relative, const QImage& once, const QImage& twice) {
+    m_encoding.push_back({relative, QtConcurrent::run(jpegBytes, once, kQuality),
+                          QtConcurrent::run(jpegBytes, twice, kTwiceQuality)});
+    // A few ahead keep the cores busy; more would only hold more pictures in memory.
+    while (m_encoding.size() > kEncodingAhead) {
+        write(m_encoding.front());
+        m_encoding.pop_front();
+    }
+}
+
+void Tree::flush() {
+    while (!m_encoding.empty()) {
+        write(m_encoding.front());
+        m_encoding.pop_front();
+    }
+}
+
+void Tree::write(const Encoding& encoding) {
+    const QByteArray once = encoding.once.result();
+    const QByteArray twice = encoding.twice.result();
+    if (once.isEmpty() || twice.isEmpty()) {
+        fail(QStringLiteral("cannot encode %1").arg(encoding.relative));
         return;
     }
-    saveBytes(relative, bytes);
+    writePair(encoding.relative, once, twice);
+}
+
+void Tree::writePair(const QString& relative, const QByteArray& once, const QByteArray& twice) {
+    const QString large = twiceName(relative);
+    saveBytes(relative, once);
+    if (m_files.contains(relative)) {
+        saveBytes(large, twice);
+    } else if (m_ok) {
+        // The family's picture now: a large copy of the generator's goes, as in a run that
+        // no longer writes it (also in a tree from before the manifest).
+        const QByteArray onDisk = fileSha256(path(large));
+        if (!onDisk.isEmpty() && (onDisk == m_listed.value(large) || onDisk == sha256(twice)) &&
+            !QFile::remove(path(large)))
+            fail(QStringLiteral("cannot remove %1").arg(path(large)));
+        m_listed.remove(large);
+    }
+}
+
+void Tree::savePointer(const QString& relative, const QImage& twice) {
+    const QByteArray once = icoBytes(gen::finish(twice));
+    const QByteArray large = icoBytes(twice);
+    if (once.isEmpty() || large.isEmpty()) {
+        fail(QStringLiteral("cannot encode %1").arg(relative));
+        return;
+    }
+    writePair(relative, once, large);
 }
 
 uint64_t Rng::next() {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFuture>
 #include <QImage>
 #include <QMap>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <deque>
 
 // Shared drawing and file helpers of the data generator.
 
@@ -35,9 +37,11 @@ bool emojiRenders(const QString& text);
 // Draws an emoji centred in the rectangle, as large as fits.
 void drawEmoji(QPainter& p, const QRectF& box, const QString& emoji);
 
-// Canvas drawn at twice the size and scaled down smoothly, for clean edges on small pictures.
+// Every picture is drawn on a canvas of twice its size: written as it is for large screens and
+// zooms, and scaled down smoothly (finish) for clean edges at its own size.
 QImage canvas(int width, int height, const QColor& fill = Qt::white);
 QImage finish(const QImage& big, int width, int height);
+QImage finish(const QImage& big); // at half the size of big
 
 // Output tree: every writer goes through here so that the file list is known. The tree keeps a
 // manifest (KXX/.datagen-manifest) of the files it wrote, each with its SHA-256, and of the
@@ -50,8 +54,22 @@ public:
     // Reads the manifest of an earlier run, if there is one.
     explicit Tree(const QString& root);
     QString path(const QString& relative) const;
-    void saveJpeg(const QString& relative, const QImage& image);
-    void saveIcon(const QString& relative, const QImage& image);
+    // A picture drawn at twice its size (canvas()): written at its size under `relative` and as
+    // drawn beside it under Qt's name for the double size ("K0001.jpg", "K0001@2x.jpg"), which
+    // the game takes when the picture is shown larger than its size. The large file is written
+    // only beside a small one that is the generator's own: beside a picture the family changed,
+    // a large copy of what it showed before would come back at every zoom.
+    void savePicture(const QString& relative, const QImage& twice);
+    // The same, with the small one drawn apart (a picture holding other pictures).
+    void savePicture(const QString& relative, const QImage& once, const QImage& twice);
+    // "KXX/Gra/Lampe_an.jpg" -> "KXX/Gra/Lampe_an@2x.jpg"
+    static QString twiceName(const QString& relative);
+    // Pictures are encoded on the other cores while the next ones are drawn, and written in the
+    // order given. flush() writes those still being encoded: before anything reads them back.
+    void flush();
+    // A pointer icon drawn at twice its size, written as savePicture() writes pictures
+    // ("Hand5.ico", "Hand5@2x.ico").
+    void savePointer(const QString& relative, const QImage& twice);
     void saveBytes(const QString& relative, const QByteArray& bytes);
     // After the last write. When the run is complete, removes what an earlier run wrote and this
     // one did not (if unchanged) and the folders it made that are empty now. Always writes the
@@ -67,6 +85,13 @@ public:
     static const QString manifestName;
 
 private:
+    struct Encoding {
+        QString relative;
+        QFuture<QByteArray> once;
+        QFuture<QByteArray> twice;
+    };
+    void write(const Encoding& encoding);
+    void writePair(const QString& relative, const QByteArray& once, const QByteArray& twice);
     void fail(const QString& message);
     void keep(const QString& relative, const char* why);
     bool makeFolder(const QString& relative);
@@ -75,6 +100,7 @@ private:
     QMap<QString, QByteArray> m_listed; // from the earlier run: file -> SHA-256 (hex)
     QMap<QString, QByteArray> m_files;  // this run's files
     QSet<QString> m_folders;            // folders made by this run or an earlier one
+    std::deque<Encoding> m_encoding;    // pictures being encoded, oldest first
     int m_written = 0;
     int m_kept = 0;
     qint64 m_bytes = 0;

@@ -21,6 +21,8 @@ run "$work/fresh"
 fresh=$work/fresh
 [ -f "$fresh/$manifest" ] || fail "no manifest in a new tree"
 grep -q ' PRI/Familie/K0001.jpg$' "$fresh/$manifest" || fail "the manifest lacks PRI/Familie/K0001.jpg"
+grep -q ' PRI/Familie/K0001@2x.jpg$' "$fresh/$manifest" ||
+    fail "the manifest lacks PRI/Familie/K0001@2x.jpg"
 ! grep 'left alone' "$fresh.err" || fail "a new tree left something alone"
 
 # The family's changes, kept aside to compare with afterwards.
@@ -50,6 +52,10 @@ check_family_files() {
         grep -q "$f" "$tree.err" || fail "no note on stderr that $f was left alone"
         ! grep -q " $f\$" "$tree/$manifest" || fail "$f, the family's now, is still in the manifest"
     done
+    # The large copy of what the changed picture showed before would come back at every zoom.
+    [ ! -e "$tree/PRI/Familie/K0001@2x.jpg" ] || fail "the large copy of a changed picture stayed"
+    ! grep -q ' PRI/Familie/K0001@2x.jpg$' "$tree/$manifest" ||
+        fail "the large copy of a changed picture is still in the manifest"
 }
 # Everything else is as in a new tree; the manifests differ only by the family's files.
 check_rest_fresh() {
@@ -59,8 +65,10 @@ check_rest_fresh() {
     rm -r "$copy/PRI/Oma" "$copy/KXX/KX_Start.ini" "$copy/KXX/skx_names1.dat" \
         "$copy/DLO/Bauernhof/Urlaub.jpg"
     cp "$fresh/PRI/Familie/K0001.jpg" "$copy/PRI/Familie/K0001.jpg"
+    cp "$fresh/PRI/Familie/K0001@2x.jpg" "$copy/PRI/Familie/K0001@2x.jpg"
     cp "$fresh/Private.dat" "$copy/Private.dat"
-    grep -v -e ' PRI/Familie/K0001.jpg$' -e ' Private.dat$' "$fresh/$manifest" >"$work/expected"
+    grep -v -e ' PRI/Familie/K0001.jpg$' -e ' PRI/Familie/K0001@2x.jpg$' -e ' Private.dat$' \
+        "$fresh/$manifest" >"$work/expected"
     diff "$work/expected" "$copy/$manifest" || fail "manifest of $tree"
     cp "$fresh/$manifest" "$copy/$manifest"
     diff -r "$fresh" "$copy" || fail "$tree differs from a new tree"

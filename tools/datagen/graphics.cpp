@@ -108,13 +108,13 @@ QImage tile(int w, int h, const QColor& colour, bool pressed, const Symbol& symb
         symbol(p, content);
     }
     p.end();
-    return finish(big, w, h);
+    return big;
 }
 
 void buttonPair(Tree& tree, const QString& pressedName, const QString& normalName, int w, int h,
                 const QColor& colour, const Symbol& symbol) {
-    tree.saveJpeg(gra(pressedName), tile(w, h, colour, true, symbol));
-    tree.saveJpeg(gra(normalName), tile(w, h, colour, false, symbol));
+    tree.savePicture(gra(pressedName), tile(w, h, colour, true, symbol));
+    tree.savePicture(gra(normalName), tile(w, h, colour, false, symbol));
 }
 
 // Arrow symbol: count = 1, 2 or 3 chevrons, with the step number.
@@ -257,19 +257,20 @@ void writeButtons(Tree& tree) {
                    QColor(b.colour), b.symbol);
 
     // Bar toggle: open bar, closed bar, pressed.
-    tree.saveJpeg(gra(QStringLiteral("Button10n.jpg")),
-                  tile(B, B, QColor(0xFF78909C), false, chevron(true)));
-    tree.saveJpeg(gra(QStringLiteral("Button10closed.jpg")),
-                  tile(B, B, QColor(0xFF78909C), false, chevron(false)));
-    tree.saveJpeg(gra(QStringLiteral("Button10g.jpg")),
-                  tile(B, B, QColor(0xFF78909C), true, chevron(true)));
+    tree.savePicture(gra(QStringLiteral("Button10n.jpg")),
+                     tile(B, B, QColor(0xFF78909C), false, chevron(true)));
+    tree.savePicture(gra(QStringLiteral("Button10closed.jpg")),
+                     tile(B, B, QColor(0xFF78909C), false, chevron(false)));
+    tree.savePicture(gra(QStringLiteral("Button10g.jpg")),
+                     tile(B, B, QColor(0xFF78909C), true, chevron(true)));
 
     // Ear: neutral, sound on (also its pressed picture), sound off.
     const QColor ear(0xFF29B6F6);
-    tree.saveJpeg(gra(QStringLiteral("Button07n.jpg")), tile(B, B, ear, false, emoji("👂")));
-    tree.saveJpeg(gra(QStringLiteral("Button07g.jpg")), tile(B, B, ear, true, earWithSound(true)));
-    tree.saveJpeg(gra(QStringLiteral("Button07bg.jpg")),
-                  tile(B, B, QColor(0xFF90A4AE), true, earWithSound(false)));
+    tree.savePicture(gra(QStringLiteral("Button07n.jpg")), tile(B, B, ear, false, emoji("👂")));
+    tree.savePicture(gra(QStringLiteral("Button07g.jpg")),
+                     tile(B, B, ear, true, earWithSound(true)));
+    tree.savePicture(gra(QStringLiteral("Button07bg.jpg")),
+                     tile(B, B, QColor(0xFF90A4AE), true, earWithSound(false)));
 
     // Pencil (810 x 540) and eraser (855 x 585).
     const Symbol pencilResting = [](QPainter& p, const QRectF& r) {
@@ -293,10 +294,10 @@ void writeButtons(Tree& tree) {
         emoji("✏", 1.0)(p,
                         QRectF(r.center().x() - r.height() / 2, r.top(), r.height(), r.height()));
     };
-    tree.saveJpeg(gra(QStringLiteral("Stift_ruht.jpg")),
-                  tile(54, 36, QColor(0xFFFFF8E1), false, pencilResting));
-    tree.saveJpeg(gra(QStringLiteral("Stift_schreibt.jpg")),
-                  tile(54, 36, QColor(0xFFFFF8E1), true, pencilWriting));
+    tree.savePicture(gra(QStringLiteral("Stift_ruht.jpg")),
+                     tile(54, 36, QColor(0xFFFFF8E1), false, pencilResting));
+    tree.savePicture(gra(QStringLiteral("Stift_schreibt.jpg")),
+                     tile(54, 36, QColor(0xFFFFF8E1), true, pencilWriting));
     const Symbol eraser = [](QPainter& p, const QRectF& r) {
         p.setRenderHint(QPainter::Antialiasing);
         p.save();
@@ -338,7 +339,7 @@ QImage lamp(int w, int h, const QColor& colour, bool lit) {
     p.setBrush(QColor(255, 255, 255, lit ? 170 : 90));
     p.drawEllipse(m - QPointF(r * 0.35, r * 0.4), r * 0.28, r * 0.2);
     p.end();
-    return finish(big, w, h);
+    return big;
 }
 
 QImage plate(int w, int h, const QColor& colour) {
@@ -354,21 +355,21 @@ QImage plate(int w, int h, const QColor& colour) {
     p.setPen(QPen(colour.darker(150), 1 * S));
     p.drawRoundedRect(r, h * S * 0.35, h * S * 0.35);
     p.end();
-    return finish(big, w, h);
+    return big;
 }
 
 void writeLampsAndPlates(Tree& tree) {
-    tree.saveJpeg(gra(QStringLiteral("Lampe_aus.jpg")), lamp(36, 33, QColor(0xFF78909C), false));
-    tree.saveJpeg(gra(QStringLiteral("Lampe_an.jpg")), lamp(36, 33, QColor(0xFF00B0FF), true));
-    tree.saveJpeg(gra(QStringLiteral("Ampel_aus.jpg")), lamp(50, 50, QColor(0xFF1E88E5), false));
-    tree.saveJpeg(gra(QStringLiteral("Ampel_gelb.jpg")), lamp(50, 50, QColor(0xFFFFD600), true));
-    tree.saveJpeg(gra(QStringLiteral("Ampel_rot.jpg")), lamp(50, 50, QColor(0xFFE53935), true));
+    tree.savePicture(gra(QStringLiteral("Lampe_aus.jpg")), lamp(36, 33, QColor(0xFF78909C), false));
+    tree.savePicture(gra(QStringLiteral("Lampe_an.jpg")), lamp(36, 33, QColor(0xFF00B0FF), true));
+    tree.savePicture(gra(QStringLiteral("Ampel_aus.jpg")), lamp(50, 50, QColor(0xFF1E88E5), false));
+    tree.savePicture(gra(QStringLiteral("Ampel_gelb.jpg")), lamp(50, 50, QColor(0xFFFFD600), true));
+    tree.savePicture(gra(QStringLiteral("Ampel_rot.jpg")), lamp(50, 50, QColor(0xFFE53935), true));
 
     // Name plates (2580 x 375): lit green, unlit pale grey.
-    tree.saveJpeg(gra(QStringLiteral("NamenEin.jpg")), plate(172, 25, QColor(0xFF66BB6A)));
-    tree.saveJpeg(gra(QStringLiteral("NamenAus.jpg")), plate(172, 25, QColor(0xFFD5D9DD)));
+    tree.savePicture(gra(QStringLiteral("NamenEin.jpg")), plate(172, 25, QColor(0xFF66BB6A)));
+    tree.savePicture(gra(QStringLiteral("NamenAus.jpg")), plate(172, 25, QColor(0xFFD5D9DD)));
     // Strip behind the current player's name (7260 x 495).
-    tree.saveJpeg(gra(QStringLiteral("Namensleiste.jpg")), plate(484, 33, QColor(0xFFFFE082)));
+    tree.savePicture(gra(QStringLiteral("Namensleiste.jpg")), plate(484, 33, QColor(0xFFFFE082)));
     // Empty value field shaped as an arrow (975 x 375).
     {
         QImage big = canvas(65, 25, kGrey);
@@ -381,7 +382,7 @@ void writeLampsAndPlates(Tree& tree) {
             QPolygonF({QPointF(1 * S, 1 * S), QPointF(W - H / 2, 1 * S), QPointF(W - 1 * S, H / 2),
                        QPointF(W - H / 2, H - 1 * S), QPointF(1 * S, H - 1 * S)}));
         p.end();
-        tree.saveJpeg(gra(QStringLiteral("Pfeil_leer.jpg")), finish(big, 65, 25));
+        tree.savePicture(gra(QStringLiteral("Pfeil_leer.jpg")), big);
     }
 
     // Name-list pictures (735 x 855) and their underlines (735 x 135).
@@ -401,8 +402,8 @@ void writeLampsAndPlates(Tree& tree) {
                 label(QString::number(k), Qt::white,
                       0.95)(p, QRectF(r.left(), r.top(), r.width(), r.height() * 0.58));
             };
-            tree.saveJpeg(gra(QStringLiteral("%1-%2.jpg").arg(k).arg(red ? "rot" : "blau")),
-                          tile(49, 57, colour, false, digit));
+            tree.savePicture(gra(QStringLiteral("%1-%2.jpg").arg(k).arg(red ? "rot" : "blau")),
+                             tile(49, 57, colour, false, digit));
         }
     }
     for (int lit = 0; lit < 2; ++lit) {
@@ -413,7 +414,7 @@ void writeLampsAndPlates(Tree& tree) {
         p.setBrush(lit ? kAccent : QColor(0xFFC4C8CC));
         p.drawRoundedRect(QRectF(2 * S, 2.5 * S, 45 * S, 4 * S), 2 * S, 2 * S);
         p.end();
-        tree.saveJpeg(gra(QStringLiteral("Unterstrich%1.jpg").arg(lit)), finish(big, 49, 9));
+        tree.savePicture(gra(QStringLiteral("Unterstrich%1.jpg").arg(lit)), big);
     }
 }
 
@@ -462,7 +463,7 @@ QImage heading(const Heading& h, const QString& words) {
                       band.height());
     label(words, Qt::white, 0.46)(p, text);
     p.end();
-    return finish(big, h.w, h.h);
+    return big;
 }
 
 QString headingWord(const char* topic, int lang) {
@@ -475,13 +476,31 @@ void writeHeadings(Tree& tree) {
     const char* const suffix[5] = {"de", "en", "es", "fr", "nl"};
     for (const Heading& h : kHeadings)
         for (int lang = 0; lang < 5; ++lang)
-            tree.saveJpeg(
+            tree.savePicture(
                 gra(QStringLiteral("Y_%1_%2.jpg").arg(QString::fromUtf8(h.topic), suffix[lang])),
                 heading(h, headingWord(h.topic, lang)));
 }
 
-// Title picture: the name in coloured letters over a fan of cards.
-QImage titlePicture(const QImage& tree_back) {
+QImage backSample() {
+    QImage big = canvas(105, 129, Qt::white);
+    QPainter p(&big);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal W = 105 * S, H = 129 * S;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xFF1E88E5));
+    p.drawRoundedRect(QRectF(6 * S, 6 * S, W - 12 * S, H - 12 * S), 6 * S, 6 * S);
+    p.setBrush(QColor(255, 255, 255, 200));
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 5; ++x)
+            p.drawEllipse(QPointF(16 * S + x * 18 * S + (y % 2) * 9 * S, 18 * S + y * 16 * S),
+                          3.5 * S, 3.5 * S);
+    p.end();
+    return big;
+}
+
+// Title picture: the name in coloured letters over a fan of cards. The cards are drawn from
+// their pictures at their size (sharp) or at twice it (sharper still, for the large file).
+QImage titlePicture(bool sharpCards) {
     const int w = 457, h = 345;
     QImage big = canvas(w, h, Qt::white);
     QPainter p(&big);
@@ -496,8 +515,9 @@ QImage titlePicture(const QImage& tree_back) {
     const qreal angles[5] = {-9, 6, -4, 8, -6};
     const qreal cw = 105 * S * 0.72, ch = 129 * S * 0.72;
     for (int i = 0; i < 5; ++i) {
-        const QImage card = i == 2 ? QImage(tree_back)
-                                   : emojiCard(faces[i < 2 ? i : i - 1], 0xFFFFFFFF, 0xFF0097D6);
+        const QImage twice =
+            i == 2 ? backSample() : emojiCard(faces[i < 2 ? i : i - 1], 0xFFFFFFFF, 0xFF0097D6);
+        const QImage card = sharpCards ? twice : finish(twice);
         p.save();
         p.translate(W / 2 + (i - 2) * (cw + 8 * S), H * 0.73);
         p.rotate(angles[i]);
@@ -528,7 +548,7 @@ QImage titlePicture(const QImage& tree_back) {
     word(QStringLiteral("Super"), 58 * S, 46 * S, 0);
     word(QStringLiteral("Klappix"), 86 * S, 112 * S, 3);
     p.end();
-    return finish(big, w, h);
+    return big;
 }
 
 // A child's drawing: crayon sun, house, meadow and the child itself.
@@ -562,7 +582,7 @@ QImage childPicture(int w, int h) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(1 * S, 1 * S, W - 2 * S, H - 2 * S));
     p.end();
-    return finish(big, w, h);
+    return big;
 }
 
 // A girl with a question bubble, for the exit confirmations.
@@ -593,30 +613,14 @@ QImage girlPicture(int w, int h) {
     p.drawPath(path);
     label(QStringLiteral("?"), QColor(0xFFE53935), 0.8)(p, bubble);
     p.end();
-    return finish(big, w, h);
-}
-
-QImage backSample() {
-    QImage big = canvas(105, 129, Qt::white);
-    QPainter p(&big);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal W = 105 * S, H = 129 * S;
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xFF1E88E5));
-    p.drawRoundedRect(QRectF(6 * S, 6 * S, W - 12 * S, H - 12 * S), 6 * S, 6 * S);
-    p.setBrush(QColor(255, 255, 255, 200));
-    for (int y = 0; y < 7; ++y)
-        for (int x = 0; x < 5; ++x)
-            p.drawEllipse(QPointF(16 * S + x * 18 * S + (y % 2) * 9 * S, 18 * S + y * 16 * S),
-                          3.5 * S, 3.5 * S);
-    p.end();
-    return finish(big, 105, 129);
+    return big;
 }
 
 void writePictures(Tree& tree) {
-    tree.saveJpeg(gra(QStringLiteral("Titelbild.jpg")), titlePicture(backSample()));
-    tree.saveJpeg(gra(QStringLiteral("Mibo.jpg")), childPicture(161, 121));
-    tree.saveJpeg(gra(QString::fromUtf8("Mädchen.jpg")), girlPicture(225, 201));
+    tree.savePicture(gra(QStringLiteral("Titelbild.jpg")), finish(titlePicture(false)),
+                     titlePicture(true));
+    tree.savePicture(gra(QStringLiteral("Mibo.jpg")), childPicture(161, 121));
+    tree.savePicture(gra(QString::fromUtf8("Mädchen.jpg")), girlPicture(225, 201));
 
     // Score list: the face that reacts to the pointer (480 x 480), its frame and decoration.
     const QStringList faces = items("😊 🤔 🙂 😋 😃 😆");
@@ -625,15 +629,15 @@ void writePictures(Tree& tree) {
         QPainter p(&big);
         drawEmoji(p, QRectF(1 * S, 1 * S, 30 * S, 30 * S), faces[i]);
         p.end();
-        tree.saveJpeg(gra(QStringLiteral("Gesicht%1.jpg").arg(i)), finish(big, 32, 32));
+        tree.savePicture(gra(QStringLiteral("Gesicht%1.jpg").arg(i)), big);
     }
-    tree.saveJpeg(gra(QStringLiteral("Gesichtrahmen.jpg")), plate(55, 47, QColor(0xFFFFE082)));
+    tree.savePicture(gra(QStringLiteral("Gesichtrahmen.jpg")), plate(55, 47, QColor(0xFFFFE082)));
     {
         QImage big = canvas(38, 26, kGrey);
         QPainter p(&big);
         drawEmoji(p, QRectF(0, 0, 38 * S, 26 * S), QStringLiteral("🎉"));
         p.end();
-        tree.saveJpeg(gra(QStringLiteral("Punkte_Deko.jpg")), finish(big, 38, 26));
+        tree.savePicture(gra(QStringLiteral("Punkte_Deko.jpg")), big);
     }
 }
 
@@ -688,37 +692,38 @@ QImage pointer(const QString& hand, double rotation, const QString& badge,
         p.drawText(pill, Qt::AlignCenter, word);
     }
     p.end();
-    return big.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return big;
 }
 
 void writePointers(Tree& tree) {
     const QString point = QStringLiteral("👆");
     const double tilt = -28; // finger tip towards the top-left
-    tree.saveIcon(gra(QStringLiteral("X_Greifhand_re2.ico")),
-                  pointer(QStringLiteral("🖐"), -10, {}, {}));
-    tree.saveIcon(gra(QStringLiteral("X_Greifhand_re3.ico")),
-                  pointer(QStringLiteral("✊"), -10, {}, {}));
-    tree.saveIcon(gra(QStringLiteral("Hand1.ico")),
-                  pointer(point, tilt, QStringLiteral("1"), QColor(0xFF1E88E5)));
-    tree.saveIcon(gra(QStringLiteral("Hand2.ico")),
-                  pointer(point, tilt, QStringLiteral("2"), QColor(0xFF8E24AA)));
-    tree.saveIcon(gra(QStringLiteral("Hand5.ico")), pointer(point, tilt, {}, {}));
-    tree.saveIcon(gra(QStringLiteral("Hand6.ico")),
-                  pointer(point, tilt, QStringLiteral("»"), QColor(0xFF43A047)));
-    tree.saveIcon(gra(QStringLiteral("Hand_normal.ico")),
-                  pointer(QStringLiteral("☝"), tilt, {}, {}));
-    tree.saveIcon(gra(QStringLiteral("EndeMaus.ico")),
-                  pointer(point, tilt, QStringLiteral("•"), QColor(0xFFFB8C00)));
-    tree.saveIcon(gra(QStringLiteral("Joker_Ikon.ico")),
-                  pointer(point, tilt, QStringLiteral("-"), QColor(0xFFD50000)));
-    tree.saveIcon(gra(QStringLiteral("Bonus_Ikon.ico")),
-                  pointer(point, tilt, QStringLiteral("+"), QColor(0xFFFFB300)));
+    tree.savePointer(gra(QStringLiteral("X_Greifhand_re2.ico")),
+                     pointer(QStringLiteral("🖐"), -10, {}, {}));
+    tree.savePointer(gra(QStringLiteral("X_Greifhand_re3.ico")),
+                     pointer(QStringLiteral("✊"), -10, {}, {}));
+    tree.savePointer(gra(QStringLiteral("Hand1.ico")),
+                     pointer(point, tilt, QStringLiteral("1"), QColor(0xFF1E88E5)));
+    tree.savePointer(gra(QStringLiteral("Hand2.ico")),
+                     pointer(point, tilt, QStringLiteral("2"), QColor(0xFF8E24AA)));
+    tree.savePointer(gra(QStringLiteral("Hand5.ico")), pointer(point, tilt, {}, {}));
+    tree.savePointer(gra(QStringLiteral("Hand6.ico")),
+                     pointer(point, tilt, QStringLiteral("»"), QColor(0xFF43A047)));
+    tree.savePointer(gra(QStringLiteral("Hand_normal.ico")),
+                     pointer(QStringLiteral("☝"), tilt, {}, {}));
+    tree.savePointer(gra(QStringLiteral("EndeMaus.ico")),
+                     pointer(point, tilt, QStringLiteral("•"), QColor(0xFFFB8C00)));
+    tree.savePointer(gra(QStringLiteral("Joker_Ikon.ico")),
+                     pointer(point, tilt, QStringLiteral("-"), QColor(0xFFD50000)));
+    tree.savePointer(gra(QStringLiteral("Bonus_Ikon.ico")),
+                     pointer(point, tilt, QStringLiteral("+"), QColor(0xFFFFB300)));
     const char* words[4][2] = {{"Hand_ENDE.ico", "ENDE"},
                                {"Hand_END.ico", "END"},
                                {"Hand_FIN.ico", "FIN"},
                                {"Hand_EINDE.ico", "EINDE"}};
     for (const auto& w : words)
-        tree.saveIcon(gra(QLatin1String(w[0])), pointer(point, tilt, {}, {}, QLatin1String(w[1])));
+        tree.savePointer(gra(QLatin1String(w[0])),
+                         pointer(point, tilt, {}, {}, QLatin1String(w[1])));
 }
 
 } // namespace

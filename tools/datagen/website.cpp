@@ -488,6 +488,7 @@ QByteArray galleryPage(Tree& tree) {
     QString body = QStringLiteral(
         "<p>Bilder aus den Bildergruppen des Spiels. <span lang=\"en\">Pictures from the game's "
         "picture groups.</span></p>\n<ul class=\"gallery\">");
+    tree.flush(); // the pictures are read back from the tree
     for (const GroupDef& g : standardGroups()) {
         const QString name = QString::fromLatin1(g.folder).toLower() + QStringLiteral(".jpg");
         QFile source(tree.path(QStringLiteral("KXP/%1/K0001.jpg").arg(QLatin1String(g.folder))));

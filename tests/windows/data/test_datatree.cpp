@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSoundEffect>
@@ -117,6 +118,7 @@ private slots:
     void pointerIcons();
     void picturesHaveTheirLayoutSizes_data();
     void picturesHaveTheirLayoutSizes();
+    void largePicturesBesideThePictures();
     void soundsAreWaves();
     void soundEffectLoads();
     void rulesAreRtf();
@@ -354,21 +356,27 @@ void TestDataTree::privateGroupAndPictureSet() {
 }
 
 void TestDataTree::pointerIcons() {
-    const QStringList icons = QDir(kData + "/KXX/Gra").entryList({"*.ico"}, QDir::Files);
+    QStringList icons = QDir(kData + "/KXX/Gra").entryList({"*.ico"}, QDir::Files);
+    icons.removeIf([](const QString& name) { return name.contains("@2x."); });
     QVERIFY(icons.size() >= 14);
     for (const QString& name : icons) {
-        QImageReader reader(kData + "/KXX/Gra/" + name, "ico");
-        const QImage icon = reader.read();
-        QVERIFY2(!icon.isNull(), qPrintable(name));
-        QCOMPARE(icon.size(), QSize(32, 32));
-        QVERIFY(icon.hasAlphaChannel());
-        // Transparent around the hand, and the hand's tip near the top-left hotspot.
-        QCOMPARE(qAlpha(icon.pixel(31, 0)), 0);
-        bool tip = false;
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x)
-                tip = tip || qAlpha(icon.pixel(x, y)) > 128;
-        QVERIFY2(tip, qPrintable(name + ": nothing near the hotspot"));
+        // The pointer and its version at twice the size (for screens with scaling).
+        for (const int scale : {1, 2}) {
+            const QString file =
+                scale == 1 ? name : name.chopped(4) + QStringLiteral("@%1x.ico").arg(scale);
+            QImageReader reader(kData + "/KXX/Gra/" + file, "ico");
+            const QImage icon = reader.read();
+            QVERIFY2(!icon.isNull(), qPrintable(file));
+            QCOMPARE(icon.size(), QSize(32, 32) * scale);
+            QVERIFY(icon.hasAlphaChannel());
+            // Transparent around the hand, and the hand's tip near the top-left hotspot.
+            QCOMPARE(qAlpha(icon.pixel(icon.width() - 1, 0)), 0);
+            bool tip = false;
+            for (int y = 0; y < 8 * scale; ++y)
+                for (int x = 0; x < 8 * scale; ++x)
+                    tip = tip || qAlpha(icon.pixel(x, y)) > 128;
+            QVERIFY2(tip, qPrintable(file + ": nothing near the hotspot"));
+        }
     }
 }
 
@@ -400,6 +408,37 @@ void TestDataTree::picturesHaveTheirLayoutSizes() {
     QVERIFY2(!image.isNull(), qPrintable(name));
     QCOMPARE(image.size(), size);
     QVERIFY(inkShare(image) > 0.02);
+}
+
+// Every picture and pointer has its version at twice the size beside it, listed in the generator's
+// manifest like the picture itself, so that a new run keeps both up to date (or leaves both alone).
+void TestDataTree::largePicturesBesideThePictures() {
+    QFile manifest(kData + "/KXX/.datagen-manifest");
+    QVERIFY(manifest.open(QIODevice::ReadOnly));
+    QMap<QString, QByteArray> listed; // file -> SHA-256
+    while (!manifest.atEnd()) {
+        const QByteArray line = manifest.readLine().trimmed();
+        if (line.startsWith("f "))
+            listed.insert(QString::fromUtf8(line.mid(67)), line.mid(2, 64));
+    }
+    int pictures = 0;
+    for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
+        const QString& file = it.key();
+        // The web site's pictures are copies for the browser.
+        if ((!file.endsWith(".jpg") && !file.endsWith(".ico")) || file.contains("@2x.") ||
+            file.startsWith("Web/"))
+            continue;
+        ++pictures;
+        const QString large = file.chopped(4) + "@2x" + file.right(4);
+        QVERIFY2(listed.contains(large), qPrintable(large + " is not in the manifest"));
+        QFile onDisk(kData + '/' + large);
+        QVERIFY2(onDisk.open(QIODevice::ReadOnly), qPrintable(large + " is missing"));
+        QCOMPARE(QCryptographicHash::hash(onDisk.readAll(), QCryptographicHash::Sha256).toHex(),
+                 listed.value(large));
+        const QSize size = QImageReader(kData + '/' + file).size();
+        QCOMPARE(QImageReader(kData + '/' + large).size(), size * 2);
+    }
+    QVERIFY2(pictures > 1000, "faces, backs and the windows' pictures");
 }
 
 void TestDataTree::soundsAreWaves() {
