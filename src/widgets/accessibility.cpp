@@ -253,7 +253,6 @@ void markKeyFrame(QWidget* control, bool shown) {
     control->setProperty(FrameProperty, shown);
 }
 
-
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Ansage"));
     setAccessibleRole(this, QAccessible::Notification);
