@@ -25,7 +25,14 @@ if [ ${#targets[@]} -eq 0 ]; then
         targets+=("fuzz_$(basename "$dir")")
     done
 fi
-cmake --build build-fuzz --parallel "$jobs" --target "${targets[@]}" >/dev/null
+# Quiet when it builds; the compiler's words when it does not.
+build_log=$(mktemp)
+if ! cmake --build build-fuzz --parallel "$jobs" --target "${targets[@]}" >"$build_log" 2>&1; then
+    cat "$build_log"
+    rm -f "$build_log"
+    exit 1
+fi
+rm -f "$build_log"
 
 # The targets write every input to a scratch file: on a memory file system they run ten times
 # faster than on a disk.
