@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QScreen>
 
 namespace {
@@ -46,14 +47,30 @@ QCursor cursorFromIco(const QString& path, const QCursor& fallback) {
     return QCursor(QPixmap::fromImage(image));
 }
 
+namespace {
+
+// The hands are made for every picture button and at every press: each file is read once.
+QCursor handCursor(const QString& path, const QCursor& fallback) {
+    const QString key = QStringLiteral("klappix-pointer:") + path;
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return QCursor(pixmap);
+    const QCursor cursor = cursorFromIco(path, fallback);
+    if (cursor.shape() == Qt::BitmapCursor)
+        QPixmapCache::insert(key, cursor.pixmap());
+    return cursor;
+}
+
+} // namespace
+
 QCursor openHandCursor(const GameState& state) {
-    return cursorFromIco(state.graphicsDir + QStringLiteral("X_Greifhand_re2.ico"),
-                         Qt::OpenHandCursor);
+    return handCursor(state.graphicsDir + QStringLiteral("X_Greifhand_re2.ico"),
+                      Qt::OpenHandCursor);
 }
 
 QCursor grabHandCursor(const GameState& state) {
-    return cursorFromIco(state.graphicsDir + QStringLiteral("X_Greifhand_re3.ico"),
-                         Qt::ClosedHandCursor);
+    return handCursor(state.graphicsDir + QStringLiteral("X_Greifhand_re3.ico"),
+                      Qt::ClosedHandCursor);
 }
 
 void showBusyPointer() {
