@@ -33,41 +33,6 @@ dialog_click() {
     sleep 0.8
 }
 
-# The card at (row, column) turned up is one of the pictures in the folder (stored at twice the
-# card's size, shown at the card's). A joker or the bonus card (J00n, K0000) is judged alone: the
-# continuing click carries it out before the next card can turn.
-face_from() {
-    click_card "$1" "$2"
-    local x=$(($(lu $((120 + 1560 * ($2 - 1)))) + 3))
-    local y=$(($(lu $((1200 + 1920 * ($1 - 1)))) + 3))
-    local best=1 file error attempt closest=
-    # A loaded machine may show the turned card late: look again before failing. Jokers and the
-    # bonus card are in the group's folder too.
-    for attempt in 1 2 3; do
-        sleep 0.4
-        locate
-        import -window root "$work/screen.png" || fail "screenshot"
-        convert "$work/screen.png" -crop "99x123+$((WX + x))+$((WY + y))" +repage "$work/card.png" ||
-            fail "crop"
-        for file in "$3"/K*.jpg "$3"/J*.jpg; do
-            [ -f "$file" ] || continue
-            convert "$file" -resize '105x129!' -crop 99x123+3+3 +repage "$work/ref.png"
-            error=$(compare -metric RMSE "$work/card.png" "$work/ref.png" null: 2>&1 |
-                sed -n 's/.*(\(.*\)).*/\1/p')
-            if awk -v e="$error" -v b="$best" 'BEGIN { exit !(e < b) }'; then
-                best=$error closest=$(basename "$file")
-            fi
-        done
-        if awk -v b="$best" 'BEGIN { exit !(b < 0.08) }'; then
-            case "$closest" in
-            J*.jpg | K0000.jpg) click $((WW - 40)) $((WH - 40)) ;;
-            esac
-            return 0
-        fi
-    done
-    fail "card $1,$2 is no picture of $3 (closest RMSE $best)"
-}
-
 start_game
 locate
 click_start

@@ -51,28 +51,6 @@ answer_yes() {
     click_in 7200 4740 4200 3000
 }
 
-# card_from <row> <column> <folder>: turns the card up and finds it among the folder's pictures.
-card_from() {
-    click_card "$1" "$2"
-    sleep 0.3
-    locate
-    import -window root "$work/screen.png" || fail "screenshot"
-    local x=$(( WX + $(lu $((120 + 1560 * ($2 - 1)))) + 3 ))
-    local y=$(( WY + $(lu $((1200 + 1920 * ($1 - 1)))) + 3 ))
-    convert "$work/screen.png" -crop "99x123+$x+$y" +repage "$work/card.png" || fail "crop"
-    local best=1 file error
-    for file in "$3"/*.jpg; do
-        convert "$file" -crop 99x123+3+3 +repage "$work/ref.png"
-        error=$(compare -metric RMSE "$work/card.png" "$work/ref.png" null: 2>&1 |
-            sed -n 's/.*(\(.*\)).*/\1/p')
-        if awk -v e="$error" -v b="$best" 'BEGIN { exit !(e < b) }'; then
-            best=$error
-        fi
-    done
-    awk -v b="$best" 'BEGIN { exit !(b < 0.05) }' ||
-        fail "card $1,$2 is no picture of $3 (closest RMSE $best)"
-}
-
 settings_with_back() {
     printf '"Super Klappix Datei"\r\n"[Sprache]"\r\n"D"\r\n"[R\xfccken]"\r\n%s\r\n"[Namenliste]"\r\n"skx_names1.dat"\r\n"[Starte m Fragefenster]"\r\n0\r\n' "$1"
 }
@@ -90,7 +68,7 @@ shot private_chooser_screen
 import -window root "$artifacts/BilderWahl2.png"
 click_in 11760 8640 10200 120 # OKTaste of BilderWahl2
 sleep 0.5
-card_from 1 1 "$user/PRI/Familie"
+face_from 1 1 "$user/PRI/Familie"
 shot private_game
 kill "$pid" && wait "$pid" 2>/dev/null
 pid=
@@ -116,11 +94,11 @@ import -window root "$artifacts/C1_OEffnen.png"
 click_in 11760 8640 4080 2040 40 8 # the first file of DateienFeld: Bauernhof.kxd
 click_in 11760 8640 10200 120      # OKTaste, shown once a file was clicked
 sleep 0.5
-card_from 1 1 "$work/tree/DLO/Bauernhof"
-card_from 1 2 "$work/tree/DLO/Bauernhof"
+face_from 1 1 "$work/tree/DLO/Bauernhof"
+face_from 1 2 "$work/tree/DLO/Bauernhof"
 shot set_game
 click $((WW - 40)) $((WH - 40)) # the continuing click
-card_from 2 1 "$work/tree/DLO/Bauernhof"
+face_from 2 1 "$work/tree/DLO/Bauernhof"
 kill -0 "$pid" 2>/dev/null || fail "the game ended while playing the picture set"
 # The exit picture and "yes": the game ends normally.
 click $(( $(lu 7920) + 25 )) $(( $(lu 400) + 25 ))

@@ -67,6 +67,42 @@ click_card() {
     click $(( $(lu $((120 + 1560 * ($2 - 1)))) + 52 )) $(( $(lu $((1200 + 1920 * ($1 - 1)))) + 64 ))
 }
 
+# face_from <row> <column> <folder>: turns the card up and finds its face among the folder's
+# pictures, shown at the card's size whatever size they are stored at (a sharper copy "@2x" is
+# left out: it shows the same picture). A loaded machine may show the turned card late: it looks
+# again before failing. A joker or the bonus card (J0n, K0000) is judged alone: the continuing
+# click carries it out before the next card can turn.
+face_from() {
+    click_card "$1" "$2"
+    local x=$(($(lu $((120 + 1560 * ($2 - 1)))) + 3))
+    local y=$(($(lu $((1200 + 1920 * ($1 - 1)))) + 3))
+    local best=1 file error attempt closest=
+    for attempt in 1 2 3; do
+        sleep 0.4
+        locate
+        import -window root "$work/screen.png" || fail "screenshot"
+        convert "$work/screen.png" -crop "99x123+$((WX + x))+$((WY + y))" +repage "$work/card.png" ||
+            fail "crop"
+        for file in "$3"/K*.jpg "$3"/J*.jpg; do
+            [ -f "$file" ] || continue
+            case "$file" in *@2x.jpg) continue ;; esac
+            convert "$file" -resize '105x129!' -crop 99x123+3+3 +repage "$work/ref.png"
+            error=$(compare -metric RMSE "$work/card.png" "$work/ref.png" null: 2>&1 |
+                sed -n 's/.*(\(.*\)).*/\1/p')
+            if awk -v e="$error" -v b="$best" 'BEGIN { exit !(e < b) }'; then
+                best=$error closest=$(basename "$file")
+            fi
+        done
+        if awk -v b="$best" 'BEGIN { exit !(b < 0.08) }'; then
+            case "$closest" in
+            J*.jpg | K0000.jpg) click $((WW - 40)) $((WH - 40)) ;;
+            esac
+            return 0
+        fi
+    done
+    fail "card $1,$2 is no picture of $3 (closest RMSE $best)"
+}
+
 # START: OKTaste at 360, 480 in Picture1 (2880, 1200) of the start frame (-20, 0); 50 pixels.
 click_start() {
     click $(( $(lu -20) + $(lu 2880) + $(lu 360) + 25 )) $(( $(lu 1200) + $(lu 480) + 25 ))
