@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QSocketNotifier>
+#include <QThreadPool>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -35,6 +37,14 @@ void catchEndSignals() {
     sigaction(SIGHUP, &action, nullptr);
 }
 
+// Reading the desktop's font configuration is the slowest step of a start after loading the
+// libraries: done on a second core while the main window reads its files and decodes its
+// pictures, the window's first text waits for little or nothing. The font database is shared
+// between threads and locks itself.
+void readFontsMeanwhile() {
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -47,6 +57,7 @@ int main(int argc, char** argv) {
 #endif
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    readFontsMeanwhile();
 
     GameState state;
     ClockRandom random;

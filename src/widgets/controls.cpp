@@ -119,6 +119,10 @@ QString utf8(const char* text) {
     return text ? QString::fromUtf8(text) : QString();
 }
 
+bool placedStretched(const ControlSpec& row) {
+    return (row.flags & ControlFlag::Stretch) && row.width > 0 && row.height > 0;
+}
+
 QWidget* makeControl(QWidget* parent, const GameState& state, const ControlSpec& row) {
     const bool stretch = row.flags & ControlFlag::Stretch;
     switch (row.kind) {
@@ -145,7 +149,10 @@ QWidget* makeControl(QWidget* parent, const GameState& state, const ControlSpec&
         return picture;
     }
     case ControlKind::PictureButton:
-        return new PictureButton(state, utf8(row.pressed), utf8(row.normal), parent);
+        // A stretched button is drawn at its place's size: decoded once that is set.
+        return new PictureButton(state, utf8(row.pressed), utf8(row.normal), parent,
+                                 placedStretched(row) ? PictureButton::Loading::WhenPlaced
+                                                      : PictureButton::Loading::Now);
     case ControlKind::PushButton:
         return new KeyPushButton(utf8(row.text), state.zoomPercent, parent);
     case ControlKind::LineEdit:
@@ -163,8 +170,12 @@ QWidget* makeControl(QWidget* parent, const GameState& state, const ControlSpec&
 void loadPictureOf(QWidget* widget, const GameState& state, const ControlSpec& row) {
     if (row.kind == ControlKind::Picture && row.picture)
         static_cast<PictureBox*>(widget)->loadPicture(state.graphicsDir + utf8(row.picture));
-    if (row.kind == ControlKind::PictureButton)
-        static_cast<PictureButton*>(widget)->setStretch(row.flags & ControlFlag::Stretch);
+    if (row.kind != ControlKind::PictureButton)
+        return;
+    auto* button = static_cast<PictureButton*>(widget);
+    button->setStretch(row.flags & ControlFlag::Stretch);
+    if (placedStretched(row))
+        button->setNormalFile(button->normalFile());
 }
 
 } // namespace

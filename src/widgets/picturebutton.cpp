@@ -9,9 +9,10 @@
 #include <QPainter>
 
 PictureButton::PictureButton(const GameState& state, const QString& pressedFile,
-                             const QString& normalFile, QWidget* parent)
+                             const QString& normalFile, QWidget* parent, Loading loading)
     : PictureBox(parent), m_state(state), m_pressedFile(pressedFile), m_normalFile(normalFile) {
-    loadPicture(m_state.graphicsDir + m_normalFile);
+    if (loading == Loading::Now)
+        loadPicture(m_state.graphicsDir + m_normalFile);
     setCursor(openHandCursor(m_state));
 }
 

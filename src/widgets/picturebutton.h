@@ -10,9 +10,13 @@ class PictureButton : public PictureBox {
     Q_OBJECT
 
 public:
+    // When the normal picture is decoded: at once, or by the first setNormalFile() once the
+    // button has its place and size (a zoomed button then decodes only its sharper copy).
+    enum class Loading { Now, WhenPlaced };
+
     // File names are relative to graphicsDir.
     PictureButton(const GameState& state, const QString& pressedFile, const QString& normalFile,
-                  QWidget* parent = nullptr);
+                  QWidget* parent = nullptr, Loading loading = Loading::Now);
 
     QString pressedFile() const { return m_pressedFile; }
     QString normalFile() const { return m_normalFile; }
