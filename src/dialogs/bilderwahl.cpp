@@ -1,4 +1,5 @@
 #include "bilderwahl.h"
+#include "widgets/messagebox.h"
 
 #include "dialogs/d1_eigenefotos.h"
 #include "dialogs/infowindow.h"
@@ -508,7 +509,7 @@ void PictureGroupChooser::removeGroup() {
                          pickText(removeQuestion, known).arg(m_selectedGroup),
                          QMessageBox::NoButton, this);
     question.setObjectName(QStringLiteral("GruppeEntfernenFrage"));
-    question.setTextFormat(Qt::PlainText);
+    prepareMessageBox(question);
     QPushButton* yes = question.addButton(pickText(yesNo[0], known), QMessageBox::YesRole);
     question.setDefaultButton(question.addButton(pickText(yesNo[1], known), QMessageBox::NoRole));
     showNormalPointer();

@@ -1,4 +1,5 @@
 #include "c1_oeffnen.h"
+#include "widgets/messagebox.h"
 
 #include "dialogs/infowindow.h"
 #include "files/catalogue.h"
@@ -326,7 +327,7 @@ void C1_OEffnen::fileClicked(QListWidgetItem* item) {
         QMessageBox notice(QMessageBox::Information, windowTitle(),
                            m_state.setFolderPath + QStringLiteral(" / ") + m_state.setFilePath,
                            QMessageBox::Ok, this);
-        notice.setTextFormat(Qt::PlainText); // a folder name is never markup
+        prepareMessageBox(notice);
         notice.exec();
     }
 }

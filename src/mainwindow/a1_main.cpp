@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -123,7 +124,7 @@ const char* const barControlNames[] = {"SpielBeginn",
 
 A1_Main::A1_Main(GameState& state, SoundPlayer& sound, RandomSource& random, QWidget* parent)
     : QWidget(parent), m_state(state), m_sound(sound), m_engine(state, *this, random),
-      m_flows(state, *this), m_store(state) {
+      m_flows(state, *this), m_store(state), m_toolTipFont(QToolTip::font()) {
     setObjectName(QStringLiteral("A1_Main"));
     setWindowTitle(QStringLiteral("Super Klappix"));
     // A fixed frame without minimise, maximise or close buttons; the exit picture ends the game.
@@ -139,7 +140,9 @@ A1_Main::A1_Main(GameState& state, SoundPlayer& sound, RandomSource& random, QWi
     };
 }
 
-A1_Main::~A1_Main() = default;
+A1_Main::~A1_Main() {
+    QToolTip::setFont(m_toolTipFont); // the program's tooltips as the window found them
+}
 
 CardPlace* A1_Main::card(int place) const {
     return place >= 0 && place < Card::Places ? m_cards[place] : nullptr;
@@ -233,6 +236,7 @@ void A1_Main::startSequence() {
     m_zoomShown = m_state.zoomPercent;
     if (m_state.zoomPercent != Zoom::Normal)
         setFont(zoomedFont(QApplication::font(), m_state.zoomPercent));
+    zoomToolTips();
     // The controls load their pictures from graphicsDir, so they are built once it is known.
     buildWindow();
     buildBoard();
@@ -310,11 +314,17 @@ void A1_Main::Normalgröße() {
 
 // ------------------------------------------------------------------ zoom
 
+// Tooltips are windows of their own, outside the main window: their font is set for the program.
+void A1_Main::zoomToolTips() {
+    QToolTip::setFont(zoomedFont(m_toolTipFont, m_state.zoomPercent));
+}
+
 void A1_Main::layOutAtZoom() {
     const int zoom = m_state.zoomPercent;
     m_zoomShown = zoom;
     // The controls without a font of their own write in the window's, drawn at the zoom too.
     setFont(zoom == Zoom::Normal ? QFont() : zoomedFont(QApplication::font(), zoom));
+    zoomToolTips();
     placeControls(this, windowControls, zoom);
     m_startFrame->setGeometry(luRect(-20, 0, 13095, 7935, zoom));
     placeControls(m_startFrame, startFrameControls, zoom);

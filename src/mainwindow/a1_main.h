@@ -11,6 +11,7 @@
 #include "widgets/tastenablage.h"
 #include "windowopeners.h"
 
+#include <QFont>
 #include <QHash>
 #include <QPixmap>
 #include <QStringList>
@@ -194,6 +195,7 @@ private:
     int zoomThatFits(int wanted, int widthLu, int heightLu) const;
     void chooseZoom(int wanted);
     void layOutAtZoom();
+    void zoomToolTips();
     // The texts of the start frame and the bar made to fit their boxes at the zoom.
     void fitTexts();
     QString backFile() const;
@@ -221,6 +223,7 @@ private:
     QList<QWidget*> m_barControls;  // hidden and shown together by UmSchalten
     QSize m_sizeLu;                 // the window's outer size in layout units
     int m_zoomShown = Zoom::Normal; // the zoom the window is laid out at
+    const QFont m_toolTipFont;      // the desktop's, before any zoom
     std::array<CardPlace*, Card::Places> m_cards{};
 
     // The back picture of the deal, decoded once.

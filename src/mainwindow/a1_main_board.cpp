@@ -7,6 +7,7 @@
 #include "files/picturefiles.h"
 #include "platform/windowhelpers.h"
 #include "widgets/cursors.h"
+#include "widgets/messagebox.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -46,7 +47,7 @@ void A1_Main::Rücken_auslegen() {
         const QString text = pickText(MainText::screenTooSmall, m_state.language);
         if (!text.isNull()) {
             showNormalPointer();
-            QMessageBox::information(this, windowTitle(), text);
+            showNotice(this, windowTitle(), text);
         }
         Setze_Kartenzahl(m_state, 0);
         showNormalPointer();

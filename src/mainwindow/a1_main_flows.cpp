@@ -14,6 +14,7 @@
 #include "platform/windowhelpers.h"
 #include "widgets/cursors.h"
 #include "widgets/filelookup.h"
+#include "widgets/messagebox.h"
 #include "widgets/picturebutton.h"
 #include "windowopeners.h"
 
@@ -121,7 +122,7 @@ void A1_Main::showTooFewPictures() {
     if (text.isNull())
         text = pickText(MainText::tooFewPictures, QStringLiteral("E"));
     ::showNormalPointer();
-    QMessageBox::information(this, windowTitle(), text);
+    showNotice(this, windowTitle(), text);
 }
 
 // ------------------------------------------------------------------ the bar
@@ -217,6 +218,7 @@ void A1_Main::endWithoutQuestion() {
 void A1_Main::picturesMissing() {
     showNormalPointer();
     QMessageBox box(QMessageBox::NoIcon, QString(), picturesMissingText(), QMessageBox::Ok, this);
+    prepareMessageBox(box);
     box.exec();
     endOnMissingPictures(m_state, *this);
 }

@@ -10,12 +10,15 @@
 #include "mainwindow/a1_main.h"
 #include "mainwindow/boardlayout.h"
 #include "mainwindow/cardplace.h"
+#include "widgets/messagebox.h"
 #include "widgets/units.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QMap>
+#include <QMessageBox>
 #include <QTest>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -96,6 +99,8 @@ private slots:
     void keys_data();
     void keys();
     void liveZoomKeepsTheGame();
+    void noticesAndToolTipsAtZoom_data();
+    void noticesAndToolTipsAtZoom();
     void largeDealDrawnSmaller();
 };
 
@@ -322,6 +327,37 @@ void TestZoom::liveZoomKeepsTheGame() {
     // The game goes on: the second card turns as ever.
     clickWidget(p.window->card(4));
     QVERIFY(p.window->card(4)->shownCode() != CardPlace::NoFace);
+}
+
+void TestZoom::noticesAndToolTipsAtZoom_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("100 %") << 100;
+    QTest::newRow("150 %") << 150;
+    QTest::newRow("200 %") << 200;
+}
+
+// Message boxes and tooltips are windows of their own: they grow with the zoom as the window they
+// belong to does, and a window leaves the tooltips as it found them. A notice's text is never
+// read as markup.
+void TestZoom::noticesAndToolTipsAtZoom() {
+    QFETCH(int, zoom);
+    const QFont desktopTips = QToolTip::font();
+    {
+        Program p;
+        p.load(QByteArray::number(zoom));
+        QCOMPARE(int(p.state.zoomPercent), zoom);
+        QCOMPARE(QToolTip::font().pointSizeF(), desktopTips.pointSizeF() * zoom / 100);
+
+        const QString text = QStringLiteral("<b>Oma & Opa</b>");
+        QMessageBox box(QMessageBox::Information, QString(), text, QMessageBox::Ok, p.window.get());
+        prepareMessageBox(box);
+        auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        QCOMPARE(label->font().pointSizeF(), p.window->font().pointSizeF());
+        QCOMPARE(label->font().pointSizeF(), QApplication::font().pointSizeF() * zoom / 100);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
+    QCOMPARE(QToolTip::font(), desktopTips);
 }
 
 // 105 cards at a chosen 200 %: drawn at 108 %, the most the screen holds, without a notice; the
