@@ -330,10 +330,7 @@ void TestZoom::liveZoomKeepsTheGame() {
 }
 
 void TestZoom::noticesAndToolTipsAtZoom_data() {
-    QTest::addColumn<int>("zoom");
-    QTest::newRow("100 %") << 100;
-    QTest::newRow("150 %") << 150;
-    QTest::newRow("200 %") << 200;
+    boardAndBarAtZoom_data();
 }
 
 // Message boxes and tooltips are windows of their own: they grow with the zoom as the window they
