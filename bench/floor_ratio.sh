@@ -3,6 +3,9 @@
 # pictures and one sound effect), whole processes on a virtual screen, in turns: floor, game at
 # 100 %, game at 200 %, and again. Launch is counted to the first window on screen; the peak
 # resident memory is read once each program has drawn and settled. Prints medians and ratios.
+# Then the same programs, and the floor drawn at twice its size (QT_SCALE_FACTOR=2: as many
+# pixels as the game at 200 %), are timed to their first whole frame by bench_firstframe (beside
+# the program in bench/): a window mapped but not yet drawn does not count there.
 # Usage: bench/floor_ratio.sh <program> <data tree> <floor program>   (KLAPPIX_BENCH_RUNS: runs)
 set -u
 program=$(realpath "$1")
@@ -58,3 +61,9 @@ echo "floor: $f ms, $(median "${fm[@]}") KiB (${ft[*]})"
 echo "game at 100 %: $a ms, $(median "${am[@]}") KiB (${at[*]})"
 echo "game at 200 %: $b ms, $(median "${bm[@]}") KiB (${bt[*]})"
 awk -v f="$f" -v a="$a" -v b="$b" 'BEGIN {printf "launch / floor: %.2f at 100 %%, %.2f at 200 %%\n", a / f, b / f}'
+firstframe=$(dirname "$program")/bench/bench_firstframe
+if [ -x "$firstframe" ]; then
+    (cd "$work/tree" && "$firstframe" "$runs" floor "FLOOR_STAY=1 $floor KXP/Tiere/K0001.jpg KXX/Ton/Ding.wst" \
+        floor-2x "QT_SCALE_FACTOR=2 FLOOR_STAY=1 $floor KXP/Tiere/K0001.jpg KXX/Ton/Ding.wst" \
+        game-100 "XDG_DATA_HOME=$work/xdg100 $program" game-200 "XDG_DATA_HOME=$work/xdg200 $program") 2>/dev/null
+fi
