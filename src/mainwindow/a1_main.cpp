@@ -245,7 +245,7 @@ void A1_Main::startSequence() {
     connectKeys();
     setMainSize(LoadWidth, LoadHeight);
     centreWindow(this);
-    sinkWindowEdge(this);
+    sinkWindowEdge(this, zoomedLine(1, m_state.zoomPercent));
 
     control<QLabel>(this, QStringLiteral("Sprachenwahl"))
         ->setText(QStringLiteral("Einstellungen / Optionen / Sprache") + QChar(10) +
@@ -325,6 +325,7 @@ void A1_Main::layOutAtZoom() {
     // The controls without a font of their own write in the window's, drawn at the zoom too.
     setFont(zoom == Zoom::Normal ? QFont() : zoomedFont(QApplication::font(), zoom));
     zoomToolTips();
+    sinkWindowEdge(this, zoomedLine(1, zoom));
     placeControls(this, windowControls, zoom);
     m_startFrame->setGeometry(luRect(-20, 0, 13095, 7935, zoom));
     placeControls(m_startFrame, startFrameControls, zoom);

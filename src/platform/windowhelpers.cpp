@@ -23,6 +23,13 @@ public:
         raise();
     }
 
+    void setLineWidth(int pixels) {
+        if (pixels == m_lineWidth)
+            return;
+        m_lineWidth = pixels;
+        update();
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == parent()) {
@@ -36,13 +43,32 @@ protected:
 
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        QPalette edge = palette();
-        edge.setColor(QPalette::Dark, QColor(128, 128, 128));
-        edge.setColor(QPalette::Shadow, QColor(64, 64, 64));
-        edge.setColor(QPalette::Light, QColor(255, 255, 255));
-        edge.setColor(QPalette::Midlight, QColor(240, 240, 240));
-        qDrawWinPanel(&painter, rect(), edge, true);
+        const QColor dark(128, 128, 128), shadow(64, 64, 64), light(255, 255, 255),
+            midlight(240, 240, 240);
+        if (m_lineWidth == 1) {
+            QPalette edge = palette();
+            edge.setColor(QPalette::Dark, dark);
+            edge.setColor(QPalette::Shadow, shadow);
+            edge.setColor(QPalette::Light, light);
+            edge.setColor(QPalette::Midlight, midlight);
+            qDrawWinPanel(&painter, rect(), edge, true);
+            return;
+        }
+        // Two rings of lines as wide as asked: the outer one dark above and left, light below
+        // and right; the inner one shadow and midlight.
+        const int w = m_lineWidth;
+        const auto ring = [&painter, w](QRect r, const QColor& topLeft, const QColor& bottomRight) {
+            painter.fillRect(r.left(), r.bottom() - w + 1, r.width(), w, bottomRight);
+            painter.fillRect(r.right() - w + 1, r.top(), w, r.height(), bottomRight);
+            painter.fillRect(r.left(), r.top(), r.width() - w, w, topLeft);
+            painter.fillRect(r.left(), r.top(), w, r.height() - w, topLeft);
+        };
+        ring(rect(), dark, light);
+        ring(rect().adjusted(w, w, -w, -w), shadow, midlight);
     }
+
+private:
+    int m_lineWidth = 1;
 };
 
 } // namespace
@@ -66,11 +92,16 @@ void centreWindow(QWidget* window) {
                  area.top() + area.height() / 2 - size.height() / 2);
 }
 
-void sinkWindowEdge(QWidget* window) {
-    if (!window || hasSunkenEdge(window))
+void sinkWindowEdge(QWidget* window, int lineWidth) {
+    if (!window)
         return;
-    auto* edge = new SunkenEdge(window);
-    edge->show();
+    auto* edge = dynamic_cast<SunkenEdge*>(
+        window->findChild<QWidget*>(QStringLiteral("SunkenEdge"), Qt::FindDirectChildrenOnly));
+    if (!edge) {
+        edge = new SunkenEdge(window);
+        edge->show();
+    }
+    edge->setLineWidth(lineWidth);
 }
 
 bool hasSunkenEdge(const QWidget* window) {

@@ -14,9 +14,10 @@ void centreWindow(QWidget* window);
 // no frame yet, and on platforms that draw none).
 QSize windowFrameExtra(const QWidget* window);
 
-// Gives a window the sunken client edge: a 2-pixel sunken frame drawn over the window's border,
-// on top of its controls and blind to the mouse. Calling it again changes nothing.
-void sinkWindowEdge(QWidget* window);
+// Gives a window the sunken client edge: a sunken frame of two lines of lineWidth pixels each (2
+// pixels at 100 %) drawn over the window's border, on top of its controls and blind to the
+// mouse. Calling it again only sets the width of the lines.
+void sinkWindowEdge(QWidget* window, int lineWidth = 1);
 bool hasSunkenEdge(const QWidget* window);
 
 // Closes every top-level window, one after the other in the order the application lists them.

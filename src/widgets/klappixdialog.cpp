@@ -101,7 +101,7 @@ int KlappixDialog::openModal() {
     showBusyPointer();
     centreWindow(this);
     if (m_description.sunkenEdge)
-        sinkWindowEdge(this);
+        sinkWindowEdge(this, zoomedLine(1, m_state.zoomPercent));
     QWidget* first = m_firstFocus;
     if (!first && m_description.firstFocus)
         first = findChild<QWidget*>(QString::fromUtf8(m_description.firstFocus));

@@ -79,6 +79,8 @@ private slots:
 
     void centreWindowCentres();
     void sunkenEdgeStaysOnTop();
+    void sunkenEdgeAtLineWidth_data();
+    void sunkenEdgeAtLineWidth();
     void unloadAllWindowsClosesEveryWindow();
 
     void controlsFromTable();
@@ -383,6 +385,44 @@ void TestCommonWidgets::sunkenEdgeStaysOnTop() {
     window.show(); // a hidden window gets its resize event when it shows
     QCOMPARE(edges.first()->geometry(), QRect(0, 0, 300, 150));
     QVERIFY(edges.first()->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+void TestCommonWidgets::sunkenEdgeAtLineWidth_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("100 %: the desktop's own panel") << 1;
+    QTest::newRow("200 %") << 2;
+    QTest::newRow("300 %") << 3;
+}
+
+// The edge at a zoom is the designed one with every line as much wider: dark then shadow above
+// and left, light then midlight below and right, the window's own colour inside. Asked again,
+// the same edge takes the new width.
+void TestCommonWidgets::sunkenEdgeAtLineWidth() {
+    QFETCH(int, width);
+    QWidget window;
+    window.resize(60, 40);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor(0, 160, 0));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    sinkWindowEdge(&window);
+    sinkWindowEdge(&window, width);
+    QCOMPARE(window.findChildren<QWidget*>("SunkenEdge").size(), 1);
+    const QImage image = window.grab().toImage();
+    const QColor dark(128, 128, 128), shadow(64, 64, 64), light(255, 255, 255),
+        midlight(240, 240, 240), inside(0, 160, 0);
+    for (int i = 0; i < width; ++i) {
+        QCOMPARE(image.pixelColor(i, 20), dark);
+        QCOMPARE(image.pixelColor(30, i), dark);
+        QCOMPARE(image.pixelColor(width + i, 20), shadow);
+        QCOMPARE(image.pixelColor(30, width + i), shadow);
+        QCOMPARE(image.pixelColor(59 - i, 20), light);
+        QCOMPARE(image.pixelColor(30, 39 - i), light);
+        QCOMPARE(image.pixelColor(59 - width - i, 20), midlight);
+        QCOMPARE(image.pixelColor(30, 39 - width - i), midlight);
+    }
+    QCOMPARE(image.pixelColor(2 * width, 20), inside);
+    QCOMPARE(image.pixelColor(59 - 2 * width, 39 - 2 * width), inside);
 }
 
 void TestCommonWidgets::unloadAllWindowsClosesEveryWindow() {
