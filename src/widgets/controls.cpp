@@ -168,14 +168,21 @@ QWidget* makeControl(QWidget* parent, const GameState& state, const ControlSpec&
 
 // Pictures are loaded once the control has its size, so a large file is decoded at that size.
 void loadPictureOf(QWidget* widget, const GameState& state, const ControlSpec& row) {
-    if (row.kind == ControlKind::Picture && row.picture)
-        static_cast<PictureBox*>(widget)->loadPicture(state.graphicsDir + utf8(row.picture));
+    // A stretched picture is decoded when first drawn: the main window's bar lies under the
+    // start frame at first.
+    if (row.kind == ControlKind::Picture && row.picture) {
+        auto* box = static_cast<PictureBox*>(widget);
+        if (placedStretched(row))
+            box->loadPictureWhenDrawn(state.graphicsDir + utf8(row.picture));
+        else
+            box->loadPicture(state.graphicsDir + utf8(row.picture));
+    }
     if (row.kind != ControlKind::PictureButton)
         return;
     auto* button = static_cast<PictureButton*>(widget);
     button->setStretch(row.flags & ControlFlag::Stretch);
     if (placedStretched(row))
-        button->setNormalFile(button->normalFile());
+        button->loadPictureWhenDrawn(state.graphicsDir + button->normalFile());
 }
 
 } // namespace

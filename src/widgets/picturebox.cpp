@@ -10,6 +10,8 @@
 #include <QtMath>
 #include <qdrawutil.h>
 
+#include <utility>
+
 namespace {
 
 bool fits(const QSize& picture, const QSize& drawn) {
@@ -24,6 +26,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
 }
 
 bool PictureBox::loadPicture(const QString& path) {
+    m_putOff.clear();
     if (path.isEmpty()) {
         clearPicture();
         return true;
@@ -37,6 +40,40 @@ bool PictureBox::loadPicture(const QString& path) {
     pictureChanged();
     update();
     return true;
+}
+
+void PictureBox::loadPictureWhenDrawn(const QString& path) {
+    clearPicture();
+    m_putOff = path;
+}
+
+void PictureBox::decodePutOff() const {
+    if (m_putOff.isEmpty())
+        return;
+    // The decoded picture is a cache of the path given: asking for it changes nothing else.
+    auto* self = const_cast<PictureBox*>(this);
+    const QString file = lookupFile(std::exchange(self->m_putOff, QString()));
+    Decoded decoded;
+    if (!decode(file, decoded))
+        return;
+    self->m_file = file;
+    self->take(decoded);
+    self->pictureChanged();
+}
+
+QString PictureBox::pictureFile() const {
+    decodePutOff();
+    return m_file;
+}
+
+QString PictureBox::sourceFile() const {
+    decodePutOff();
+    return m_source;
+}
+
+const QPixmap& PictureBox::picture() const {
+    decodePutOff();
+    return m_picture;
 }
 
 bool PictureBox::decode(const QString& file, Decoded& decoded) const {
@@ -117,6 +154,7 @@ bool PictureBox::loadScaled(const QString& file, const QSize& fileSize, QPixmap&
 }
 
 void PictureBox::setPicture(const QPixmap& picture, const QString& file) {
+    m_putOff.clear();
     m_picture = picture;
     m_scaled = false;
     m_noLarger = false;
@@ -130,6 +168,7 @@ void PictureBox::setPicture(const QPixmap& picture, const QString& file) {
 }
 
 void PictureBox::clearPicture() {
+    m_putOff.clear();
     m_picture = QPixmap();
     m_scaled = false;
     m_noLarger = false;
@@ -139,6 +178,7 @@ void PictureBox::clearPicture() {
 }
 
 void PictureBox::setStretch(bool stretch) {
+    decodePutOff(); // at its own size, the box takes the picture's
     m_stretch = stretch;
     // At its own size the picture is shown whole, and drawn at another size.
     if (!m_file.isEmpty() && (m_scaled || otherSource()))
@@ -200,6 +240,7 @@ bool PictureBox::tooLarge(const QSize& picture) const {
 }
 
 QSize PictureBox::sizeHint() const {
+    decodePutOff();
     return m_picture.isNull() ? QSize(16, 16) : m_picture.deviceIndependentSize().toSize();
 }
 
@@ -209,6 +250,7 @@ void PictureBox::pictureChanged() {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+    decodePutOff();
     QPainter painter(this);
     if (!m_picture.isNull()) {
         if (m_stretch) {

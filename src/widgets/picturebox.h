@@ -24,16 +24,20 @@ public:
     // Looks the file up without regard to case. An empty path clears the picture (true); a file
     // that is missing or unreadable changes nothing (false).
     bool loadPicture(const QString& path);
+    // The same, put off until the box is first drawn or its picture is asked for: a box that no
+    // one sees yet (under another control) costs nothing. A file that cannot be read leaves the
+    // box empty.
+    void loadPictureWhenDrawn(const QString& path);
     // An already decoded picture (one back drawn on many places); file is what pictureFile() says.
     // Decoded from file anew when the picture is not the one loadPicture() would take here (one
     // decoded for a smaller box, or before the zoom).
     void setPicture(const QPixmap& picture, const QString& file);
     void clearPicture();
-    QString pictureFile() const { return m_file; }
+    QString pictureFile() const;
     // The file the shown picture was decoded from: pictureFile() or its larger version.
-    QString sourceFile() const { return m_source; }
-    const QPixmap& picture() const { return m_picture; }
-    bool hasPicture() const { return !m_picture.isNull(); }
+    QString sourceFile() const;
+    const QPixmap& picture() const;
+    bool hasPicture() const { return !picture().isNull(); }
 
     void setStretch(bool stretch);
     bool stretch() const { return m_stretch; }
@@ -79,7 +83,10 @@ private:
     bool otherSource() const;
     void decodeAgain();
     void take(const Decoded& decoded);
+    // Decodes a picture put off by loadPictureWhenDrawn(), if there is one.
+    void decodePutOff() const;
 
+    QString m_putOff; // the path loadPictureWhenDrawn() was given, until it is decoded
     QPixmap m_picture;
     QString m_file;
     QString m_source;

@@ -67,6 +67,7 @@ private slots:
     void pictureBoxLoads();
     void pictureBoxNaturalSize();
     void pictureBoxDecodesLargePicturesAtItsSize();
+    void pictureBoxPutOffUntilDrawn();
     void pictureButtonSwapsAndClicksAfterRelease();
     void pictureButtonReleaseOutsideDoesNotClick();
 
@@ -245,6 +246,43 @@ void TestCommonWidgets::pictureBoxDecodesLargePicturesAtItsSize() {
     box->setStretch(true);
     QVERIFY(box->loadPicture(m_state.graphicsDir + "Blue.jpg"));
     QCOMPARE(box->picture().size(), QSize(40, 30));
+}
+
+// A box under another control is not decoded while it stays there: the picture it shows is the
+// file as it is when the box comes into view. Asked for, the picture is decoded at once; a file
+// gone by then leaves the box empty.
+void TestCommonWidgets::pictureBoxPutOffUntilDrawn() {
+    const QString late = m_state.graphicsDir + "Late.jpg";
+    writePicture(late, Qt::red, QSize(40, 30));
+    QWidget window;
+    window.resize(100, 100);
+    auto* box = new PictureBox(&window);
+    box->setGeometry(10, 10, 40, 30);
+    box->loadPictureWhenDrawn(m_state.graphicsDir + "LATE.JPG");
+    auto* cover = new QWidget(&window);
+    cover->setGeometry(0, 0, 100, 100);
+    cover->setAutoFillBackground(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.repaint();
+    writePicture(late, Qt::green, QSize(40, 30));
+    cover->hide();
+    window.repaint();
+    QVERIFY(centreColor(*box).green() > 200 && centreColor(*box).red() < 60);
+    QCOMPARE(box->pictureFile(), late);
+
+    // At its own size a box takes the picture's size at once.
+    auto* own = new PictureBox(&window);
+    own->resize(5, 5);
+    own->loadPictureWhenDrawn(m_state.graphicsDir + "Blue.jpg");
+    own->setStretch(false);
+    QCOMPARE(own->size(), QSize(40, 30));
+
+    auto* gone = new PictureBox(&window);
+    gone->resize(20, 20);
+    gone->loadPictureWhenDrawn(m_state.graphicsDir + "Gone.jpg");
+    QVERIFY(!gone->hasPicture());
+    QVERIFY(gone->pictureFile().isEmpty());
 }
 
 void TestCommonWidgets::pictureButtonSwapsAndClicksAfterRelease() {
