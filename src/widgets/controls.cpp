@@ -210,6 +210,10 @@ void placeControl(QWidget* widget, const ControlSpec& row, int zoomPercent) {
         widget->move(lu(row.left, zoomPercent), lu(row.top, zoomPercent));
     else
         widget->setGeometry(luRect(row.left, row.top, row.width, row.height, zoomPercent));
+    // A picture shown at its own size fills its place as designed: at a zoom, that place is the
+    // zoomed one, not the picture's size in pixels.
+    if (row.kind == ControlKind::Picture && !(row.flags & ControlFlag::Stretch) && !ownSize)
+        static_cast<PictureBox*>(widget)->setStretch(zoomPercent != Zoom::Normal);
 }
 
 } // namespace

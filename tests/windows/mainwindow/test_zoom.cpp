@@ -11,6 +11,7 @@
 #include "mainwindow/boardlayout.h"
 #include "mainwindow/cardplace.h"
 #include "widgets/messagebox.h"
+#include "widgets/picturebox.h"
 #include "widgets/units.h"
 
 #include <QFile>
@@ -100,6 +101,8 @@ private slots:
     void keys();
     void liveZoomKeepsTheGame();
     void noticesAndToolTipsAtZoom_data();
+    void titlePictureAtZoom_data();
+    void titlePictureAtZoom();
     void noticesAndToolTipsAtZoom();
     void largeDealDrawnSmaller();
 };
@@ -355,6 +358,37 @@ void TestZoom::noticesAndToolTipsAtZoom() {
         QCOMPARE(label->textFormat(), Qt::PlainText);
     }
     QCOMPARE(QToolTip::font(), desktopTips);
+}
+
+void TestZoom::titlePictureAtZoom_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("steps"); // Ctrl+Plus pressed on the start frame
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("100 %") << 100 << 0 << 100;
+    QTest::newRow("150 %") << 150 << 0 << 150;
+    QTest::newRow("200 %") << 200 << 0 << 200;
+    QTest::newRow("100 %, then Ctrl+Plus twice") << 100 << 2 << 150;
+    QTest::newRow("200 %, then Ctrl+0") << 200 << -1 << 100;
+}
+
+// The start frame's title picture is shown at its own size: at a zoom it fills its designed place
+// at that zoom, from the sharper file, as every other picture does.
+void TestZoom::titlePictureAtZoom() {
+    QFETCH(int, start);
+    QFETCH(int, steps);
+    QFETCH(int, zoom);
+    Program p;
+    p.load(QByteArray::number(start));
+    for (int i = 0; i < steps; ++i)
+        p.key(Qt::Key_Plus);
+    if (steps < 0)
+        p.key(Qt::Key_0);
+    QCOMPARE(int(p.state.zoomPercent), zoom);
+    auto* title = p.window->findChild<PictureBox*>(QStringLiteral("Titelbild"));
+    QVERIFY(title);
+    QVERIFY2(atDesign(title->geometry(), QRect(5880, 840, 6855, 5175), zoom),
+             qPrintable(shown(title->geometry())));
+    QCOMPARE(title->sourceFile().endsWith(QLatin1String("@2x.jpg")), zoom > 100);
 }
 
 // 105 cards at a chosen 200 %: drawn at 108 %, the most the screen holds, without a notice; the
