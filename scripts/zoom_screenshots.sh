@@ -50,5 +50,7 @@ sleep 1.5
 locate
 import -window root "$artifacts/${size}_fit.png"
 echo "$size: window ${WW}x${WH}"
+# The game writes its settings as it ends: the tree goes once it has.
 kill $pid
+wait $pid 2>/dev/null
 rm -rf "$work"
