@@ -40,9 +40,10 @@ void catchEndSignals() {
 // Reading the desktop's font configuration is the slowest step of a start after loading the
 // libraries: done on a second core while the main window reads its files and decodes its
 // pictures, the window's first text waits for little or nothing. The font database is shared
-// between threads and locks itself.
-void readFontsMeanwhile() {
-    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+// between threads and locks itself. The reading is waited for before the application goes (a
+// start that ends at once, for missing pictures, may still be reading).
+void readFontsMeanwhile(QThreadPool& pool) {
+    pool.start([] { QFontDatabase::families(); });
 }
 
 } // namespace
@@ -57,7 +58,8 @@ int main(int argc, char** argv) {
 #endif
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    readFontsMeanwhile();
+    QThreadPool fontReader;
+    readFontsMeanwhile(fontReader);
 
     GameState state;
     ClockRandom random;
