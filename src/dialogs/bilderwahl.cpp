@@ -1,5 +1,4 @@
 #include "bilderwahl.h"
-#include "widgets/messagebox.h"
 
 #include "dialogs/d1_eigenefotos.h"
 #include "dialogs/infowindow.h"
@@ -13,6 +12,7 @@
 #include "files/startup.h"
 #include "paging.h"
 #include "widgets/cursors.h"
+#include "widgets/messagebox.h"
 #include "widgets/picturebutton.h"
 #include "widgets/style.h"
 #include "widgets/units.h"

@@ -1,5 +1,4 @@
 #include "c1_oeffnen.h"
-#include "widgets/messagebox.h"
 
 #include "dialogs/infowindow.h"
 #include "files/catalogue.h"
@@ -9,6 +8,7 @@
 #include "platform/document.h"
 #include "platform/website.h"
 #include "widgets/cursors.h"
+#include "widgets/messagebox.h"
 #include "widgets/picturebutton.h"
 #include "widgets/style.h"
 #include "widgets/units.h"

@@ -10,8 +10,9 @@ class PictureButton : public PictureBox {
     Q_OBJECT
 
 public:
-    // When the normal picture is decoded: at once, or by the first setNormalFile() once the
-    // button has its place and size (a zoomed button then decodes only its sharper copy).
+    // When the normal picture is decoded: at once, or left to whoever builds the button, who
+    // loads it once the button has its place and size (a zoomed button then decodes only its
+    // sharper copy).
     enum class Loading { Now, WhenPlaced };
 
     // File names are relative to graphicsDir.
