@@ -269,10 +269,17 @@ void A1_Main::Texte_setzen() {
 
 void A1_Main::setStartFrameTexts() {
     applyWindowTexts(this, MainText::startFrameTexts, m_state.language);
-    fitTexts();
+    if (m_zoomShown == Zoom::Normal)
+        return;
+    // The bar under the frame is not seen: its texts are fitted when the frame goes. At a start
+    // that measures each of its texts for nothing, before the first frame is drawn.
+    placeControls(m_startFrame, startFrameControls, m_zoomShown);
+    fitTextsAtZoom(m_startFrame, m_zoomShown);
+    m_barFitOwed = true;
 }
 
 void A1_Main::fitTexts() {
+    m_barFitOwed = false;
     if (m_zoomShown == Zoom::Normal)
         return;
     // From the designed sizes at the zoom, so that a text that needs less gets its room back.
@@ -341,6 +348,7 @@ void A1_Main::layOutAtZoom() {
         card->setZoom(zoom);
     }
     fitTextsAtZoom(this, zoom);
+    m_barFitOwed = false;
     // The backs on the board, scaled for the places' new size.
     const QString back = m_backFile;
     m_backPicture = QPixmap();

@@ -223,6 +223,7 @@ private:
     QList<QWidget*> m_barControls;  // hidden and shown together by UmSchalten
     QSize m_sizeLu;                 // the window's outer size in layout units
     int m_zoomShown = Zoom::Normal; // the zoom the window is laid out at
+    bool m_barFitOwed = false;      // the bar's texts, not fitted under the start frame
     const QFont m_toolTipFont;      // the desktop's, before any zoom
     std::array<CardPlace*, Card::Places> m_cards{};
 

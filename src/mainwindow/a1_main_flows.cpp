@@ -56,6 +56,8 @@ void A1_Main::restoreLook(const WindowLook& look) {
 
 void A1_Main::hideStartFrame() {
     m_startFrame->hide();
+    if (m_barFitOwed)
+        fitTexts();
 }
 
 bool A1_Main::canDeal() const {
@@ -75,7 +77,7 @@ void A1_Main::stopWaiting() {
 
 void A1_Main::startClicked() {
     showBusyPointer();
-    m_startFrame->hide();
+    hideStartFrame();
     m_flows.start();
 }
 

@@ -97,6 +97,7 @@ private slots:
     void boardAndBarAtZoom();
     void textsFit_data();
     void textsFit();
+    void barTextsFitWhenTheStartFrameGoes();
     void keys_data();
     void keys();
     void liveZoomKeepsTheGame();
@@ -247,6 +248,28 @@ void TestZoom::textsFit() {
         if (it.value().isEmpty())
             QVERIFY2(zoomed.value(it.key()).isEmpty(), qPrintable(zoomed.value(it.key())));
     }
+}
+
+// Under the start frame the bar is not seen, and its texts are not measured at a start: once the
+// frame goes, they fit their boxes.
+void TestZoom::barTextsFitWhenTheStartFrameGoes() {
+    Program p;
+    p.load("200");
+    QCOMPARE(int(p.state.zoomPercent), 200);
+    auto* label = p.window->findChild<QLabel*>(QStringLiteral("KartenHinweis"));
+    QVERIFY(label);
+    const double designed = label->font().pointSizeF();
+    // One word more than the line holds at its designed size.
+    QString text = QStringLiteral("Anna");
+    while (textOverflow(label).isEmpty()) {
+        text += QStringLiteral(" Anna");
+        label->setText(text);
+    }
+    p.window->setStartFrameTexts(); // as a way back to the frame does
+    QCOMPARE(label->font().pointSizeF(), designed);
+    p.window->hideStartFrame();
+    QCOMPARE(label->text(), text);
+    QVERIFY(label->font().pointSizeF() < designed);
 }
 
 void TestZoom::keys_data() {
