@@ -16,6 +16,7 @@
 #include "widgets/cursors.h"
 #include "widgets/klappixdialog.h"
 #include "widgets/picturebutton.h"
+#include "widgets/picturereadahead.h"
 #include "widgets/style.h"
 #include "widgets/units.h"
 
@@ -33,6 +34,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -101,6 +103,27 @@ const ControlSpec picture1Controls[] = {
     {.name = "ExitLabel", .kind = ControlKind::Label, .left = 1455, .top = 1290, .width = 1200, .height = 375, .text = "EXIT", .fontSize = 12, .flags = Bold | Centred},
 };
 // clang-format on
+
+// The pictures of the start frame, as its boxes decode them at this scale (zoom times the
+// screen's pixel ratio): the one decoded as the frame is built first, then those decoded as it
+// is first drawn.
+QStringList startFramePictures(const QString& graphicsDir, double scale) {
+    QStringList built;
+    QStringList drawn;
+    for (const std::span<const ControlSpec> table :
+         {std::span<const ControlSpec>(startFrameControls),
+          std::span<const ControlSpec>(picture1Controls)}) {
+        for (const ControlSpec& row : table) {
+            const char* name = row.picture ? row.picture : row.normal;
+            if (!name)
+                continue;
+            const QString file =
+                PictureReadAhead::fileShown(graphicsDir + QString::fromUtf8(name), scale);
+            (row.flags & ControlFlag::Stretch ? drawn : built).append(file);
+        }
+    }
+    return built + drawn;
+}
 
 // The controls the bar toggle hides and shows together.
 const char* const barControlNames[] = {"SpielBeginn",
@@ -237,6 +260,12 @@ void A1_Main::startSequence() {
     if (m_state.zoomPercent != Zoom::Normal)
         setFont(zoomedFont(QApplication::font(), m_state.zoomPercent));
     zoomToolTips();
+    // The start frame's pictures are decoded on another core while the window is built.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    m_readAhead = new PictureReadAhead(
+        this,
+        startFramePictures(m_state.graphicsDir, m_state.zoomPercent / 100.0 *
+                                                    (screen ? screen->devicePixelRatio() : 1)));
     // The controls load their pictures from graphicsDir, so they are built once it is known.
     buildWindow();
     buildBoard();

@@ -26,6 +26,7 @@ class CardPlace;
 class KlappixDialog;
 class PictureBox;
 class PictureButton;
+class PictureReadAhead;
 class QLabel;
 class SoundPlayer;
 
@@ -220,11 +221,12 @@ private:
     PictureBox* m_image1 = nullptr;
     PictureButton* m_umschalter = nullptr;
     PictureButton* m_verlassen = nullptr;
-    QList<QWidget*> m_barControls;  // hidden and shown together by UmSchalten
-    QSize m_sizeLu;                 // the window's outer size in layout units
-    int m_zoomShown = Zoom::Normal; // the zoom the window is laid out at
-    bool m_barFitOwed = false;      // the bar's texts, not fitted under the start frame
-    const QFont m_toolTipFont;      // the desktop's, before any zoom
+    QList<QWidget*> m_barControls;           // hidden and shown together by UmSchalten
+    QSize m_sizeLu;                          // the window's outer size in layout units
+    int m_zoomShown = Zoom::Normal;          // the zoom the window is laid out at
+    bool m_barFitOwed = false;               // the bar's texts, not fitted under the start frame
+    PictureReadAhead* m_readAhead = nullptr; // the start frame's pictures, until it goes
+    const QFont m_toolTipFont;               // the desktop's, before any zoom
     std::array<CardPlace*, Card::Places> m_cards{};
 
     // The back picture of the deal, decoded once.

@@ -1,5 +1,6 @@
 // The main window's flows: START, a new game, the buttons of the bar, the end of the program.
 #include "a1_main.h"
+
 #include "a1_main_texts.h"
 #include "cardplace.h"
 #include "dialogs/b4_punkeliste.h"
@@ -16,12 +17,14 @@
 #include "widgets/filelookup.h"
 #include "widgets/messagebox.h"
 #include "widgets/picturebutton.h"
+#include "widgets/picturereadahead.h"
 #include "windowopeners.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <utility>
 
 // ------------------------------------------------------------------ the flows' window
 
@@ -56,6 +59,7 @@ void A1_Main::restoreLook(const WindowLook& look) {
 
 void A1_Main::hideStartFrame() {
     m_startFrame->hide();
+    delete std::exchange(m_readAhead, nullptr); // what the frame did not take
     if (m_barFitOwed)
         fitTexts();
 }

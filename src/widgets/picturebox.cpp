@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "filelookup.h"
 #include "files/pathresolver.h"
+#include "picturereadahead.h"
 
 #include <QImageReader>
 #include <QMouseEvent>
@@ -107,7 +108,13 @@ bool PictureBox::decodeFile(const QString& file, Decoded& decoded, QSize size) c
     if (!size.isValid() && m_stretch && testAttribute(Qt::WA_Resized))
         size = QImageReader(file).size();
     decoded.scaled = loadScaled(file, size, decoded.picture);
-    return decoded.scaled || decoded.picture.load(file);
+    if (decoded.scaled)
+        return true;
+    if (const QImage ahead = PictureReadAhead::take(this, file); !ahead.isNull()) {
+        decoded.picture = QPixmap::fromImage(ahead);
+        return true;
+    }
+    return decoded.picture.load(file);
 }
 
 void PictureBox::take(const Decoded& decoded) {

@@ -12,6 +12,7 @@
 #include "mainwindow/cardplace.h"
 #include "widgets/messagebox.h"
 #include "widgets/picturebox.h"
+#include "widgets/picturereadahead.h"
 #include "widgets/units.h"
 
 #include <QFile>
@@ -104,6 +105,8 @@ private slots:
     void noticesAndToolTipsAtZoom_data();
     void titlePictureAtZoom_data();
     void titlePictureAtZoom();
+    void startFramePicturesReadAhead_data();
+    void startFramePicturesReadAhead();
     void noticesAndToolTipsAtZoom();
     void largeDealDrawnSmaller();
 };
@@ -412,6 +415,28 @@ void TestZoom::titlePictureAtZoom() {
     QVERIFY2(atDesign(title->geometry(), QRect(5880, 840, 6855, 5175), zoom),
              qPrintable(shown(title->geometry())));
     QCOMPARE(title->sourceFile().endsWith(QLatin1String("@2x.jpg")), zoom > 100);
+}
+
+void TestZoom::startFramePicturesReadAhead_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("100 %") << 100;
+    QTest::newRow("150 %") << 150;
+    QTest::newRow("200 %") << 200;
+}
+
+// The start frame's pictures are read ahead as its boxes decode them at the zoom: drawn, the
+// frame has taken every one (none decoded twice); the reading goes with the frame.
+void TestZoom::startFramePicturesReadAhead() {
+    QFETCH(int, zoom);
+    Program p;
+    p.load(QByteArray::number(zoom));
+    QCOMPARE(int(p.state.zoomPercent), zoom);
+    auto* ahead = p.window->findChild<PictureReadAhead*>();
+    QVERIFY(ahead);
+    p.window->grab(); // the boxes put off until drawn decode now
+    QCOMPARE(ahead->left(), 0);
+    p.deal(CountRow10);
+    QVERIFY(p.window->findChild<PictureReadAhead*>() == nullptr);
 }
 
 // 105 cards at a chosen 200 %: drawn at 108 %, the most the screen holds, without a notice; the
