@@ -110,8 +110,8 @@ bool PictureBox::decodeFile(const QString& file, Decoded& decoded, QSize size) c
     decoded.scaled = loadScaled(file, size, decoded.picture);
     if (decoded.scaled)
         return true;
-    if (const QImage ahead = PictureReadAhead::take(this, file); !ahead.isNull()) {
-        decoded.picture = QPixmap::fromImage(ahead);
+    if (QImage ahead = PictureReadAhead::take(this, file); !ahead.isNull()) {
+        decoded.picture = QPixmap::fromImage(std::move(ahead)); // its pixels, not a copy
         return true;
     }
     return decoded.picture.load(file);
