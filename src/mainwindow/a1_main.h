@@ -110,8 +110,6 @@ public:
     void UmSchalten();
     void Texte_setzen();
     void Normalgröße();
-    // The back style of a chosen group or set: frame style and back folder.
-    void applyGroupBackStyle(qint16 style);
 
     // ---- The end of the program ----
     void unloadAllWindows() override;
