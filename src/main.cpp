@@ -5,7 +5,6 @@
 #include "platform/sound.h"
 
 #include <QApplication>
-#include <QDBusConnection>
 #include <QFont>
 #include <QFontDatabase>
 #include <QSocketNotifier>
@@ -41,14 +40,10 @@ void catchEndSignals() {
 // Reading the desktop's font configuration is the slowest step of a start after loading the
 // libraries: done on a second core while the main window reads its files and decodes its
 // pictures, the window's first text waits for little or nothing. The font database is shared
-// between threads and locks itself. The same for the session bus: the accessibility bridge
-// connects to it at the window's first text and waits for it (on a desktop without one, until
-// starting one has failed); Qt keeps one connection for the program, whichever thread opens it.
-// Both are waited for before the application goes (a start that ends at once, for missing
-// pictures, may still be reading).
-void prepareMeanwhile(QThreadPool& pool) {
+// between threads and locks itself. The reading is waited for before the application goes (a
+// start that ends at once, for missing pictures, may still be reading).
+void readFontsMeanwhile(QThreadPool& pool) {
     pool.start([] { QFontDatabase::families(); });
-    pool.start([] { QDBusConnection::sessionBus(); });
 }
 
 } // namespace
@@ -63,8 +58,8 @@ int main(int argc, char** argv) {
 #endif
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    QThreadPool preparing;
-    prepareMeanwhile(preparing);
+    QThreadPool fontReader;
+    readFontsMeanwhile(fontReader);
 
     GameState state;
     ClockRandom random;
