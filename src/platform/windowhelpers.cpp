@@ -71,6 +71,12 @@ private:
     int m_lineWidth = 1;
 };
 
+SunkenEdge* sunkenEdgeOf(const QWidget* window) {
+    return window ? dynamic_cast<SunkenEdge*>(window->findChild<QWidget*>(
+                        QStringLiteral("SunkenEdge"), Qt::FindDirectChildrenOnly))
+                  : nullptr;
+}
+
 } // namespace
 
 QSize windowFrameExtra(const QWidget* window) {
@@ -95,8 +101,7 @@ void centreWindow(QWidget* window) {
 void sinkWindowEdge(QWidget* window, int lineWidth) {
     if (!window)
         return;
-    auto* edge = dynamic_cast<SunkenEdge*>(
-        window->findChild<QWidget*>(QStringLiteral("SunkenEdge"), Qt::FindDirectChildrenOnly));
+    SunkenEdge* edge = sunkenEdgeOf(window);
     if (!edge) {
         edge = new SunkenEdge(window);
         edge->show();
@@ -105,8 +110,7 @@ void sinkWindowEdge(QWidget* window, int lineWidth) {
 }
 
 bool hasSunkenEdge(const QWidget* window) {
-    return window && window->findChild<QWidget*>(QStringLiteral("SunkenEdge"),
-                                                 Qt::FindDirectChildrenOnly) != nullptr;
+    return sunkenEdgeOf(window) != nullptr;
 }
 
 void unloadAllWindows() {
