@@ -194,6 +194,8 @@ private:
     int zoomThatFits(int wanted, int widthLu, int heightLu) const;
     void chooseZoom(int wanted);
     void layOutAtZoom();
+    // Hides the start frame; its bar texts are left to the caller, who sets them.
+    void closeStartFrame();
     void zoomToolTips();
     // The texts of the start frame and the bar made to fit their boxes at the zoom.
     void fitTexts();

@@ -58,10 +58,14 @@ void A1_Main::restoreLook(const WindowLook& look) {
 }
 
 void A1_Main::hideStartFrame() {
-    m_startFrame->hide();
-    delete std::exchange(m_readAhead, nullptr); // what the frame did not take
+    closeStartFrame();
     if (m_barFitOwed)
         fitTexts();
+}
+
+void A1_Main::closeStartFrame() {
+    m_startFrame->hide();
+    delete std::exchange(m_readAhead, nullptr); // what the frame did not take
 }
 
 bool A1_Main::canDeal() const {
@@ -81,7 +85,7 @@ void A1_Main::stopWaiting() {
 
 void A1_Main::startClicked() {
     showBusyPointer();
-    hideStartFrame();
+    closeStartFrame(); // START sets the bar's texts, fitted
     m_flows.start();
 }
 

@@ -52,7 +52,7 @@ void A1_Main::offerSavedGame() {
 
 void A1_Main::resumeGame(const SavedGameFound& found) {
     showBusyPointer();
-    hideStartFrame();
+    closeStartFrame(); // the bar's texts are set below, fitted
     const qint16 zoomWanted = m_state.zoomWanted;
     m_state = found.resumed;
     // The zoom is the player's and the window's, not the saved game's.
