@@ -15,6 +15,11 @@ namespace {
 // its box, which may decode it at the size it is shown.
 constexpr int LargestRead = 2048;
 
+// Readings alive in the program (made, taken from and destroyed on the GUI thread): while there
+// are none, a decoding box does not look for one among its window's children, as every picture
+// a card turns up would.
+int readingsAlive = 0;
+
 QImage readPicture(const QString& file) noexcept try {
     QImageReader reader(file);
     const QSize size = reader.size();
@@ -28,6 +33,7 @@ QImage readPicture(const QString& file) noexcept try {
 } // namespace
 
 PictureReadAhead::PictureReadAhead(QWidget* window, const QStringList& files) : QObject(window) {
+    ++readingsAlive;
     auto read = std::make_shared<std::vector<std::promise<QImage>>>(files.size());
     for (qsizetype i = 0; i < files.size(); ++i)
         m_pictures.insert(files[i], read->at(i).get_future().share());
@@ -37,7 +43,9 @@ PictureReadAhead::PictureReadAhead(QWidget* window, const QStringList& files) : 
     });
 }
 
-PictureReadAhead::~PictureReadAhead() = default; // the future waits for the reading
+PictureReadAhead::~PictureReadAhead() {
+    --readingsAlive; // m_reading's destructor waits for a read in flight
+}
 
 QString PictureReadAhead::fileShown(const QString& path, double scale) {
     const QString file = lookupFile(path);
@@ -48,6 +56,8 @@ QString PictureReadAhead::fileShown(const QString& path, double scale) {
 }
 
 QImage PictureReadAhead::take(const QWidget* box, const QString& file) {
+    if (readingsAlive == 0)
+        return {};
     auto* ahead =
         box->window()->findChild<PictureReadAhead*>(QString(), Qt::FindDirectChildrenOnly);
     return ahead ? ahead->takeFile(file) : QImage();
