@@ -5,6 +5,7 @@
 #include "files/picturefiles.h"
 #include "files/records.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -12,7 +13,9 @@
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -221,6 +224,28 @@ QString workFolderPrefix() {
     return QStringLiteral(".neu-");
 }
 
+namespace {
+
+// A game killed between making its lock file and writing itself into it leaves an empty lock,
+// which QLockFile never takes for stale. A live game writes its lock in the same moment it makes
+// it, so a lock that still names nobody a moment after it was made has no owner.
+bool ownerUnknownForGood(const QString& lockPath) {
+    const auto ownerUnknown = [&] {
+        qint64 pid = 0;
+        QString host, app;
+        return QFileInfo::exists(lockPath) && !QLockFile(lockPath).getLockInfo(&pid, &host, &app);
+    };
+    if (!ownerUnknown())
+        return false;
+    constexpr qint64 GraceMs = 200;
+    const qint64 age = QFileInfo(lockPath).lastModified().msecsTo(QDateTime::currentDateTime());
+    if (age < GraceMs)
+        QThread::msleep(ulong(std::clamp<qint64>(GraceMs - age, 0, GraceMs)));
+    return ownerUnknown();
+}
+
+} // namespace
+
 void removeStaleWorkFolders(const QString& root) {
     const QDir pri(priFolder(root));
     // A kill may leave the folder, its lock, or both.
@@ -233,7 +258,10 @@ void removeStaleWorkFolders(const QString& root) {
     }
     names.removeDuplicates();
     for (const QString& name : names) {
-        QLockFile lock(pri.filePath(name) + QStringLiteral(".lock"));
+        const QString lockPath = pri.filePath(name) + QStringLiteral(".lock");
+        if (ownerUnknownForGood(lockPath))
+            QFile::remove(lockPath);
+        QLockFile lock(lockPath);
         lock.setStaleLockTime(0); // only a lock whose process is gone is stale
         if (!lock.tryLock(0))
             continue; // an import of a running game

@@ -267,7 +267,7 @@ else
         fi
         # The next import clears what the kill left and saves its group.
         import_photos "$own" || fail "trial $trial: the import after a kill failed"
-        [ "$(work_left "$own")" -eq 0 ] || fail "trial $trial: work folders left after the next import"
+        [ "$(work_left "$own")" -eq 0 ] || fail "trial $trial: work folders left after the next import: $(ls -lA "$own/PRI" | grep " \.neu-")"
     done
     echo "own photos: $photo_trials kills, old list kept: $own_old, new list and whole group: $own_new, broken: $own_bad"
     [ "$own_bad" -eq 0 ] || fail "$own_bad broken own groups"

@@ -28,6 +28,8 @@ private slots:
     void saveThatCannotWriteLeavesNothing();
     void removeGroup();
     void workFolders();
+    void leftoversOfAKill_data();
+    void leftoversOfAKill();
 
 private:
     // A work folder holding n card pictures, a bonus and two jokers.
@@ -294,6 +296,37 @@ void TestOwnGroups::workFolders() {
     TempProgram blocked;
     blocked.write(QStringLiteral("PRI"), "a file");
     QVERIFY(!OwnGroupWork(blocked.path()).ok());
+}
+
+void TestOwnGroups::leftoversOfAKill_data() {
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QByteArray>("lock"); // null: no lock file
+    // A kill can fall before the lock is written, after the folder is made, or after the folder
+    // was moved into place.
+    const QByteArray deadOwner =
+        "2147483646\nSuperKlappix\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+    QTest::newRow("folder, lock of a gone process") << true << deadOwner;
+    QTest::newRow("lock of a gone process only") << false << deadOwner;
+    QTest::newRow("empty lock only") << false << QByteArray("");
+    QTest::newRow("empty lock and folder") << true << QByteArray("");
+    QTest::newRow("garbled lock only") << false << QByteArray("\x01\x02");
+}
+
+void TestOwnGroups::leftoversOfAKill() {
+    QFETCH(bool, folder);
+    QFETCH(QByteArray, lock);
+    TempProgram root;
+    root.makeDir(QStringLiteral("PRI/Zoo"));
+    if (folder) {
+        root.makeDir(QStringLiteral("PRI/.neu-killed"));
+        root.write(QStringLiteral("PRI/.neu-killed/c00001.jpg"), "half");
+    }
+    if (!lock.isNull())
+        root.write(QStringLiteral("PRI/.neu-killed.lock"), lock);
+    removeStaleWorkFolders(root.path());
+    QCOMPARE(QDir(root.path(QStringLiteral("PRI")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("Zoo")});
 }
 
 QTEST_MAIN(TestOwnGroups)
