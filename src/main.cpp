@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
         });
     }
 
-    window.startSequence();
+    window.startSequence(A1_Main::Building::StartFrameFirst);
     if (window.ended())
         return 0;
     sound.preload(endSoundName()); // soundDir is known from here on

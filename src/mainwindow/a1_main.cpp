@@ -247,7 +247,7 @@ void A1_Main::buildStartFrame() {
 
 // ------------------------------------------------------------------ start and texts
 
-void A1_Main::startSequence() {
+void A1_Main::startSequence(Building building) {
     showBusyPointer();
     recordDirectories(m_state);
     startValues(m_state);
@@ -267,11 +267,16 @@ void A1_Main::startSequence() {
         startFramePictures(m_state.graphicsDir, m_state.zoomPercent / 100.0 *
                                                     (screen ? screen->devicePixelRatio() : 1)));
     // The controls load their pictures from graphicsDir, so they are built once it is known.
-    buildWindow();
-    buildBoard();
+    // The bar and the board lie unseen under the start frame until it goes: the program itself
+    // builds them right after the frame is first drawn.
+    m_underOwed = building == Building::StartFrameFirst;
+    if (!m_underOwed) {
+        buildWindow();
+        buildBoard();
+    }
     buildStartFrame();
-    connectFlows();
-    connectKeys();
+    if (!m_underOwed)
+        buildUnderStartFrame();
     setMainSize(LoadWidth, LoadHeight);
     centreWindow(this);
     sinkWindowEdge(this, zoomedLine(1, m_state.zoomPercent));
@@ -288,6 +293,34 @@ void A1_Main::startSequence() {
     m_startFrame->raise();
     m_startFrame->show();
     showNormalPointer();
+}
+
+void A1_Main::buildUnderStartFrame() {
+    if (std::exchange(m_underBuilt, true))
+        return;
+    m_underOwed = false;
+    const QList<QWidget*> before = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    if (!m_verlassen) {
+        buildWindow();
+        buildBoard();
+    }
+    connectFlows();
+    connectKeys();
+    // Built on a window already shown, the new controls are shown here, under the frame.
+    for (QWidget* widget : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (before.contains(widget))
+            continue;
+        if (!widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            widget->show();
+        widget->stackUnder(m_startFrame);
+    }
+}
+
+void A1_Main::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // The first frame is drawn: what lies under the start frame follows at once.
+    if (std::exchange(m_underOwed, false))
+        QMetaObject::invokeMethod(this, &A1_Main::buildUnderStartFrame, Qt::QueuedConnection);
 }
 
 void A1_Main::Texte_setzen() {
@@ -356,6 +389,7 @@ void A1_Main::zoomToolTips() {
 }
 
 void A1_Main::layOutAtZoom() {
+    buildUnderStartFrame();
     const int zoom = m_state.zoomPercent;
     m_zoomShown = zoom;
     // The controls without a font of their own write in the window's, drawn at the zoom too.

@@ -45,9 +45,14 @@ public:
     A1_Main(GameState& state, SoundPlayer& sound, RandomSource& random, QWidget* parent = nullptr);
     ~A1_Main() override;
 
+    // How much of the window the load event builds before the window is first drawn.
+    enum class Building {
+        Whole,          // everything at once (tests, benchmarks)
+        StartFrameFirst // the bar and the board under the start frame right after the first frame
+    };
     // The load event: folders, start values, title pictures and sound, settings, catalogue and
     // names, texts, the start frame. Call once before show().
-    void startSequence();
+    void startSequence(Building building = Building::Whole);
     // After show(): a game left unfinished is offered (C5_Fortsetzen) and, on "yes", laid out
     // again as it stood after its last step; on "no" it is forgotten. A damaged or outdated save
     // is set aside without a question.
@@ -169,6 +174,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -194,6 +200,8 @@ private:
     int zoomThatFits(int wanted, int widthLu, int heightLu) const;
     void chooseZoom(int wanted);
     void layOutAtZoom();
+    // The bar, the board and their keys, once: at the load event, or after the first frame.
+    void buildUnderStartFrame();
     // Hides the start frame; its bar texts are left to the caller, who sets them.
     void closeStartFrame();
     void zoomToolTips();
@@ -225,6 +233,8 @@ private:
     QSize m_sizeLu;                          // the window's outer size in layout units
     int m_zoomShown = Zoom::Normal;          // the zoom the window is laid out at
     bool m_barFitOwed = false;               // the bar's texts, not fitted under the start frame
+    bool m_underBuilt = false;               // buildUnderStartFrame() has run
+    bool m_underOwed = false;                // it is to run after the first frame is drawn
     PictureReadAhead* m_readAhead = nullptr; // the start frame's pictures, until it goes
     const QFont m_toolTipFont;               // the desktop's, before any zoom
     std::array<CardPlace*, Card::Places> m_cards{};

@@ -64,6 +64,7 @@ void A1_Main::hideStartFrame() {
 }
 
 void A1_Main::closeStartFrame() {
+    buildUnderStartFrame(); // should the frame go before it was first drawn
     m_startFrame->hide();
     delete std::exchange(m_readAhead, nullptr); // what the frame did not take
 }

@@ -168,11 +168,12 @@ QWidget* makeControl(QWidget* parent, const GameState& state, const ControlSpec&
 
 // Pictures are loaded once the control has its size, so a large file is decoded at that size.
 void loadPictureOf(QWidget* widget, const GameState& state, const ControlSpec& row) {
-    // A stretched picture is decoded when first drawn: the main window's bar lies under the
-    // start frame at first.
+    // A picture drawn at its place's size (stretched, or any placed one at a zoom) is decoded
+    // when first drawn: the main window's bar lies under the start frame at first, and the
+    // window's texts are laid out meanwhile.
     if (row.kind == ControlKind::Picture && row.picture) {
         auto* box = static_cast<PictureBox*>(widget);
-        if (placedStretched(row))
+        if (placedStretched(row) || (box->stretch() && row.width > 0 && row.height > 0))
             box->loadPictureWhenDrawn(state.graphicsDir + utf8(row.picture));
         else
             box->loadPicture(state.graphicsDir + utf8(row.picture));

@@ -98,6 +98,42 @@ QImage iconImage(const GameState& state, const QString& name) {
     return QPixmap(state.graphicsDir + name + QStringLiteral(".ico")).toImage();
 }
 
+// What the player and a screen reader meet in the window: every named control with its place,
+// whether it shows, the named control on top at its middle, and the keyboard order from START.
+QStringList windowShape(const QWidget& window) {
+    QStringList shape;
+    const auto named = [&window](QWidget* widget) {
+        while (widget && widget != &window && widget->objectName().isEmpty())
+            widget = widget->parentWidget();
+        return widget ? widget->objectName() : QString();
+    };
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (widget->objectName().isEmpty())
+            continue;
+        const QRect place(widget->mapTo(&window, QPoint()), widget->size());
+        const QPoint middle = place.center();
+        shape << QStringLiteral("%1 %2,%3 %4x%5 %6 top:%7")
+                     .arg(widget->objectName())
+                     .arg(place.x())
+                     .arg(place.y())
+                     .arg(place.width())
+                     .arg(place.height())
+                     .arg(widget->isVisible() ? "shown" : "hidden")
+                     .arg(named(window.childAt(middle)));
+    }
+    shape.sort();
+    QWidget* start = window.findChild<QWidget*>(QStringLiteral("OKTaste"));
+    QStringList order;
+    for (QWidget* w = start; w && order.size() < 200; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty())
+            order << w->objectName();
+        if (w->nextInFocusChain() == start)
+            break;
+    }
+    shape << order.join(QLatin1Char(' '));
+    return shape;
+}
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -109,6 +145,7 @@ private slots:
     void cleanup();
 
     void startFrameAtLoad();
+    void startFrameDrawnFirst();
     void missingCatalogueEndsAfterItsMessage();
     void startWithoutQuestions();
     void namesAndFoldersShowAsTyped();
@@ -170,6 +207,45 @@ void TestMainWindow::startFrameAtLoad() {
     // Clicks on the start frame are no continuing clicks and change nothing.
     clickChild(p->window.get(), "LizenzText");
     QCOMPARE(p->state.gameRunning, qint16(0));
+}
+
+// The program draws the start frame first and builds the bar and the board under it right
+// after: then the window is the one built at once, and START works even before the first frame.
+void TestMainWindow::startFrameDrawnFirst() {
+    p->load();
+    QVERIFY(QTest::qWaitForWindowExposed(p->window.get()));
+    const QStringList whole = windowShape(*p->window);
+
+    const auto loadFrameFirst = [this] {
+        p.reset(); // its data copy goes first, and with it the working directory it set
+        p = std::make_unique<Program>();
+        p->window = std::make_unique<A1_Main>(p->state, p->sound, p->random);
+        p->window->setProcessEnder([this] { ++p->ends; });
+        p->window->startSequence(A1_Main::Building::StartFrameFirst);
+        QVERIFY(p->window->startFrameShown());
+        QVERIFY(!p->window->findChild<QWidget*>("SpielBeginn"));
+        QVERIFY(!p->window->card(0));
+    };
+    loadFrameFirst();
+    p->window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p->window.get()));
+    QTRY_VERIFY(p->window->card(Card::Places - 1));
+    QCOMPARE(windowShape(*p->window), whole);
+    QCOMPARE(p->window->focusWidget(), p->window->findChild<QWidget*>("OKTaste"));
+    QTest::keyClick(p->window->focusWidget(), Qt::Key_Return);
+    QVERIFY(!p->window->startFrameShown());
+    QCOMPARE(p->visiblePlaces().size(), 15);
+
+    // START before anything was drawn (a screen reader's action on a window not yet exposed).
+    loadFrameFirst();
+    QVERIFY(QMetaObject::invokeMethod(p->window->findChild<QWidget*>("OKTaste"), "clicked"));
+    p->window->show();
+    QVERIFY(!p->window->startFrameShown());
+    QCOMPARE(p->state.gameRunning, qint16(-1));
+    QCOMPARE(p->visiblePlaces().size(), 15);
+    QCOMPARE(p->message(), QString("Neues Spiel."));
+    QVERIFY(!p->window->barShown());
+    QVERIFY(p->window->findChild<QWidget*>("Umschalter")->isVisible());
 }
 
 void TestMainWindow::namesAndFoldersShowAsTyped() {
