@@ -185,6 +185,8 @@ void PictureBox::clearPicture() {
 }
 
 void PictureBox::setStretch(bool stretch) {
+    if (stretch == m_stretch)
+        return; // a picture put off stays so until drawn
     decodePutOff(); // at its own size, the box takes the picture's
     m_stretch = stretch;
     // At its own size the picture is shown whole, and drawn at another size.
