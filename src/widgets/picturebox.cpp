@@ -185,8 +185,9 @@ void PictureBox::clearPicture() {
 }
 
 void PictureBox::setStretch(bool stretch) {
+    // The same again changes nothing: a picture put off stays so until drawn.
     if (stretch == m_stretch)
-        return; // a picture put off stays so until drawn
+        return;
     decodePutOff(); // at its own size, the box takes the picture's
     m_stretch = stretch;
     // At its own size the picture is shown whole, and drawn at another size.
