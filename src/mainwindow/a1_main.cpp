@@ -300,6 +300,7 @@ void A1_Main::buildUnderStartFrame() {
         return;
     m_underOwed = false;
     const QList<QWidget*> before = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    // Built whole, the window has its bar and board already, before the frame.
     if (!m_verlassen) {
         buildWindow();
         buildBoard();
