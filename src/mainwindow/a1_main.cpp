@@ -275,7 +275,9 @@ void A1_Main::startSequence(Building building) {
         buildBoard();
     }
     buildStartFrame();
-    if (!m_underOwed)
+    if (m_underOwed)
+        m_startFrame->installEventFilter(this); // for its first paint
+    else
         buildUnderStartFrame();
     setMainSize(LoadWidth, LoadHeight);
     centreWindow(this);
@@ -299,6 +301,7 @@ void A1_Main::buildUnderStartFrame() {
     if (std::exchange(m_underBuilt, true))
         return;
     m_underOwed = false;
+    m_startFrame->removeEventFilter(this);
     const QList<QWidget*> before = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     // Built whole, the window has its bar and board already, before the frame.
     if (!m_verlassen) {
@@ -315,13 +318,6 @@ void A1_Main::buildUnderStartFrame() {
             widget->show();
         widget->stackUnder(m_startFrame);
     }
-}
-
-void A1_Main::paintEvent(QPaintEvent* event) {
-    QWidget::paintEvent(event);
-    // The first frame is drawn: what lies under the start frame follows at once.
-    if (std::exchange(m_underOwed, false))
-        QMetaObject::invokeMethod(this, &A1_Main::buildUnderStartFrame, Qt::QueuedConnection);
 }
 
 void A1_Main::Texte_setzen() {

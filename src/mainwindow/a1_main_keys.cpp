@@ -92,6 +92,10 @@ void A1_Main::keyPressEvent(QKeyEvent* event) {
 }
 
 bool A1_Main::eventFilter(QObject* watched, QEvent* event) {
+    // The start frame is drawn: what lies under it follows at once.
+    if (watched == m_startFrame && event->type() == QEvent::Paint &&
+        std::exchange(m_underOwed, false))
+        QMetaObject::invokeMethod(this, &A1_Main::buildUnderStartFrame, Qt::QueuedConnection);
     if (event->type() == QEvent::KeyPress)
         m_keyboardUsed = true; // Enter on a button of the bar
     return QWidget::eventFilter(watched, event);
