@@ -173,7 +173,7 @@ void loadPictureOf(QWidget* widget, const GameState& state, const ControlSpec& r
     // window's texts are laid out meanwhile.
     if (row.kind == ControlKind::Picture && row.picture) {
         auto* box = static_cast<PictureBox*>(widget);
-        if (placedStretched(row) || (box->stretch() && row.width > 0 && row.height > 0))
+        if (box->stretch() && row.width > 0 && row.height > 0)
             box->loadPictureWhenDrawn(state.graphicsDir + utf8(row.picture));
         else
             box->loadPicture(state.graphicsDir + utf8(row.picture));

@@ -418,10 +418,7 @@ void TestZoom::titlePictureAtZoom() {
 }
 
 void TestZoom::startFramePicturesReadAhead_data() {
-    QTest::addColumn<int>("zoom");
-    QTest::newRow("100 %") << 100;
-    QTest::newRow("150 %") << 150;
-    QTest::newRow("200 %") << 200;
+    boardAndBarAtZoom_data();
 }
 
 // The start frame's pictures are read ahead as its boxes decode them at the zoom: drawn, the
