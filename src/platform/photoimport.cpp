@@ -30,9 +30,9 @@ namespace {
 
 // The library reads these formats; anything else it knows (its own format, matrices, SVG with
 // links to other files) is no photo, and its riskier readers stay blocked.
-constexpr const char* TrustedLoaders[] = {"VipsForeignLoadJpeg", "VipsForeignLoadPng",
-                                          "VipsForeignLoadWebp", "VipsForeignLoadTiff",
-                                          "VipsForeignLoadGif",  "VipsForeignLoadHeif"};
+constexpr const char* TrustedLoaders[] = {
+    "VipsForeignLoadJpeg", "VipsForeignLoadPng",   "VipsForeignLoadWebp", "VipsForeignLoadTiff",
+    "VipsForeignLoadGif",  "VipsForeignLoadNsgif", "VipsForeignLoadHeif"};
 
 // Qt's readers for what the library lacks (BMP); its own formats only, no plugins that might
 // run an outside program.
@@ -132,16 +132,44 @@ QSize upright(int width, int height, bool turned) {
     return turned ? QSize(height, width) : QSize(width, height);
 }
 
-PhotoProblem sizeProblem(const QSize& size, qint64 mostPixels) {
-    if (qint64(size.width()) * size.height() > mostPixels)
+// `shrink`: the factor by which the reader decodes smaller than the picture (JPEG's 1, 2, 4, 8).
+PhotoProblem sizeProblem(const QSize& size, qint64 mostPixels, qint64 bytes, int shrink = 1) {
+    const qint64 pixels = qint64(size.width()) * size.height();
+    const qint64 decoded = pixels / (qint64(shrink) * shrink);
+    if (pixels > mostPixels ||
+        decoded > qMax(PhotoCard::PixelsAnyFileMayHold, bytes * PhotoCard::MostPixelsPerByte))
         return PhotoProblem::TooLarge;
     if (size.width() < PhotoCard::Least.width() || size.height() < PhotoCard::Least.height())
         return PhotoProblem::TooSmall;
     return PhotoProblem::None;
 }
 
-// The card from a picture the library holds: alpha on white, sRGB, 8 bits, three bands.
-CardPicture toCard(VipsImage* in) {
+// The factor the JPEG reader decodes smaller by while still leaving `cut` covered.
+int jpegShrink(const QSize& upright, const QSize& cut) {
+    int shrink = 1;
+    while (shrink < 8 && upright.width() / (2 * shrink) >= cut.width() &&
+           upright.height() / (2 * shrink) >= cut.height())
+        shrink *= 2;
+    return shrink;
+}
+
+// The part of a picture a card is cut from: the card's shape at twice the card's size, or, for a
+// picture narrower or lower than that, the largest card shape it holds at its own size. Such a
+// picture is enlarged only after the cut: enlarged first, a strip of 130 x 65,000 pixels would be
+// 22 million pixels to search for what catches the eye, for a card of 54,000.
+QSize cutSize(const QSize& upright) {
+    const QSize card = PhotoCard::Size;
+    if (upright.width() >= card.width() && upright.height() >= card.height())
+        return card;
+    const double scale =
+        qMin(double(upright.width()) / card.width(), double(upright.height()) / card.height());
+    return QSize(qBound(1, qRound(card.width() * scale), upright.width()),
+                 qBound(1, qRound(card.height() * scale), upright.height()));
+}
+
+// The card from a picture the library holds, cut to `cut`: alpha on white, sRGB, 8 bits, three
+// bands, enlarged to the card's size where the picture was smaller.
+CardPicture toCard(VipsImage* in, const QSize& cut) {
     Image image(in);
     g_object_ref(in);
     VipsImage* out = nullptr;
@@ -164,8 +192,7 @@ CardPicture toCard(VipsImage* in) {
             return {PhotoProblem::Damaged, {}};
         image.reset(out);
     }
-    if (image->Bands != 3 || image->Xsize != PhotoCard::Size.width() ||
-        image->Ysize != PhotoCard::Size.height())
+    if (image->Bands != 3 || image->Xsize != cut.width() || image->Ysize != cut.height())
         return {PhotoProblem::Damaged, {}};
     size_t bytes = 0;
     // The pictures are read only here: a cut-off file fails now.
@@ -177,7 +204,10 @@ CardPicture toCard(VipsImage* in) {
     const int width = image->Xsize;
     QImage card(reinterpret_cast<const uchar*>(pixels), width, image->Ysize, width * 3,
                 QImage::Format_RGB888);
-    CardPicture result{PhotoProblem::None, card.copy()};
+    CardPicture result{PhotoProblem::None, cut == PhotoCard::Size
+                                               ? card.copy()
+                                               : card.scaled(PhotoCard::Size, Qt::IgnoreAspectRatio,
+                                                             Qt::SmoothTransformation)};
     g_free(pixels);
     return result;
 }
@@ -194,15 +224,15 @@ CardPicture cutAroundInterest(const QImage& picture) {
                                             rgb.height(), 3, VIPS_FORMAT_UCHAR));
     if (!memory)
         return {PhotoProblem::Damaged, {}};
+    const QSize cut = cutSize(rgb.size());
     VipsImage* out = nullptr;
-    if (vips_thumbnail_image(memory.get(), &out, PhotoCard::Size.width(), "height",
-                             PhotoCard::Size.height(), "crop", VIPS_INTERESTING_ATTENTION, "size",
-                             VIPS_SIZE_BOTH, nullptr)) {
+    if (vips_thumbnail_image(memory.get(), &out, cut.width(), "height", cut.height(), "crop",
+                             VIPS_INTERESTING_ATTENTION, "size", VIPS_SIZE_BOTH, nullptr)) {
         vips_error_clear();
         return {PhotoProblem::Damaged, {}};
     }
     Image thumbnail(out);
-    return toCard(thumbnail.get());
+    return toCard(thumbnail.get(), cut);
 }
 
 // Qt's reading at reduced size, upright; the picture still uncut, at least twice as large as the
@@ -220,8 +250,9 @@ PhotoProblem readWithQt(const QString& path, QImage& picture) {
     if (!stored.isValid())
         return PhotoProblem::Damaged;
     const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
-    const PhotoProblem problem = sizeProblem(upright(stored.width(), stored.height(), turned),
-                                             PhotoCard::MostPixelsDecodedWhole);
+    const PhotoProblem problem =
+        sizeProblem(upright(stored.width(), stored.height(), turned),
+                    PhotoCard::MostPixelsDecodedWhole, QFileInfo(path).size());
     if (problem != PhotoProblem::None)
         return problem;
     // The smallest size that still covers the card twice over, in the file's own orientation.
@@ -257,7 +288,7 @@ QSize webpClaim(int fd) {
     return {};
 }
 
-CardPicture fromFileDescriptor(int fd, const QString& path) {
+CardPicture fromFileDescriptor(int fd, const QString& path, qint64 bytes) {
     Source source(vips_source_new_from_descriptor(fd));
     if (!source)
         return {PhotoProblem::Unreadable, {}};
@@ -284,22 +315,31 @@ CardPicture fromFileDescriptor(int fd, const QString& path) {
     const bool turned = vips_image_get_orientation_swap(header.get());
     // Only JPEG is read at an eighth of its size while decoding.
     const bool jpeg = qstrncmp(loader, "VipsForeignLoadJpeg", 19) == 0;
+    const QSize shape = upright(header->Xsize, header->Ysize, turned);
+    const QSize cut = cutSize(shape);
+    const bool heif = qstrncmp(loader, "VipsForeignLoadHeif", 19) == 0;
     const PhotoProblem problem =
-        sizeProblem(upright(header->Xsize, header->Ysize, turned),
-                    jpeg ? PhotoCard::MostPixels : PhotoCard::MostPixelsDecodedWhole);
+        jpeg   ? sizeProblem(shape, PhotoCard::MostPixels, bytes, jpegShrink(shape, cut))
+        : heif ? sizeProblem(shape, PhotoCard::MostPixelsDecodedWhole, PhotoCard::MostBytes)
+               : sizeProblem(shape, PhotoCard::MostPixelsDecodedWhole, bytes);
     if (problem != PhotoProblem::None)
         return {problem, {}};
     header.reset();
 
+    // A GIF cut short is only warned about: taken as it stands it becomes a garbled card, and the
+    // reader decodes the broken frame anew for every strip asked of it. Judged like a JPEG cut
+    // short, it is damaged.
+    const bool gif = qstrncmp(loader, "VipsForeignLoadGif", 18) == 0 ||
+                     qstrncmp(loader, "VipsForeignLoadNsgif", 20) == 0;
     VipsImage* out = nullptr;
-    if (vips_thumbnail_source(source.get(), &out, PhotoCard::Size.width(), "height",
-                              PhotoCard::Size.height(), "crop", VIPS_INTERESTING_ATTENTION, "size",
-                              VIPS_SIZE_BOTH, "option_string", "fail_on=truncated", nullptr)) {
+    if (vips_thumbnail_source(source.get(), &out, cut.width(), "height", cut.height(), "crop",
+                              VIPS_INTERESTING_ATTENTION, "size", VIPS_SIZE_BOTH, "option_string",
+                              gif ? "fail_on=warning" : "fail_on=truncated", nullptr)) {
         vips_error_clear();
         return {PhotoProblem::Damaged, {}};
     }
     Image thumbnail(out);
-    return toCard(thumbnail.get());
+    return toCard(thumbnail.get(), cut);
 }
 
 QString shownName(const QString& name) {
@@ -404,7 +444,7 @@ CardPicture makeCardPicture(const QString& path) {
     else if (info.st_size > PhotoCard::MostBytes)
         card.problem = PhotoProblem::TooLarge;
     else
-        card = fromFileDescriptor(fd, path);
+        card = fromFileDescriptor(fd, path, qint64(info.st_size));
     ::close(fd);
     return card;
 }

@@ -24,6 +24,13 @@ constexpr qint64 MostPixels = 200'000'000; // more than any camera makes: a clai
 // Formats other than JPEG may have to be decoded whole (an interlaced PNG, HEIF tiles): 50 million
 // pixels are 150 MiB already.
 constexpr qint64 MostPixelsDecodedWhole = 50'000'000;
+// Decoding costs time by the pixels decoded, and a photo's file grows with them: even a photo
+// compressed hard holds a byte for every 10 pixels it decodes to. A small file that claims many
+// more (one colour over 7000 x 7000, a crafted stream) would hold the import up for a second each
+// and is no photo. Below 8 million pixels decoded (a tenth of a second) no file is too small for
+// its picture. HEIF compresses photos much harder than that and is judged by its size alone.
+constexpr qint64 MostPixelsPerByte = 10;
+constexpr qint64 PixelsAnyFileMayHold = 8'000'000;
 constexpr qint64 MostBytes = 512LL * 1024 * 1024;
 constexpr int Quality = 90; // JPEG quality of a card picture
 // Two cards closer than this (differences of 64 brightness steps) are near-copies.
@@ -39,7 +46,7 @@ enum class PhotoProblem {
     NotAPicture, // no picture format the game reads
     Damaged,     // a picture format, but cut off or broken
     TooSmall,    // smaller than a card
-    TooLarge,    // claims more pixels (or bytes) than any photo has
+    TooLarge,    // claims more pixels (or bytes) than any photo has, or than its bytes can hold
     Unreadable,  // cannot be opened (rights, a vanished stick)
     NearCopy,    // looks like a photo taken before it
 };

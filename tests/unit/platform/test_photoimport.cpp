@@ -5,6 +5,7 @@
 
 #include "photosupport.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -28,6 +29,7 @@ private slots:
     void formats();
     void leftOut_data();
     void leftOut();
+    void gifCutShort();
     void webpClaimsRefusedBeforeDecoding_data();
     void webpClaimsRefusedBeforeDecoding();
     void linksAndFolders();
@@ -89,6 +91,9 @@ void TestPhotoImport::shapes_data() {
     QTest::newRow("portrait, sky above the patch") << QSize(600, 1600) << QPoint(300, 1350);
     QTest::newRow("panorama, patch at the left end") << QSize(4000, 600) << QPoint(350, 300);
     QTest::newRow("exactly one card") << QSize(105, 129) << QPoint(52, 64);
+    // Narrower than two cards: cut at its own size, enlarged after the cut.
+    QTest::newRow("strip, patch near the bottom") << QSize(150, 6000) << QPoint(75, 5400);
+    QTest::newRow("band, patch near the left") << QSize(1200, 180) << QPoint(250, 90);
 }
 
 void TestPhotoImport::shapes() {
@@ -164,6 +169,18 @@ void TestPhotoImport::leftOut_data() {
     // A PNG may have to be decoded whole: 8000 x 8000 is refused before, a JPEG of it not.
     QTest::newRow("PNG claiming 8000 x 8000")
         << "claim8000.png" << pngClaiming(8000, 8000) << PhotoProblem::TooLarge;
+    // One colour over 10 million pixels packs into a few KB: no photo is that small for its size.
+    QImage plain(4000, 2500, QImage::Format_Grayscale8);
+    plain.fill(100);
+    QByteArray plainPng;
+    QBuffer buffer(&plainPng);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && plain.save(&buffer, "PNG"));
+    QTest::newRow("PNG of one colour, 4000 x 2500")
+        << "plain.png" << plainPng << PhotoProblem::TooLarge;
+    // A JPEG is read at an eighth of its size: its few KB decode to a few pixels only.
+    QTest::newRow("JPEG of one colour, 4000 x 2500")
+        << "plain.jpg" << jpegWithOrientation(plain.convertToFormat(QImage::Format_RGB32), 1)
+        << PhotoProblem::None;
     QTest::newRow("hostile name") << "-rf ;\n$(rm x)[shrink=8]\"\xe2\x80\xae.jpg" << good
                                   << PhotoProblem::None;
 }
@@ -185,6 +202,20 @@ void TestPhotoImport::leftOut() {
     QCOMPARE(listed.size(), 1);
     QVERIFY(!listed[0].name.contains(QLatin1Char('\n')));
     QVERIFY(!listed[0].name.contains(QChar(0x202E)));
+}
+
+// A GIF cut short is damaged like a JPEG cut short, not a garbled card.
+void TestPhotoImport::gifCutShort() {
+    const QString whole = m_dir.filePath(QStringLiteral("whole.gif"));
+    if (!saveWithLibrary(skyWithPatch(QSize(420, 516), QPoint(210, 258), 150), whole))
+        QSKIP("the picture library cannot write GIF here");
+    QFile file(whole);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(makeCardPicture(whole).problem, PhotoProblem::None);
+    QCOMPARE(
+        makeCardPicture(write(QStringLiteral("cut.gif"), bytes.left(bytes.size() / 2))).problem,
+        PhotoProblem::Damaged);
 }
 
 void TestPhotoImport::webpClaimsRefusedBeforeDecoding_data() {
