@@ -1,9 +1,10 @@
 // Own photos into a group: 100 camera photos of 4000 x 3000 (JPEG, orientation tags 1 .. 8 in
 // turn) made into a whole group by the game's import (libvips), against the decoding floor
-// `djpeg -scale 1/8` on the same files and against Qt's own readers (scaled reading, orientation,
-// a centre cut) with the same threads, in the same run; the resident memory the import adds;
-// then 1,000 photos: how often the bar moves, how late the event loop gets, and how soon Cancel
-// answers in the window and the workers stop. Prints medians of several rounds.
+// `djpeg -scale 1/8` on the same files, as many at once as the import has threads, and against Qt's
+// own readers (scaled reading, orientation, a centre cut) with the same threads, in the same run;
+// the resident memory the import adds; then 1,000 photos: how often the bar moves, how late the
+// event loop gets, and how soon Cancel answers in the window and the workers stop. Prints medians
+// of several rounds.
 //
 //   bench_photos [rounds (3)]       (offscreen; needs djpeg from libjpeg-turbo-progs)
 #include "benchsupport.h"
@@ -116,7 +117,7 @@ double qtSeconds(const QString& folder, const QString& out) {
     timer.start();
     const QStringList files = QDir(folder).entryList({QStringLiteral("*.jpg")}, QDir::Files);
     QThreadPool pool;
-    pool.setMaxThreadCount(qBound(1, QThread::idealThreadCount(), 4));
+    pool.setMaxThreadCount(qBound(1, QThread::idealThreadCount(), 4)); // as the import
     std::atomic<int> next{0};
     for (int w = 0; w < pool.maxThreadCount(); ++w) {
         pool.start([&] {
@@ -156,23 +157,26 @@ int main(int argc, char** argv) {
     QDir().mkpath(root);
     QDir().mkpath(qtOut);
 
+    // The import's own number of threads (PhotoImport).
+    const int importThreads = qBound(1, QThread::idealThreadCount(), 4);
     std::vector<double> floor1, floor2, vips, qt, memory;
     int cards = 0;
     for (int r = 0; r < rounds; ++r) {
         floor1.push_back(djpegSeconds(hundred, 1));
-        floor2.push_back(djpegSeconds(hundred, QThread::idealThreadCount()));
+        floor2.push_back(djpegSeconds(hundred, importThreads));
         const ImportFigures figures = importGroup(hundred, root);
         vips.push_back(figures.seconds);
         memory.push_back(figures.peakMiB);
         cards = figures.cards;
         qt.push_back(qtSeconds(hundred, qtOut));
     }
-    const double floorSeconds = median(floor1);
+    // The import works on as many threads as the floor run side by side: that is its floor.
+    const double floorSeconds = median(floor2);
     std::printf("100 photos 4000 x 3000, %d threads, medians of %d rounds:\n",
                 QThread::idealThreadCount(), rounds);
-    std::printf("  djpeg -scale 1/8, one after the other:  %6.2f s\n", floorSeconds);
-    std::printf("  djpeg -scale 1/8, %d side by side:       %6.2f s\n", QThread::idealThreadCount(),
-                median(floor2));
+    std::printf("  djpeg -scale 1/8, one after the other:  %6.2f s\n", median(floor1));
+    std::printf("  djpeg -scale 1/8, %d side by side:       %6.2f s (the floor)\n", importThreads,
+                floorSeconds);
     std::printf("  group by the import (libvips):          %6.2f s = %.2f x the floor (%d cards)\n",
                 median(vips), median(vips) / floorSeconds, cards);
     std::printf("  Qt's readers, centre cut, same threads: %6.2f s = %.2f x the floor\n",

@@ -313,13 +313,14 @@ CardPicture fromFileDescriptor(int fd, const QString& path, qint64 bytes) {
         return {PhotoProblem::Damaged, {}};
     }
     const bool turned = vips_image_get_orientation_swap(header.get());
-    // Only JPEG is read at an eighth of its size while decoding.
+    // Only JPEG is read at a reduced size (down to an eighth) while decoding.
     const bool jpeg = qstrncmp(loader, "VipsForeignLoadJpeg", 19) == 0;
     const QSize shape = upright(header->Xsize, header->Ysize, turned);
     const QSize cut = cutSize(shape);
     const bool heif = qstrncmp(loader, "VipsForeignLoadHeif", 19) == 0;
+    const int shrink = jpeg ? jpegShrink(shape, cut) : 1;
     const PhotoProblem problem =
-        jpeg   ? sizeProblem(shape, PhotoCard::MostPixels, bytes, jpegShrink(shape, cut))
+        jpeg   ? sizeProblem(shape, PhotoCard::MostPixels, bytes, shrink)
         : heif ? sizeProblem(shape, PhotoCard::MostPixelsDecodedWhole, PhotoCard::MostBytes)
                : sizeProblem(shape, PhotoCard::MostPixelsDecodedWhole, bytes);
     if (problem != PhotoProblem::None)
@@ -332,9 +333,23 @@ CardPicture fromFileDescriptor(int fd, const QString& path, qint64 bytes) {
     const bool gif = qstrncmp(loader, "VipsForeignLoadGif", 18) == 0 ||
                      qstrncmp(loader, "VipsForeignLoadNsgif", 20) == 0;
     VipsImage* out = nullptr;
-    if (vips_thumbnail_source(source.get(), &out, cut.width(), "height", cut.height(), "crop",
-                              VIPS_INTERESTING_ATTENTION, "size", VIPS_SIZE_BOTH, "option_string",
-                              gif ? "fail_on=warning" : "fail_on=truncated", nullptr)) {
+    if (jpeg) {
+        // The library's own choice of a JPEG's reduced size keeps twice what it needs and decodes
+        // four times the pixels; the decoder's reduction is a clean one, so the smallest size
+        // that still covers the cut is read, as `djpeg -scale` does.
+        Image reduced(vips_image_new_from_source(source.get(), "", "access", VIPS_ACCESS_SEQUENTIAL,
+                                                 "shrink", shrink, "fail_on",
+                                                 VIPS_FAIL_ON_TRUNCATED, nullptr));
+        if (!reduced ||
+            vips_thumbnail_image(reduced.get(), &out, cut.width(), "height", cut.height(), "crop",
+                                 VIPS_INTERESTING_ATTENTION, "size", VIPS_SIZE_BOTH, nullptr)) {
+            vips_error_clear();
+            return {PhotoProblem::Damaged, {}};
+        }
+    } else if (vips_thumbnail_source(source.get(), &out, cut.width(), "height", cut.height(),
+                                     "crop", VIPS_INTERESTING_ATTENTION, "size", VIPS_SIZE_BOTH,
+                                     "option_string", gif ? "fail_on=warning" : "fail_on=truncated",
+                                     nullptr)) {
         vips_error_clear();
         return {PhotoProblem::Damaged, {}};
     }
