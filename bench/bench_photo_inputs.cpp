@@ -9,6 +9,8 @@
 #include "benchsupport.h"
 #include "platform/photoimport.h"
 
+#include "photosupport.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -36,12 +38,13 @@ QStringList madeInputs(const QString& folder) {
     QStringList files;
     const auto save = [&](const QImage& image, const QString& name, const char* format) {
         const QString file = QDir(folder).filePath(name);
-        QImageWriter writer(file, format);
-        if (writer.write(image))
+        // Qt writes no GIF: the picture library does.
+        const bool written = qstrcmp(format, "gif") == 0 ? saveWithLibrary(image, file)
+                                                         : QImageWriter(file, format).write(image);
+        if (written)
             files << file;
         else
-            std::fprintf(stderr, "could not write %s: %s\n", qPrintable(name),
-                         qPrintable(writer.errorString()));
+            std::fprintf(stderr, "could not write %s\n", qPrintable(name));
     };
     const auto strip = [](QSize size) {
         QImage image(size, QImage::Format_RGB32);

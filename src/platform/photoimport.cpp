@@ -235,6 +235,38 @@ CardPicture cutAroundInterest(const QImage& picture) {
     return toCard(thumbnail.get(), cut);
 }
 
+// Whether an uncompressed BMP holds fewer bytes than its rows need. Qt's reader fills the rows a
+// file lacks and calls it read: cut short, a BMP would become a card of stripes, where a JPEG or
+// a GIF cut short is damaged.
+bool bmpCutShort(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray h = file.read(34);
+    if (h.size() < 30 || !h.startsWith("BM"))
+        return false;
+    const auto u16 = [&h](int i) { return quint32(uchar(h[i])) | quint32(uchar(h[i + 1])) << 8; };
+    const auto u32 = [&u16](int i) { return u16(i) | u16(i + 2) << 16; };
+    const quint32 headerSize = u32(14);
+    qint64 width = 0, height = 0, bits = 0;
+    if (headerSize == 12) { // the oldest header: 16-bit sides, never compressed
+        width = u16(18);
+        height = u16(20);
+        bits = u16(24);
+    } else if (headerSize >= 40 && h.size() >= 34) {
+        const quint32 compression = u32(30);
+        if (compression != 0 && compression != 3) // run lengths: no size to know beforehand
+            return false;
+        width = qint32(u32(18));
+        height = qint32(u32(22));
+        bits = u16(28);
+    } else {
+        return false;
+    }
+    const qint64 stride = (qAbs(width) * bits + 31) / 32 * 4;
+    return file.size() < qint64(u32(10)) + stride * qAbs(height);
+}
+
 // Qt's reading at reduced size, upright; the picture still uncut, at least twice as large as the
 // card's shape needs (so the cut has room to choose).
 PhotoProblem readWithQt(const QString& path, QImage& picture) {
@@ -246,6 +278,8 @@ PhotoProblem readWithQt(const QString& path, QImage& picture) {
         known = known || format == name;
     if (!known)
         return PhotoProblem::NotAPicture;
+    if (format == "bmp" && bmpCutShort(path))
+        return PhotoProblem::Damaged;
     const QSize stored = reader.size();
     if (!stored.isValid())
         return PhotoProblem::Damaged;

@@ -29,7 +29,8 @@ private slots:
     void formats();
     void leftOut_data();
     void leftOut();
-    void gifCutShort();
+    void cutShort_data();
+    void cutShort();
     void webpClaimsRefusedBeforeDecoding_data();
     void webpClaimsRefusedBeforeDecoding();
     void linksAndFolders();
@@ -204,18 +205,27 @@ void TestPhotoImport::leftOut() {
     QVERIFY(!listed[0].name.contains(QChar(0x202E)));
 }
 
-// A GIF cut short is damaged like a JPEG cut short, not a garbled card.
-void TestPhotoImport::gifCutShort() {
-    const QString whole = m_dir.filePath(QStringLiteral("whole.gif"));
-    if (!saveWithLibrary(skyWithPatch(QSize(420, 516), QPoint(210, 258), 150), whole))
-        QSKIP("the picture library cannot write GIF here");
-    QFile file(whole);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
+void TestPhotoImport::cutShort_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("GIF") << "whole.gif";
+    QTest::newRow("BMP") << "whole.bmp";
+}
+
+// A GIF or BMP cut short is damaged like a JPEG cut short, not a garbled card.
+void TestPhotoImport::cutShort() {
+    QFETCH(QString, file);
+    const QString whole = m_dir.filePath(file);
+    const QImage picture = skyWithPatch(QSize(420, 516), QPoint(210, 258), 150);
+    if (file.endsWith(QLatin1String(".bmp")))
+        QVERIFY(picture.save(whole));
+    else if (!saveWithLibrary(picture, whole))
+        QSKIP("the picture library cannot write this format here");
+    QFile in(whole);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
     QCOMPARE(makeCardPicture(whole).problem, PhotoProblem::None);
-    QCOMPARE(
-        makeCardPicture(write(QStringLiteral("cut.gif"), bytes.left(bytes.size() / 2))).problem,
-        PhotoProblem::Damaged);
+    const QString cut = write(QStringLiteral("cut_") + file, bytes.left(bytes.size() / 2));
+    QCOMPARE(makeCardPicture(cut).problem, PhotoProblem::Damaged);
 }
 
 void TestPhotoImport::webpClaimsRefusedBeforeDecoding_data() {
