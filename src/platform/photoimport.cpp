@@ -495,10 +495,6 @@ double detailLikeness(const CardLook& a, const CardLook& b) {
 } // namespace
 
 bool nearCopies(const CardLook& a, const CardLook& b) {
-    if (qEnvironmentVariableIsSet("NCDEBUG"))
-        fprintf(stderr, "NC dist %d like %.3f col %d %d %d\n", int(std::popcount(a.hash ^ b.hash)),
-                detailLikeness(a, b), qRed(a.average) - qRed(b.average),
-                qGreen(a.average) - qGreen(b.average), qBlue(a.average) - qBlue(b.average));
     constexpr int ColourStep = 40;
     constexpr double Likeness = 0.84;
     return std::abs(qRed(a.average) - qRed(b.average)) <= ColourStep &&

@@ -200,6 +200,7 @@ void TestPictureFlows::folderLineNamesTheGroup() {
     QVERIFY(list.contains("\"Beispiel: eigene Bilder\""));
     QByteArray own = list;
     own.replace("\"Beispiel: eigene Bilder\"", "\"<b>Oma</b> & Opa\"");
+    QVERIFY(QDir().mkpath(QFileInfo(p->data.userFile(QStringLiteral("Private.dat"))).path()));
     QFile user(p->data.userFile(QStringLiteral("Private.dat")));
     QVERIFY(user.open(QIODevice::WriteOnly) && user.write(own) == own.size());
     user.close();
