@@ -230,8 +230,19 @@ const WindowText ownGroupTexts[] = {
      {"Diese Gruppe entfernen …", "Remove this group …", "Eliminar este grupo …",
       "Supprimer ce groupe …", "Deze groep verwijderen …"}},
 };
-// Asked before a group goes; %1 is its number.
+// Asked before a group goes; %1 is its name, or its number (removeNumberedQuestion) for a group
+// listed without one.
 const LangText removeQuestion = {
+    "Die eigene Gruppe „%1“ aus dem Spiel entfernen? Die Fotos, aus denen sie gemacht wurde, "
+    "bleiben, wo sie sind.",
+    "Remove own group “%1” from the game? The photos it was made from stay where they are.",
+    "¿Eliminar del juego el grupo propio «%1»? Las fotos con las que se hizo se quedan donde "
+    "están.",
+    "Supprimer du jeu le groupe personnel « %1 » ? Les photos dont il est fait restent où elles "
+    "sont.",
+    "Eigen groep ‘%1’ uit het spel verwijderen? De foto's waarvan hij gemaakt is, blijven waar ze "
+    "zijn."};
+const LangText removeNumberedQuestion = {
     "Die eigene Gruppe %1 aus dem Spiel entfernen? Die Fotos, aus denen sie gemacht wurde, "
     "bleiben, wo sie sind.",
     "Remove own group %1 from the game? The photos it was made from stay where they are.",
@@ -505,9 +516,11 @@ void PictureGroupChooser::makeGroup() {
 void PictureGroupChooser::removeGroup() {
     const QString& language = m_state.language;
     const QString known = languageColumn(language) < 0 ? QStringLiteral("E") : language;
-    QMessageBox question(QMessageBox::Question, windowTitle(),
-                         pickText(removeQuestion, known).arg(m_selectedGroup),
-                         QMessageBox::NoButton, this);
+    const QString name = groupName(m_selectedGroup);
+    const QString text = name.isEmpty()
+                             ? pickText(removeNumberedQuestion, known).arg(m_selectedGroup)
+                             : pickText(removeQuestion, known).arg(name);
+    QMessageBox question(QMessageBox::Question, windowTitle(), text, QMessageBox::NoButton, this);
     question.setObjectName(QStringLiteral("GruppeEntfernenFrage"));
     prepareMessageBox(question);
     QPushButton* yes = question.addButton(pickText(yesNo[0], known), QMessageBox::YesRole);
@@ -562,14 +575,20 @@ void PictureGroupChooser::loadThumbnails() {
     for (int g = 1; g <= groups; ++g) {
         QWidget* thumbnail = control(thumbnailName(g));
         thumbnail->show();
-        // A screen reader names a group by its title (own groups by their folder).
-        const QString title = m_state.groupTitle.value(g).trimmed();
-        thumbnail->setAccessibleName(
-            title.isEmpty() ? m_state.groupFolder.value(g).section(QLatin1Char('/'), -2, -2)
-                            : title);
+        // Named by its title, the name a family gave its own group; by its folder without one.
+        const QString title = groupName(g);
+        const QString name = title.isEmpty()
+                                 ? m_state.groupFolder.value(g).section(QLatin1Char('/'), -2, -2)
+                                 : title;
+        thumbnail->setAccessibleName(name);
+        thumbnail->setToolTip(plainToolTip(name));
     }
     for (int g = 1; g <= groups; ++g)
         showPicture(control<PictureBox>(thumbnailName(g)), faceFile(g, 1));
+}
+
+QString PictureGroupChooser::groupName(int group) const {
+    return m_state.groupTitle.value(group).trimmed();
 }
 
 qint16 PictureGroupChooser::pictureCount(int group) const {
@@ -634,9 +653,11 @@ void PictureGroupChooser::selectGroup(int k) {
     m_selectedGroup = qint16(k);
     m_shownPicture = 1;
     ZeigeBild(1);
+    // An own group listed without a name is only "private".
     const QString title =
-        m_private ? QStringLiteral(" - Private - ")
-                  : QLatin1Char(' ') + m_state.groupTitle.value(k) + QStringLiteral("  ");
+        m_private && groupName(k).isEmpty()
+            ? QStringLiteral(" - Private - ")
+            : QLatin1Char(' ') + m_state.groupTitle.value(k) + QStringLiteral("  ");
     control<QLabel>(QStringLiteral("Text1_Titel"))->setText(title);
     control<QLabel>(QStringLiteral("Bilderzahl"))
         ->setText(QLatin1Char('(') + QString::number(pictureCount(k)) + QLatin1Char(')'));

@@ -59,6 +59,8 @@ private:
     void removeGroup();
     void showPrivateGroups(int select);
     qint16 pictureCount(int group) const;
+    // The group's title or own name without the blanks around it; empty when it has none.
+    QString groupName(int group) const;
     // Shows a picture file in a box; false when the file cannot be read. A large photo is only
     // queued: it is decoded (at the box's size) after the window is on screen, one per turn of
     // the event loop, so 45 camera photos never hold up the window.
@@ -90,7 +92,8 @@ public:
                 CatalogueFailure& failure, QWidget* parent = nullptr);
 };
 
-// The chooser over "Private.dat": no titles or descriptions of its own, help Info11.
+// The chooser over "Private.dat": the groups go by the names the family gave them, without
+// descriptions; help Info11.
 class BilderWahl2 : public PictureGroupChooser {
     Q_OBJECT
 

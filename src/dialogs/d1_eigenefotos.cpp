@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +23,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace {
 
@@ -206,6 +209,13 @@ enum Item {
     FilesTitle,
     PhotoFilter,
     Working,
+    TakeInTip,
+    LeftOutRow,   // %1 the row's text
+    TakingIn,     // %1 the photo
+    PreviewCard,  // %1 the photo
+    PreviewBonus, // %1 the photo
+    PreviewTaken, // %1 the photo
+    LeaveOutTip,
     Items
 };
 
@@ -272,6 +282,28 @@ const LangText itemTexts[Items] = {
     {"Fotos", "Photos", "Fotos", "Photos", "Foto's"},
     {"Die Fotos werden gelesen …", "Reading the photos …", "Leyendo las fotos …",
      "Lecture des photos …", "De foto's worden gelezen …"},
+    {"Ein Klick nimmt dieses Foto doch auf.", "Click to take this photo in after all.",
+     "Un clic incluye esta foto de todos modos.", "Un clic retient quand même cette photo.",
+     "Klik om deze foto toch op te nemen."},
+    {"%1 – nicht aufgenommen; ein Klick oder die Leertaste nimmt es doch auf",
+     "%1 – left out; a click or Space takes it in after all",
+     "%1 – no incluida; un clic o la barra espaciadora la incluye de todos modos",
+     "%1 – non retenue ; un clic ou la barre d'espace la retient quand même",
+     "%1 – niet opgenomen; een klik of de spatiebalk neemt hem toch op"},
+    {"%1: wird aufgenommen …", "%1: being taken in …", "%1: incluyéndose …",
+     "%1 : en cours d'ajout …", "%1: wordt opgenomen …"},
+    {"%1: wird eine Karte", "%1: becomes a card", "%1: será un naipe", "%1 : devient une carte",
+     "%1: wordt een kaart"},
+    {"%1: Bonuskarte", "%1: bonus card", "%1: naipe de bonus", "%1 : carte bonus",
+     "%1: bonuskaart"},
+    {"%1: doch aufgenommen; ein Klick lässt es wieder aus",
+     "%1: taken in after all; a click leaves it out again",
+     "%1: incluida de todos modos; un clic la vuelve a dejar fuera",
+     "%1 : retenue quand même ; un clic l'écarte à nouveau",
+     "%1: toch opgenomen; een klik laat hem weer weg"},
+    {"Ein Klick lässt dieses Foto wieder aus.", "Click to leave this photo out again.",
+     "Un clic vuelve a dejar fuera esta foto.", "Un clic écarte à nouveau cette photo.",
+     "Klik om deze foto weer weg te laten."},
 };
 
 const LangText problemTexts[] = {
@@ -305,6 +337,10 @@ QString say(const LangText& row, const QString& language) {
 QString previewName(int k) {
     return QStringLiteral("Vorschau_%1").arg(k);
 }
+
+// What a row of the list holds: the photo's index, and whether the family may take it in.
+constexpr int PhotoRole = Qt::UserRole;
+constexpr int TakesInRole = Qt::UserRole + 1;
 
 // The fewest pairs any card count needs, and the largest row a group of n pictures fills.
 int fewestPairs() {
@@ -344,7 +380,7 @@ D1_EigeneFotos::D1_EigeneFotos(GameState& state, SoundPlayer& sound, QWidget* pa
     for (int k = 0; k < PreviewPlaces; ++k) {
         auto* place = control<PictureBox>(previewName(k));
         place->setCursor(Qt::PointingHandCursor);
-        connect(place, &PictureBox::clicked, this, [this, k] { toggleBonus(k); });
+        connect(place, &PictureBox::clicked, this, [this, k] { previewClicked(k); });
     }
 
     m_bar = new QProgressBar(this);
@@ -355,6 +391,8 @@ D1_EigeneFotos::D1_EigeneFotos(GameState& state, SoundPlayer& sound, QWidget* pa
     m_leftOut->setObjectName(QStringLiteral("AuslassListe"));
     m_leftOut->setGeometry(luRect(6120, 2880, 5520, 3600, state.zoomPercent));
     m_leftOut->setFont(arialFont(zoomedPoints(9, state.zoomPercent)));
+    connect(m_leftOut, &QListWidget::itemClicked, this, &D1_EigeneFotos::takeIn);
+    m_leftOut->installEventFilter(this);
 
     auto* name = control<QLineEdit>(QStringLiteral("GruppenName"));
     // A screen reader names the box and the list by the captions beside them.
@@ -399,7 +437,18 @@ void D1_EigeneFotos::setIntroduction(const QString& line) {
 }
 
 bool D1_EigeneFotos::working() const {
-    return m_import && m_import->running();
+    return (m_import && m_import->running()) || !m_takingIn.empty();
+}
+
+bool D1_EigeneFotos::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_leftOut && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            takeIn(m_leftOut->currentItem());
+            return true;
+        }
+    }
+    return KlappixDialog::eventFilter(watched, event);
 }
 
 void D1_EigeneFotos::chooseFolder() {
@@ -461,6 +510,9 @@ void D1_EigeneFotos::start(const QList<PhotoSource>& sources, const QString& nam
 }
 
 void D1_EigeneFotos::retire() {
+    // A near-copy read again is one photo: waited for, before its folder goes.
+    m_takingIn.clear();
+    m_takenCards.clear();
     if (!m_import) {
         m_work.reset();
         return;
@@ -513,23 +565,119 @@ void D1_EigeneFotos::importFinished() {
         setIdle(text(CannotWrite).arg(QDir::toNativeSeparators(ownGroupsRoot(m_state))));
         return;
     }
-    const QList<PhotoSource>& sources = m_import->sources();
     const QList<PhotoImport::Result>& results = m_import->results();
     for (int i = 0; i < results.size(); ++i) {
-        const PhotoProblem problem = results[i].problem;
-        if (problem == PhotoProblem::None) {
+        if (results[i].problem == PhotoProblem::None)
             m_faces.append(i);
-            continue;
-        }
-        QString reason = say(problemTexts[int(problem)], m_state.language);
-        if (problem == PhotoProblem::NearCopy)
-            reason = reason.arg(sources.value(results[i].copyOf).name);
-        // Items show plain text: a name never becomes markup.
-        new QListWidgetItem(sources[i].name + QStringLiteral(": ") + reason, m_leftOut);
+        else
+            addLeftOutRow(i);
     }
     showPage(0);
     showBonus();
     showSummary();
+}
+
+void D1_EigeneFotos::addLeftOutRow(int photo) {
+    const PhotoImport::Result& result = m_import->results()[photo];
+    const QList<PhotoSource>& sources = m_import->sources();
+    QString reason = say(problemTexts[int(result.problem)], m_state.language);
+    const bool nearCopy = result.problem == PhotoProblem::NearCopy;
+    if (nearCopy)
+        reason = reason.arg(sources.value(result.copyOf).name);
+    // Items show plain text: a name never becomes markup. The rows stay in the photos' order.
+    auto* row = new QListWidgetItem(sources[photo].name + QStringLiteral(": ") + reason);
+    row->setData(PhotoRole, photo);
+    row->setData(TakesInRole, nearCopy);
+    if (nearCopy) {
+        row->setToolTip(text(TakeInTip));
+        row->setData(Qt::AccessibleTextRole, text(LeftOutRow).arg(row->text()));
+    }
+    int at = 0;
+    while (at < m_leftOut->count() && m_leftOut->item(at)->data(PhotoRole).toInt() < photo)
+        ++at;
+    m_leftOut->insertItem(at, row);
+}
+
+void D1_EigeneFotos::takeIn(QListWidgetItem* row) {
+    if (!row || !row->data(TakesInRole).toBool() || !m_import || m_import->running() || !m_work)
+        return;
+    const int photo = row->data(PhotoRole).toInt();
+    row->setData(TakesInRole, false); // once
+    const QString name = m_import->sources()[photo].name;
+    row->setText(text(TakingIn).arg(name));
+    row->setData(Qt::AccessibleTextRole, row->text());
+    row->setToolTip(QString());
+    // Its own folder: the import names its one card as the first of a list.
+    const QString folder = QDir(m_work->path()).filePath(QStringLiteral("in%1").arg(photo));
+    QDir().mkpath(folder);
+    auto import =
+        std::make_unique<PhotoImport>(QList<PhotoSource>{m_import->sources()[photo]}, folder);
+    connect(import.get(), &PhotoImport::finished, this, [this, photo] { tookIn(photo); });
+    import->start();
+    m_takingIn[photo] = std::move(import);
+    showSummary();
+}
+
+void D1_EigeneFotos::tookIn(int photo) {
+    const auto found = m_takingIn.find(photo);
+    if (found == m_takingIn.end())
+        return;
+    // Gone after this signal, not in it.
+    PhotoImport* import = found->second.release();
+    m_takingIn.erase(found);
+    import->deleteLater();
+    const PhotoImport::Result result = import->results().value(0);
+    const QString card = QDir(m_work->path()).filePath(QStringLiteral("in%1.jpg").arg(photo));
+    const bool read = result.problem == PhotoProblem::None && QFile::rename(result.card, card);
+    QDir(QDir(m_work->path()).filePath(QStringLiteral("in%1").arg(photo))).removeRecursively();
+
+    for (int r = 0; r < m_leftOut->count(); ++r) {
+        QListWidgetItem* row = m_leftOut->item(r);
+        if (row->data(PhotoRole).toInt() != photo)
+            continue;
+        if (read) {
+            delete row;
+        } else {
+            // Gone or changed since the import: it says why, and stays out.
+            const PhotoProblem problem =
+                result.problem == PhotoProblem::None ? PhotoProblem::Unreadable : result.problem;
+            row->setText(m_import->sources()[photo].name + QStringLiteral(": ") +
+                         say(problemTexts[int(problem)], m_state.language));
+            row->setData(Qt::AccessibleTextRole, QVariant());
+        }
+        break;
+    }
+    if (read) {
+        m_takenCards.insert(photo, card);
+        const auto at = std::lower_bound(m_faces.begin(), m_faces.end(), photo);
+        const int position = int(at - m_faces.begin());
+        m_faces.insert(position, photo);
+        showPage(position / PreviewPlaces); // where the family sees it come in
+    }
+    showSummary();
+}
+
+void D1_EigeneFotos::leaveOut(int photo) {
+    const QString card = m_takenCards.take(photo);
+    QFile::remove(card);
+    m_faces.removeOne(photo);
+    addLeftOutRow(photo);
+    showPage(m_page);
+    showSummary();
+}
+
+QString D1_EigeneFotos::cardOf(int photo) const {
+    return m_takenCards.value(photo, m_import->results()[photo].card);
+}
+
+void D1_EigeneFotos::previewClicked(int place) {
+    const int i = m_page * PreviewPlaces + place;
+    if (i >= m_faces.size())
+        return;
+    if (m_takenCards.contains(m_faces[i]))
+        leaveOut(m_faces[i]);
+    else
+        toggleBonus(place);
 }
 
 void D1_EigeneFotos::showPage(int page) {
@@ -539,12 +687,19 @@ void D1_EigeneFotos::showPage(int page) {
         auto* place = control<PictureBox>(previewName(k));
         const int i = m_page * PreviewPlaces + k;
         if (i < m_faces.size() && m_import) {
-            place->loadPicture(m_import->results()[m_faces[i]].card);
-            place->setBorder(m_faces[i] != m_bonus);
-            place->setThreeD(m_faces[i] == m_bonus);
+            const int photo = m_faces[i];
+            place->loadPicture(cardOf(photo));
+            place->setBorder(photo != m_bonus);
+            place->setThreeD(photo == m_bonus);
+            const bool taken = m_takenCards.contains(photo);
+            const Item state = taken ? PreviewTaken : photo == m_bonus ? PreviewBonus : PreviewCard;
+            place->setAccessibleName(text(state).arg(m_import->sources()[photo].name));
+            place->setToolTip(taken ? text(LeaveOutTip) : QString());
             place->show();
         } else {
             place->clearPicture();
+            place->setAccessibleName(QString());
+            place->setToolTip(QString());
             place->hide();
         }
     }
@@ -577,7 +732,7 @@ void D1_EigeneFotos::showBonus() {
 
 void D1_EigeneFotos::showSummary() {
     auto* hint = control<QLabel>(QStringLiteral("KartenHinweis"));
-    const bool read = m_import && !m_import->running();
+    const bool read = m_import && !m_import->running() && m_takingIn.empty();
     const bool ready = read && !m_faces.isEmpty();
     const int pictures = int(m_faces.size()) - (m_bonus >= 0 ? 1 : 0);
     const bool enough = pictures >= fewestPairs();
@@ -613,9 +768,9 @@ void D1_EigeneFotos::takeGroup() {
     group.name = control<QLineEdit>(QStringLiteral("GruppenName"))->text().trimmed();
     for (const int i : m_faces) {
         if (i != m_bonus)
-            group.faces << m_import->results()[i].card;
+            group.faces << cardOf(i);
     }
-    group.bonus = m_bonus >= 0 ? m_import->results()[m_bonus].card : game.bonus;
+    group.bonus = m_bonus >= 0 ? cardOf(m_bonus) : game.bonus;
     if (m_bonus >= 0)
         QFile::remove(game.bonus);
     group.jokers = game.jokers;

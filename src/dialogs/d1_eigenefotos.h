@@ -3,14 +3,17 @@
 #include "widgets/klappixdialog.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 
 class OwnGroupWork;
 class PhotoImport;
 class QListWidget;
+class QListWidgetItem;
 class QProgressBar;
 struct PhotoSource;
 
@@ -19,7 +22,8 @@ struct PhotoSource;
 // become, with the group's name and what was left out and why. OK writes the group into the
 // user folder and puts the private catalogue in force with the new group as currentGroup; when
 // the group is smaller than the card count in force, countChoice becomes the largest row it
-// fills.
+// fills. The family has the last word on near-copies: a click (Space, Enter) on one's row in the
+// list takes it in, a click on the preview of a photo taken in so leaves it out again.
 class D1_EigeneFotos : public KlappixDialog {
     Q_OBJECT
 
@@ -43,10 +47,15 @@ public:
     // The preview place k (0 .. PreviewPlaces - 1) clicked: its photo becomes the bonus card, or
     // the game's own again.
     void toggleBonus(int place);
+    // The photos taken in although they were judged near-copies (list indices).
+    QList<int> takenIn() const { return m_takenCards.keys(); }
     // The folder below PRI/ the group was saved in (after OK).
     QString savedFolder() const { return m_savedFolder; }
 
     void leave() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void chooseFolder();
@@ -58,6 +67,14 @@ private:
     void showPage(int page);
     void showBonus();
     void showSummary();
+    void previewClicked(int place);
+    // A near-copy's row: the photo is read again (its card was not kept) and becomes a face.
+    void takeIn(QListWidgetItem* row);
+    void tookIn(int photo);
+    // A photo taken in goes back to the list as the near-copy it was judged.
+    void leaveOut(int photo);
+    void addLeftOutRow(int photo);
+    QString cardOf(int photo) const;
     void setIdle(const QString& message);
     void takeGroup();
     void openHelp();
@@ -69,6 +86,8 @@ private:
     QProgressBar* m_bar = nullptr;
     QListWidget* m_leftOut = nullptr;
     QList<int> m_faces;
+    std::map<int, std::unique_ptr<PhotoImport>> m_takingIn; // near-copies read again, by photo
+    QMap<int, QString> m_takenCards;                        // their cards, once read
     int m_bonus = -1;
     int m_page = 0;
     QString m_savedFolder;

@@ -125,7 +125,8 @@ struct GameState {
     QVector<qint16> groupPictureCount;
     QVector<qint16> groupJokerCount;
     QVector<qint16> groupBackStyle;
-    QVector<QString> groupTitle;
+    QVector<QString> groupTitle; // a group's name: the catalogue's title in the language in
+                                 // force, the name a family gave its own group, a set's name
     QVector<QString> groupText;
     CatalogueSource catalogueSource = CatalogueSource::Catalogue;
     QString catalogueDir;

@@ -58,6 +58,13 @@ struct Groups {
     }
 };
 
+// The groups in force are named by their own files (a family's Private.dat, a picture set), not
+// by the group texts, and keep those names in every language.
+bool namedByOwnFiles(const GameState& state) {
+    const QString folder = state.groupFolder.value(1);
+    return folder.startsWith(QLatin1String("PRI/")) || folder.startsWith(QLatin1String("DLO/"));
+}
+
 } // namespace
 
 QString picturesMissingText() {
@@ -105,6 +112,8 @@ QString groupTextFileName(const QString& language) {
 }
 
 bool readGroupTexts(GameState& state) {
+    if (namedByOwnFiles(state))
+        return true;
     RecordReader in = RecordReader::fromFile(state.dataDir + groupTextFileName(state.language));
     in.skip();
     const int count = state.groupCount;
@@ -151,8 +160,11 @@ bool readPrivatePictures(GameState& state) {
     groups.storeIn(state);
     // Private groups always deal with the standard backs: their styles are 0, not the styles
     // the standard catalogue left in the table.
-    for (int g = 1; g <= count; ++g)
+    for (int g = 1; g <= count; ++g) {
         state.groupBackStyle[g] = 0;
+        state.groupTitle[g] = list.groups[g - 1].label;
+        state.groupText[g].clear();
+    }
     state.catalogueDir = state.programDir;
     state.totalPictures = static_cast<qint16>(total);
     return true;
@@ -161,7 +173,7 @@ bool readPrivatePictures(GameState& state) {
 bool readPictureSet(GameState& state) {
     RecordReader in =
         RecordReader::fromFile(state.setFilePath, RecordReader::Encoding::Utf8OrCp1252);
-    in.skip();
+    const QString name = in.text();
     state.groupCount = 1;
     Groups groups(tableSize(1));
     groups.cardPrefix[1] = kCardPrefix;
@@ -173,6 +185,8 @@ bool readPictureSet(GameState& state) {
     qint16 type = state.catalogueType;
     good = in.readNumber(type, RecordReader::NonNumber::Error) && good && !folder.isNull();
     groups.storeIn(state);
+    state.groupTitle[1] = name;
+    state.groupText[1].clear();
     state.catalogueType = type;
     state.catalogueDir = state.programDir;
     return good;

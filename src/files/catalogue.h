@@ -31,6 +31,8 @@ QString groupTextFileName(const QString& language);
 
 // Reads the group texts of the current language. The groups the file does not hold (missing,
 // short or damaged file) keep empty titles and texts. Returns whether all groups were read.
+// A family's own groups and a picture set in force keep their names (and no texts): nothing is
+// read then.
 bool readGroupTexts(GameState& state);
 
 // Reads programDir + "Private.dat" (UTF-8 or Windows-1252); the private groups have back style 0. A
@@ -38,11 +40,12 @@ bool readGroupTexts(GameState& state);
 // damaged file, a count below 0, fewer groups than the count, a picture sum beyond 32767, and one
 // group that is not a group of pictures below PRI/: a folder with a ".." step, absolute, with a
 // drive or empty, or counts that hold no number, no picture or fewer than no jokers. Backslashes in
-// folders become '/'. Returns whether private groups are now in force.
+// folders become '/'. The groups' titles are the names the family gave them, their texts empty.
+// Returns whether private groups are now in force.
 bool readPrivatePictures(GameState& state);
 
 // Reads the picture-set file at setFilePath (one group; catalogueType from the file; UTF-8 or
 // Windows-1252). Returns false on any error, a folder outside the set's folder and counts as
 // refused by readPrivatePictures included, and a style that holds no number; the caller then
-// reloads the standard catalogue.
+// reloads the standard catalogue. The set's name (its first field) becomes the title of group 1.
 bool readPictureSet(GameState& state);

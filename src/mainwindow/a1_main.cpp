@@ -322,6 +322,9 @@ void A1_Main::buildUnderStartFrame() {
 
 void A1_Main::Texte_setzen() {
     applyWindowTexts(this, MainText::barTexts, m_state.language);
+    // A standard group's name follows the language.
+    if (m_directoryShown)
+        showDirectory();
     setKeyHints();
     fitTexts();
 }
@@ -463,5 +466,11 @@ bool A1_Main::startFrameShown() const {
 }
 
 void A1_Main::showDirectory() {
-    m_directoryText->setText(groupPictureFolder(m_state, m_state.currentGroup));
+    // The group by its name (a title, a family's name, a set's name); the folder it is read from
+    // in the tooltip, and on the line for a group without a name.
+    const QString folder = groupPictureFolder(m_state, m_state.currentGroup);
+    const QString name = m_state.groupTitle.value(m_state.currentGroup).trimmed();
+    m_directoryText->setText(name.isEmpty() ? folder : name);
+    m_directoryText->setToolTip(plainToolTip(folder));
+    m_directoryShown = true;
 }

@@ -224,6 +224,7 @@ private:
     QLabel* m_nachricht = nullptr;
     QLabel* m_kartenHinweis = nullptr;
     QLabel* m_directoryText = nullptr;
+    bool m_directoryShown = false; // the folder line names a group, not its designed caption
     QLabel* m_namenAnzeige = nullptr;
     PictureBox* m_image1 = nullptr;
     PictureButton* m_umschalter = nullptr;

@@ -44,14 +44,15 @@ bool A1_Main::confirmLeavingGame() {
 }
 
 WindowLook A1_Main::look() const {
-    return {m_nachricht->text(), m_kartenHinweis->text(), m_directoryText->text(),
-            m_cards[0]->border(), m_cards[0]->threeD()};
+    return {m_nachricht->text(),  m_kartenHinweis->text(), m_directoryText->text(),
+            m_cards[0]->border(), m_cards[0]->threeD(),    m_directoryText->toolTip()};
 }
 
 void A1_Main::restoreLook(const WindowLook& look) {
     m_nachricht->setText(look.message);
     m_kartenHinweis->setText(look.status);
     m_directoryText->setText(look.directory);
+    m_directoryText->setToolTip(look.directoryTip);
     Set_KartenApperance(look.threeD ? 1 : 0, look.borders ? 1 : 0);
     // The zoom is the window's, not the flow's: it stays as the window is laid out.
     m_state.zoomPercent = qint16(m_zoomShown);

@@ -58,6 +58,7 @@ struct WindowLook {
     QString directory;
     bool borders = true;
     bool threeD = false;
+    QString directoryTip = {}; // the folder the folder line names
 };
 
 // What the flows need from the main window (the real one, or a test's fake).

@@ -12,7 +12,9 @@
 #include <QSaveFile>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
@@ -451,25 +453,144 @@ QList<PhotoSource> chosenPhotos(const QStringList& files) {
     return sources;
 }
 
+namespace {
+
+// The low frequencies of a 32 x 32 cosine transform: the first 8 of each direction.
+constexpr int HashSide = 32;
+constexpr int HashFrequencies = 8;
+
+// How far the detail of two cards may be moved against each other, in detail pixels (a tenth of
+// the card): the camera a step aside, a photo cut a little.
+constexpr int DetailShift = 3;
+
+} // namespace
+
 CardLook cardLook(const QImage& card) {
-    const QImage grey = card.convertToFormat(QImage::Format_Grayscale8)
-                            .scaled(9, 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     CardLook look;
-    for (int y = 0; y < 8; ++y) {
-        const uchar* row = grey.constScanLine(y);
-        for (int x = 0; x < 8; ++x)
-            look.gradient = (look.gradient << 1) | (row[x] < row[x + 1] ? 1 : 0);
+    const QImage grey = card.convertToFormat(QImage::Format_Grayscale8);
+
+    // A perceptual hash: which of the coarse cosine frequencies lie above their median. It stays
+    // through saving again and resizing, and sorts out most different photos cheaply.
+    const QImage hashed =
+        grey.scaled(HashSide, HashSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double cosines[HashFrequencies][HashSide];
+    for (int u = 0; u < HashFrequencies; ++u) {
+        for (int x = 0; x < HashSide; ++x)
+            cosines[u][x] = std::cos((2 * x + 1) * u * M_PI / (2 * HashSide));
+    }
+    double rows[HashSide][HashFrequencies] = {};
+    for (int y = 0; y < HashSide; ++y) {
+        const uchar* line = hashed.constScanLine(y);
+        for (int u = 0; u < HashFrequencies; ++u) {
+            for (int x = 0; x < HashSide; ++x)
+                rows[y][u] += line[x] * cosines[u][x];
+        }
+    }
+    std::array<double, HashFrequencies * HashFrequencies> coefficients{};
+    for (int v = 0; v < HashFrequencies; ++v) {
+        for (int u = 0; u < HashFrequencies; ++u) {
+            double sum = 0;
+            for (int y = 0; y < HashSide; ++y)
+                sum += rows[y][u] * cosines[v][y];
+            coefficients[size_t(v * HashFrequencies + u)] = sum;
+        }
+    }
+    // The brightness (frequency 0) says nothing about the content.
+    std::array<double, HashFrequencies * HashFrequencies - 1> ac{};
+    std::copy(coefficients.begin() + 1, coefficients.end(), ac.begin());
+    std::nth_element(ac.begin(), ac.begin() + ac.size() / 2, ac.end());
+    const double median = ac[ac.size() / 2];
+    for (size_t i = 1; i < coefficients.size(); ++i)
+        look.hash |= quint64(coefficients[i] > median ? 1 : 0) << i;
+
+    // The detail: the brightness less its surroundings, so that two photos of the same colours
+    // and layout differ where their content does.
+    const QImage small = grey.scaled(CardLook::DetailWidth, CardLook::DetailHeight,
+                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    constexpr int W = CardLook::DetailWidth, H = CardLook::DetailHeight, R = 3;
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            int sum = 0, count = 0;
+            for (int yy = qMax(0, y - R); yy <= qMin(H - 1, y + R); ++yy) {
+                const uchar* line = small.constScanLine(yy);
+                for (int xx = qMax(0, x - R); xx <= qMin(W - 1, x + R); ++xx) {
+                    sum += line[xx];
+                    ++count;
+                }
+            }
+            const int detail = small.constScanLine(y)[x] - sum / count;
+            look.detail[size_t(y * W + x)] = qint8(qBound(-127, detail, 127));
+        }
     }
     look.average = card.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixel(0, 0);
     return look;
 }
 
+namespace {
+
+// The correlation of a's detail with b's, b moved by (dx, dy) and scaled around its centre; 1 for
+// the same. Plain cards have no detail: alike when both are plain (their colours decide).
+double correlation(const CardLook& a, const CardLook& b, double scale, int dx, int dy) {
+    constexpr int W = CardLook::DetailWidth, H = CardLook::DetailHeight, S = DetailShift;
+    constexpr double Cx = (W - 1) / 2.0, Cy = (H - 1) / 2.0;
+    const auto value = [&b](int x, int y) { return double(b.detail[size_t(y * W + x)]); };
+    double sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0;
+    int n = 0;
+    for (int y = S; y < H - S; ++y) {
+        for (int x = S; x < W - S; ++x) {
+            const double p = a.detail[size_t(y * W + x)];
+            double q = 0;
+            if (scale == 1.0) {
+                q = value(x + dx, y + dy);
+            } else {
+                const double bx = Cx + (x - Cx) * scale + dx, by = Cy + (y - Cy) * scale + dy;
+                const int x0 = qBound(0, int(std::floor(bx)), W - 2);
+                const int y0 = qBound(0, int(std::floor(by)), H - 2);
+                const double fx = qBound(0.0, bx - x0, 1.0), fy = qBound(0.0, by - y0, 1.0);
+                q = (value(x0, y0) * (1 - fx) + value(x0 + 1, y0) * fx) * (1 - fy) +
+                    (value(x0, y0 + 1) * (1 - fx) + value(x0 + 1, y0 + 1) * fx) * fy;
+            }
+            sa += p;
+            sb += q;
+            saa += p * p;
+            sbb += q * q;
+            sab += p * q;
+            ++n;
+        }
+    }
+    const double va = saa - sa * sa / n, vb = sbb - sb * sb / n;
+    if (va < n || vb < n)
+        return va < n && vb < n ? 1.0 : 0.0;
+    return (sab - sa * sb / n) / std::sqrt(va * vb);
+}
+
+// How alike the detail of two cards is at its best shift and scale. A photo cut a little is a
+// little larger on its card; the scales are tried only for cards alike already as they are.
+double detailLikeness(const CardLook& a, const CardLook& b) {
+    constexpr int S = DetailShift;
+    constexpr double WorthScaling = 0.6;
+    double best = -1;
+    for (const double scale : {1.0, 0.93, 1.07}) {
+        if (scale != 1.0 && best < WorthScaling)
+            break;
+        for (int dy = -S; dy <= S; ++dy) {
+            for (int dx = -S; dx <= S; ++dx)
+                best = qMax(best, correlation(a, b, scale, dx, dy));
+        }
+    }
+    return best;
+}
+
+} // namespace
+
 bool nearCopies(const CardLook& a, const CardLook& b) {
     constexpr int ColourStep = 40;
-    return std::popcount(a.gradient ^ b.gradient) <= PhotoCard::NearCopyDistance &&
-           std::abs(qRed(a.average) - qRed(b.average)) <= ColourStep &&
+    constexpr double Likeness = 0.84;
+    return std::abs(qRed(a.average) - qRed(b.average)) <= ColourStep &&
            std::abs(qGreen(a.average) - qGreen(b.average)) <= ColourStep &&
-           std::abs(qBlue(a.average) - qBlue(b.average)) <= ColourStep;
+           std::abs(qBlue(a.average) - qBlue(b.average)) <= ColourStep &&
+           std::popcount(a.hash ^ b.hash) <= PhotoCard::NearCopyDistance &&
+           detailLikeness(a, b) >= Likeness;
 }
 
 CardPicture makeCardPicture(const QString& path) {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <atomic>
 #include <memory>
 
@@ -33,8 +34,9 @@ constexpr qint64 MostPixelsPerByte = 10;
 constexpr qint64 PixelsAnyFileMayHold = 8'000'000;
 constexpr qint64 MostBytes = 512LL * 1024 * 1024;
 constexpr int Quality = 90; // JPEG quality of a card picture
-// Two cards closer than this (differences of 64 brightness steps) are near-copies.
-constexpr int NearCopyDistance = 10;
+// Two cards whose hashes differ in more than this many of their 63 frequencies are no
+// near-copies; closer ones are compared in detail.
+constexpr int NearCopyDistance = 28;
 } // namespace PhotoCard
 
 // Why a photo does not become a card.
@@ -63,11 +65,15 @@ struct PhotoSource {
 QList<PhotoSource> photosInFolder(const QString& folder);
 QList<PhotoSource> chosenPhotos(const QStringList& files);
 
-// What a card looks like in a hash: 64 brightness differences plus the average colour, so that
-// plain pictures of different colours are no copies of each other.
+// What a card looks like: a hash of its coarse brightness frequencies, its detail small (the
+// brightness less that of its surroundings, where the content of a photo shows), and the average
+// colour, so that plain pictures of different colours are no copies of each other.
 struct CardLook {
-    quint64 gradient = 0;
+    static constexpr int DetailWidth = 24;
+    static constexpr int DetailHeight = 30;
+    quint64 hash = 0;
     QRgb average = 0;
+    std::array<qint8, DetailWidth* DetailHeight> detail = {};
 };
 CardLook cardLook(const QImage& card);
 bool nearCopies(const CardLook& a, const CardLook& b);

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextDocument>
 
 namespace {
 
@@ -274,4 +275,8 @@ void fitTextsAtZoom(QWidget* window, int zoomPercent) {
             font.setPointSizeF(font.pointSizeF() - step);
         label->setFont(font);
     }
+}
+
+QString plainToolTip(const QString& text) {
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }

@@ -82,5 +82,9 @@ template <class T = QWidget> T* control(const QWidget* parent, const QString& na
     return typed;
 }
 
+// A tooltip that shows a name or folder exactly as it stands: Qt would take one that looks like
+// markup ("<b>Oma</b>") for rich text.
+QString plainToolTip(const QString& text);
+
 // Text and background colours of a label or button (an invalid colour keeps the default).
 void setColors(QWidget* widget, const QColor& foreground, const QColor& background);

@@ -76,8 +76,8 @@ void writePrivateCatalogue(const TempProgram& program, const QList<TestGroup>& g
     QStringList lines = {QStringLiteral("T:Private"), QStringLiteral("T:Bilder"),
                          QStringLiteral("N:%1").arg(groups.size())};
     for (const TestGroup& group : groups)
-        lines << QStringLiteral("T:") + group.folder << QStringLiteral("T:") + group.folder
-              << QStringLiteral("N:%1").arg(group.jokers)
+        lines << QStringLiteral("T:") + (group.name.isNull() ? group.folder : group.name)
+              << QStringLiteral("T:") + group.folder << QStringLiteral("N:%1").arg(group.jokers)
               << QStringLiteral("N:%1").arg(group.pictures);
     program.write(QStringLiteral("Private.dat"), recordLines(lines));
     for (const TestGroup& group : groups)

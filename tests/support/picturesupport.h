@@ -19,6 +19,7 @@ struct TestGroup {
     int facesOnDisk = -1;
     int jokersOnDisk = -1;
     QSize size = QSize(21, 26); // a photo: QSize(4000, 3000)
+    QString name = {};          // an own group's name in Private.dat; null: its folder
 };
 
 // Writes KX_Max.ini (with backs), KX_KDaten.dat, Sprache_de.dat .. _nl.dat ("Title g" and

@@ -3,12 +3,14 @@
 // left out with its own reason. The import runs off the caller's thread and stops on Cancel.
 #include "platform/photoimport.h"
 
+#include "nearcopyset.h"
 #include "photosupport.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,6 +18,7 @@
 #include <sys/stat.h>
 
 Q_DECLARE_METATYPE(PhotoProblem)
+Q_DECLARE_METATYPE(PairKind)
 
 class TestPhotoImport : public QObject {
     Q_OBJECT
@@ -36,13 +39,18 @@ private slots:
     void linksAndFolders();
     void nearCopies_data();
     void nearCopies();
+    void labelledNearCopies_data();
+    void labelledNearCopies();
     void importInOrderWithNearCopies();
     void cancelStopsSoon();
     void fullFolderStopsTheImport();
 
 private:
     QString write(const QString& name, const QByteArray& bytes);
+    CardLook lookOf(const QByteArray& jpeg);
     QTemporaryDir m_dir;
+    QList<std::pair<PairKind, bool>> m_judged; // the labelled pairs: kind, judged near-copies
+    QHash<QByteArray, CardLook> m_looks;
 };
 
 QString TestPhotoImport::write(const QString& name, const QByteArray& bytes) {
@@ -319,6 +327,55 @@ void TestPhotoImport::nearCopies() {
     QCOMPARE(ca.problem, PhotoProblem::None);
     QCOMPARE(cb.problem, PhotoProblem::None);
     QCOMPARE(::nearCopies(cardLook(ca.image), cardLook(cb.image)), copies);
+}
+
+CardLook TestPhotoImport::lookOf(const QByteArray& jpeg) {
+    if (!m_looks.contains(jpeg)) {
+        const CardPicture card = makeCardPicture(write(QStringLiteral("labelled.jpg"), jpeg));
+        if (card.problem != PhotoProblem::None)
+            qFatal("a labelled photo cannot be read");
+        m_looks.insert(jpeg, cardLook(card.image));
+    }
+    return m_looks.value(jpeg);
+}
+
+// The figures the check reaches on a labelled set, through the whole way a photo takes (read,
+// cut to the card, looked at): one photo saved again, smaller, cut or taken a step aside must
+// be found; different photos of one place or in the same colours must both be kept.
+void TestPhotoImport::labelledNearCopies_data() {
+    QTest::addColumn<PairKind>("kind");
+    QTest::addColumn<int>("wrongAtMost"); // of 20 pairs each
+    // Misses where the card's cut jumped to another part of the photo, and false alarms where it
+    // fell on the part of one place that both photos share, are beyond what cards can show.
+    QTest::newRow("saved again") << PairKind::Reencoded << 0;
+    QTest::newRow("saved smaller") << PairKind::Resized << 0;
+    QTest::newRow("cut a little") << PairKind::Cropped << 7;
+    QTest::newRow("camera turned") << PairKind::Shifted << 5;
+    QTest::newRow("a step aside") << PairKind::Stereo << 7;
+    QTest::newRow("same place, other things") << PairKind::SamePlace << 3;
+    QTest::newRow("same colours") << PairKind::SameColours << 0;
+    QTest::newRow("same patch colours") << PairKind::Patches << 0;
+    QTest::newRow("other places") << PairKind::OtherScene << 0;
+}
+
+void TestPhotoImport::labelledNearCopies() {
+    QFETCH(PairKind, kind);
+    QFETCH(int, wrongAtMost);
+    if (m_judged.isEmpty()) {
+        for (const PhotoPair& pair : nearCopyPairs(10))
+            m_judged.append({pair.kind, ::nearCopies(lookOf(pair.first), lookOf(pair.second))});
+    }
+    int pairs = 0, wrong = 0;
+    for (const auto& [k, judged] : m_judged) {
+        if (k != kind)
+            continue;
+        ++pairs;
+        wrong += judged != isNearCopy(kind);
+    }
+    QCOMPARE(pairs, 20);
+    qInfo("%s: %d of %d %s", qPrintable(pairKindName(kind)), wrong, pairs,
+          isNearCopy(kind) ? "missed" : "false alarms");
+    QVERIFY2(wrong <= wrongAtMost, qPrintable(QString::number(wrong)));
 }
 
 void TestPhotoImport::importInOrderWithNearCopies() {

@@ -13,8 +13,11 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -57,6 +60,8 @@ private slots:
     void closing();
     void germanTexts();
     void privateTwinDiffers();
+    void ownGroupsByTheirNames_data();
+    void ownGroupsByTheirNames();
     void unknownLanguageKeepsTheDesignedTexts();
     void helpWindows_data();
     void helpWindows();
@@ -300,7 +305,7 @@ void TestBilderWahl::privateTwinDiffers() {
     writeStartSettings(m_state);
     m_window = open(true);
     QCOMPARE(m_window->objectName(), QStringLiteral("BilderWahl2"));
-    QCOMPARE(labelText(QStringLiteral("Text1_Titel")), QStringLiteral(" - Private - "));
+    QCOMPARE(labelText(QStringLiteral("Text1_Titel")), QStringLiteral(" G1  ")); // its name
     QVERIFY(get(QStringLiteral("BilderText"))->isHidden());
     QCOMPARE(labelText(QStringLiteral("MaxLabel")), QStringLiteral("Quantité d'images: \n 24"));
     QCOMPARE(labelText(QStringLiteral("Text5")), QStringLiteral("Il y a 2 sujet."));
@@ -312,6 +317,76 @@ void TestBilderWahl::privateTwinDiffers() {
     QCOMPARE(labelText(QStringLiteral("Text2_Inhalt")), QStringLiteral(" Images: 12 - Privé "));
     QCOMPARE(get(QStringLiteral("MaxLabel"))->x(), 3840 / 15);
     QCOMPARE(get(QStringLiteral("Text1"))->y(), 3720 / 15);
+}
+
+void TestBilderWahl::ownGroupsByTheirNames_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("named");    // the removal question of a named group, its start
+    QTest::addColumn<QString>("numbered"); // of a group listed without a name
+    QTest::newRow("de") << "D"
+                        << "Die eigene Gruppe „<b>Oma</b> & Öpa“ aus dem Spiel entfernen?"
+                        << "Die eigene Gruppe 2 aus dem Spiel entfernen?";
+    QTest::newRow("en") << "E"
+                        << "Remove own group “<b>Oma</b> & Öpa” from the game?"
+                        << "Remove own group 2 from the game?";
+    QTest::newRow("es") << "S"
+                        << "¿Eliminar del juego el grupo propio «<b>Oma</b> & Öpa»?"
+                        << "¿Eliminar del juego el grupo propio 2?";
+    QTest::newRow("fr") << "F"
+                        << "Supprimer du jeu le groupe personnel « <b>Oma</b> & Öpa » ?"
+                        << "Supprimer du jeu le groupe personnel 2 ?";
+    QTest::newRow("nl") << "NL"
+                        << "Eigen groep ‘<b>Oma</b> & Öpa’ uit het spel verwijderen?"
+                        << "Eigen groep 2 uit het spel verwijderen?";
+}
+
+// An own group goes by the name the family gave it: the title line, the thumbnail's tooltip and
+// name for a screen reader, the question before it is removed. The name is text, never markup.
+void TestBilderWahl::ownGroupsByTheirNames() {
+    QFETCH(QString, language);
+    QFETCH(QString, named);
+    QFETCH(QString, numbered);
+    const QString name = QStringLiteral("<b>Oma</b> & Öpa");
+    QList<TestGroup> own = groups(2);
+    own[0].name = name;
+    own[1].name = QStringLiteral("");
+    writePrivateCatalogue(*m_program, own);
+    m_state.language = language;
+    writeStartSettings(m_state);
+    m_window = open(true);
+
+    QCOMPARE(labelText(QStringLiteral("Text1_Titel")), QLatin1Char(' ') + name + "  ");
+    QCOMPARE(get<QLabel>(QStringLiteral("Text1_Titel"))->textFormat(), Qt::PlainText);
+    QWidget* first = get(QStringLiteral("Bild_1"));
+    QCOMPARE(first->accessibleName(), name);
+    QTextDocument tip;
+    tip.setHtml(first->toolTip()); // as the tooltip shows it
+    QCOMPARE(tip.toPlainText(), name);
+    // Without a name: its folder for a screen reader, "private" on the title line.
+    QCOMPARE(get(QStringLiteral("Bild_2"))->accessibleName(), QStringLiteral("G2"));
+    QVERIFY(clickChild(m_window.get(), QStringLiteral("Bild_2")));
+    QCOMPARE(labelText(QStringLiteral("Text1_Titel")), QStringLiteral(" - Private - "));
+
+    QStringList asked;
+    const auto askAndSayNo = [&] {
+        whenModalOpens(
+            [&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                QVERIFY(box);
+                QCOMPARE(box->textFormat(), Qt::PlainText);
+                asked << box->text();
+                box->buttons().last()->click(); // no
+            },
+            m_window.get());
+        QVERIFY(clickChild(m_window.get(), QStringLiteral("GruppeEntfernen")));
+    };
+    askAndSayNo();
+    QVERIFY(clickChild(m_window.get(), QStringLiteral("Bild_1")));
+    askAndSayNo();
+    QCOMPARE(asked.size(), 2);
+    QVERIFY2(asked[0].startsWith(numbered), qPrintable(asked[0]));
+    QVERIFY2(asked[1].startsWith(named), qPrintable(asked[1]));
+    QCOMPARE(m_state.groupCount, qint16(2));
 }
 
 void TestBilderWahl::unknownLanguageKeepsTheDesignedTexts() {

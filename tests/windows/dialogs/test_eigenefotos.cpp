@@ -37,6 +37,8 @@ private slots:
     void texts_data();
     void texts();
     void folderBecomesAGroup();
+    void nearCopyTakenInAndLeftOut_data();
+    void nearCopyTakenInAndLeftOut();
     void smallGroupSetsTheCardCount();
     void anyCharactersInTheName();
     void tooFewPhotos();
@@ -179,6 +181,106 @@ void TestEigeneFotos::folderBecomesAGroup() {
     // The photos can go: the group lives on its copies.
     QVERIFY(QDir(folder).removeRecursively());
     QVERIFY(QFileInfo(group.filePath(QStringLiteral("K0006.jpg"))).isFile());
+}
+
+void TestEigeneFotos::nearCopyTakenInAndLeftOut_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("row");   // what a screen reader hears on the near-copy's row
+    QTest::addColumn<QString>("taken"); // on its preview once taken in
+    QTest::addColumn<QString>("kept");  // on another photo's preview
+    QTest::newRow("de") << "D"
+                        << "Foto_03_Kopie.jpg: fast gleich wie Foto_03.jpg – nicht aufgenommen; "
+                           "ein Klick oder die Leertaste nimmt es doch auf"
+                        << "Foto_03_Kopie.jpg: doch aufgenommen; ein Klick lässt es wieder aus"
+                        << "Foto_01.jpg: wird eine Karte";
+    QTest::newRow("en") << "E"
+                        << "Foto_03_Kopie.jpg: looks like Foto_03.jpg – left out; a click or "
+                           "Space takes it in after all"
+                        << "Foto_03_Kopie.jpg: taken in after all; a click leaves it out again"
+                        << "Foto_01.jpg: becomes a card";
+    QTest::newRow("es") << "S"
+                        << "Foto_03_Kopie.jpg: casi igual que Foto_03.jpg – no incluida; un clic "
+                           "o la barra espaciadora la incluye de todos modos"
+                        << "Foto_03_Kopie.jpg: incluida de todos modos; un clic la vuelve a "
+                           "dejar fuera"
+                        << "Foto_01.jpg: será un naipe";
+    QTest::newRow("fr") << "F"
+                        << "Foto_03_Kopie.jpg: presque pareille à Foto_03.jpg – non retenue ; un "
+                           "clic ou la barre d'espace la retient quand même"
+                        << "Foto_03_Kopie.jpg : retenue quand même ; un clic l'écarte à nouveau"
+                        << "Foto_01.jpg : devient une carte";
+    QTest::newRow("nl") << "NL"
+                        << "Foto_03_Kopie.jpg: bijna gelijk aan Foto_03.jpg – niet opgenomen; "
+                           "een klik of de spatiebalk neemt hem toch op"
+                        << "Foto_03_Kopie.jpg: toch opgenomen; een klik laat hem weer weg"
+                        << "Foto_01.jpg: wordt een kaart";
+}
+
+// The family has the last word on a near-copy: a click on its row (or Space there) takes it in,
+// a click on its preview leaves it out again; OK saves what the family chose.
+void TestEigeneFotos::nearCopyTakenInAndLeftOut() {
+    QFETCH(QString, language);
+    QFETCH(QString, row);
+    QFETCH(QString, taken);
+    QFETCH(QString, kept);
+    m_state.language = language;
+    const QString folder = photoFolder(QStringLiteral("Kopien"));
+    const QStringList photos = writePhotos(folder, 6);
+    QFile::copy(photos[2], QDir(folder).filePath(QStringLiteral("Foto_03_Kopie.jpg")));
+    QFile(QDir(folder).filePath(QStringLiteral("leer.jpg"))).open(QIODevice::WriteOnly);
+    D1_EigeneFotos window(m_state, *m_sound);
+    window.show();
+    window.importFolder(folder);
+    waitUntilDone(window);
+    QCOMPARE(window.faces(), (QList<int>{0, 1, 2, 4, 5, 6}));
+    auto* list = window.control<QListWidget>(QStringLiteral("AuslassListe"));
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(0)->data(Qt::AccessibleTextRole).toString(), row);
+    const auto clickRow = [list](int r) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(r)).center());
+    };
+    const auto preview = [&window](int k) {
+        return window.control<PictureBox>(QStringLiteral("Vorschau_%1").arg(k));
+    };
+    // Another reason to be left out is no judgement: its row takes nothing in.
+    clickRow(1);
+    QVERIFY(!window.working());
+    QCOMPARE(list->count(), 2);
+
+    clickRow(0);
+    waitUntilDone(window);
+    QCOMPARE(window.faces(), (QList<int>{0, 1, 2, 3, 4, 5, 6}));
+    QCOMPARE(window.takenIn(), QList<int>{3});
+    QCOMPARE(list->count(), 1);
+    QVERIFY(preview(3)->isVisible());
+    QCOMPARE(preview(3)->accessibleName(), taken);
+    QCOMPARE(preview(0)->accessibleName(), kept);
+
+    // Its preview leaves it out again, as the near-copy it was judged.
+    QVERIFY(clickChild(&window, QStringLiteral("Vorschau_3")));
+    QCOMPARE(window.faces(), (QList<int>{0, 1, 2, 4, 5, 6}));
+    QCOMPARE(window.bonus(), -1);
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(0)->data(Qt::AccessibleTextRole).toString(), row);
+    QVERIFY(!preview(6)->isVisible());
+
+    // By keyboard: Space on its row.
+    list->setFocus();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Space);
+    waitUntilDone(window);
+    QCOMPARE(window.takenIn(), QList<int>{3});
+    // Another photo's preview still makes the bonus card.
+    QVERIFY(clickChild(&window, QStringLiteral("Vorschau_0")));
+    QCOMPARE(window.bonus(), 0);
+    clickChild(&window, QStringLiteral("OKTaste"));
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    QCOMPARE(m_state.groupPictureCount[1], qint16(6));
+    const QDir group(m_program->path(QStringLiteral("PRI/Kopien")));
+    QCOMPARE(group.entryList({QStringLiteral("K*.jpg")}, QDir::Files).size(), 7);
+    // Only the cards of the group are left in its folder.
+    QCOMPARE(group.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 10);
 }
 
 void TestEigeneFotos::smallGroupSetsTheCardCount() {
@@ -366,8 +468,9 @@ void TestEigeneFotos::chooserMakesAndRemovesGroups() {
         },
         &chooser);
     clickChild(&chooser, QStringLiteral("GruppeEntfernen"));
-    QVERIFY2(question.startsWith(QLatin1String("Die eigene Gruppe 2 aus dem Spiel entfernen?")),
-             qPrintable(question));
+    QVERIFY2(
+        question.startsWith(QStringLiteral("Die eigene Gruppe „Neu“ aus dem Spiel entfernen?")),
+        qPrintable(question));
     QCOMPARE(m_state.groupCount, qint16(2));
     whenModalOpens(
         [&](QWidget* modal) {

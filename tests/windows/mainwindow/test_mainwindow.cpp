@@ -330,7 +330,10 @@ void TestMainWindow::startWithoutQuestions() {
     QCOMPARE(p->message(), QString("Neues Spiel."));
     QCOMPARE(p->status(), QString(" K:  15  J:  1  B:  2"));
     QVERIFY(p->backFile().endsWith("KXX/XRn/R0001.jpg"));
-    QCOMPARE(p->label("Directory_Text")->text(), p->state.catalogueDir + p->state.groupFolder[1]);
+    // The group by its name, the folder it is read from in the tooltip.
+    QCOMPARE(p->label("Directory_Text")->text(), p->state.groupTitle[1].trimmed());
+    QCOMPARE(p->label("Directory_Text")->toolTip(),
+             p->state.catalogueDir + p->state.groupFolder[1]);
     // Ready: the cards show hand 1, the window hand 5.
     QCOMPARE(cursorImage(p->window->card(3)), iconImage(p->state, "Hand1"));
     QCOMPARE(cursorImage(p->window.get()), iconImage(p->state, "Hand5"));
@@ -635,7 +638,7 @@ void TestMainWindow::buttonsWithoutGame() {
     QCOMPARE(p->visiblePlaces().size(), startsGame ? 15 : 0);
     if (startsGame) {
         QVERIFY(!p->window->barShown());
-        QCOMPARE(p->label("Directory_Text")->text(),
+        QCOMPARE(p->label("Directory_Text")->toolTip(),
                  p->state.catalogueDir + p->state.groupFolder[p->state.currentGroup]);
     }
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);

@@ -73,6 +73,7 @@ private slots:
     void privateGroupDealsOwnPictures();
     void privateGroupFromTheUserFolder();
     void pictureSetDeals();
+    void folderLineNamesTheGroup();
     void noPrivateGroupOffersToMakeOne();
     void photosBecomeTheNextGame();
     void newBackIsSavedAndDealt();
@@ -131,7 +132,7 @@ void TestPictureFlows::afterTheNamesWindowGroupOneEverywhere() {
     QCOMPARE(p->state.gameRunning, qint16(-1));
     QCOMPARE(p->state.currentGroup, qint16(1));
     const QString folder = p->state.programDir + p->state.groupFolder[1];
-    QCOMPARE(p->window->findChild<QLabel*>(QStringLiteral("Directory_Text"))->text(), folder);
+    QCOMPARE(p->window->findChild<QLabel*>(QStringLiteral("Directory_Text"))->toolTip(), folder);
     const qint16 style = p->state.groupBackStyle[1];
     const char* backs[] = {"XRn/", "XRr/", "XRr2/", "XRr3/"};
     QVERIFY2(p->backShown().contains(QLatin1String(backs[style])), qPrintable(p->backShown()));
@@ -189,6 +190,64 @@ void TestPictureFlows::pictureSetDeals() {
     QCOMPARE(p->state.gameRunning, qint16(-1));
     QVERIFY2(p->backShown().contains(QLatin1String("XRr2/")), qPrintable(p->backShown()));
     QVERIFY2(p->faceShown().contains(QLatin1String("/DLO/Bauernhof/")), qPrintable(p->faceShown()));
+}
+
+// The folder line names the group in force: a standard group by its title in the language in
+// force, an own group by the name the family gave it, a set by its name; the folder it is read
+// from is the tooltip. Names that look like markup show as they are.
+void TestPictureFlows::folderLineNamesTheGroup() {
+    const QByteArray list = fileBytes(p->data.file(QStringLiteral("Private.dat")));
+    QVERIFY(list.contains("\"Beispiel: eigene Bilder\""));
+    QByteArray own = list;
+    own.replace("\"Beispiel: eigene Bilder\"", "\"<b>Oma</b> & Opa\"");
+    QVERIFY(QDir().mkpath(QFileInfo(p->data.userFile(QStringLiteral("Private.dat"))).path()));
+    QFile user(p->data.userFile(QStringLiteral("Private.dat")));
+    QVERIFY(user.open(QIODevice::WriteOnly) && user.write(own) == own.size());
+    user.close();
+    p->load();
+    auto* line = p->window->findChild<QLabel*>(QStringLiteral("Directory_Text"));
+    QCOMPARE(line->textFormat(), Qt::PlainText);
+    const QString german = p->state.groupTitle[1].trimmed();
+    QVERIFY(!german.isEmpty());
+    QCOMPARE(line->text(), german);
+    QCOMPARE(line->toolTip(), p->state.catalogueDir + p->state.groupFolder[1]);
+
+    // Another language: the title follows it at once.
+    inNextWindow([](QWidget* options) {
+        clickChild(options, QStringLiteral("EnglischeSprache"));
+        clickChild(options, QStringLiteral("Verlassen"));
+    });
+    QVERIFY(clickChild(p->window.get(), QStringLiteral("Einstellungen_Taste")));
+    QCOMPARE(p->state.language, QStringLiteral("E"));
+    const QString english = p->state.groupTitle[1].trimmed();
+    QVERIFY(!english.isEmpty() && english != german);
+    QCOMPARE(line->text(), english);
+
+    // An own group by its name, in every language.
+    inNextWindow([](QWidget* chooser) { clickChild(chooser, QStringLiteral("OKTaste")); });
+    QVERIFY(clickChild(p->window.get(), QStringLiteral("PrivatButton")));
+    QCOMPARE(line->text(), QStringLiteral("<b>Oma</b> & Opa"));
+    QCOMPARE(line->toolTip(), p->state.catalogueDir + QStringLiteral("PRI/Familie/"));
+    inNextWindow([](QWidget* options) {
+        clickChild(options, QStringLiteral("FranzösischeSprache"));
+        clickChild(options, QStringLiteral("Verlassen"));
+    });
+    QVERIFY(clickChild(p->window.get(), QStringLiteral("Einstellungen_Taste")));
+    QCOMPARE(line->text(), QStringLiteral("<b>Oma</b> & Opa"));
+    p->state.gameRunning = 0;
+    p->window->UmSchalten();
+
+    // A picture set by its name.
+    inNextWindow([](QWidget* window) {
+        auto* files = window->findChild<QListWidget*>(QStringLiteral("DateienFeld"));
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                          files->visualItemRect(files->item(0)).center());
+        clickChild(window, QStringLiteral("OKTaste"));
+    });
+    QVERIFY(clickChild(p->window.get(), QStringLiteral("OpenButton")));
+    QCOMPARE(line->text(), QStringLiteral("Beispiel: Bauernhof und Wald"));
+    QVERIFY2(line->toolTip().endsWith(QLatin1String("DLO/Bauernhof/")),
+             qPrintable(line->toolTip()));
 }
 
 void TestPictureFlows::noPrivateGroupOffersToMakeOne() {
