@@ -56,8 +56,8 @@ const WindowText info04Texts[] = {
       "Hoe de punten (scores) worden berekend:"}},
     {"TextFeld_4",
      TextSlot::Caption,
-     {"2 gleiche Karten gefunden = 5 Punkte", "2 pairs: +5",
-      "2 naipes iguales encontradas = 5 puntos", "2 mêmes cartes trouvées = 5 points",
+     {"2 gleiche Karten gefunden = 5 Punkte", "Each pair: +5",
+      "2 naipes iguales encontrados = 5 puntos", "2 mêmes cartes trouvées = 5 points",
       "2 dezelfde kaarten gevonden = 5 punten"}},
     {"TextFeld_5",
      TextSlot::Caption,
@@ -70,7 +70,7 @@ const WindowText info04Texts[] = {
       "Joker attrapé = moins 10 points", "Joker gevangen = minus 10 punten"}},
     {"TextFeld_0",
      TextSlot::Caption,
-     {"Bonuskarte gefunden = 10", "Each bonus card: +10", "Tarjeta extra encontrada = 10",
+     {"Bonuskarte gefunden = 10", "Each bonus card: +10", "Naipe bonus encontrado = 10",
       "Carte Bonus trouvée = 10", "Bonuskaart gevonden = 10"}},
 };
 

@@ -177,8 +177,7 @@ void TestPunkeliste::captionsAndTooltips_data() {
                        << QStringList{" Recommencez le jeu immédiatement ", " Quitter ", " Aide "};
     QTest::newRow("S") << "S"
                        << "Y_Punkte_es.jpg" << QStringList{"Juego nuevo", "Ver imágenes"}
-                       << QStringList{" Comience el juego de nuevo inmediatamente ", " Canselar ",
-                                      " Ayuda "};
+                       << QStringList{" Empezar de nuevo enseguida ", " Cancelar ", " Ayuda "};
     QTest::newRow("NL") << "NL"
                         << "Y_Punkte_nl.jpg" << QStringList{"Start spel", "Kijken"}
                         << QStringList{" Start het spel onmiddellijk opnieuw ", " Exit ",
