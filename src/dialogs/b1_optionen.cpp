@@ -8,6 +8,7 @@
 #include "widgets/cursors.h"
 #include "widgets/filelookup.h"
 #include "widgets/picturebutton.h"
+#include "widgets/qttexts.h"
 #include "widgets/style.h"
 
 #include <QLabel>
@@ -210,6 +211,7 @@ B1_Optionen::B1_Optionen(GameState& state, SoundPlayer& sound, QWidget* parent)
 
 void B1_Optionen::switchLanguage(const QString& code) {
     m_state.language = code;
+    useQtTexts(code);
     applyWindowTexts(this, languageTexts, code);
     loadHeading(control<PictureBox>(QStringLiteral("Kopf")), m_state,
                 QStringLiteral("Y_Einstellungen"));

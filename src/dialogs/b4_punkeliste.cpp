@@ -131,7 +131,8 @@ const LangText legendHeading = {"Punkte im Spiel:  ", "List of possible scores: 
 const LangText pairLabel = {
     "Pärchen:  ", "Pairs = ", "Pareja:  ", "2 mêmes cartes:  ", "Dezelfde kaarten:  "};
 const LangText jokerLabel = {"Jokerkarte:  ", "Joker:  ", "Joker:  ", "Joker:  ", "Jokerkaart:  "};
-const LangText bonusLabel = {"Bonuskarte:  ", "Bonus:  ", "Bonus:  ", "Bonus:  ", "Bonuskaart:  "};
+const LangText bonusLabel = {
+    "Bonuskarte:  ", "Bonus:  ", "Bonificación:  ", "Bonus:  ", "Bonuskaart:  "};
 const LangText unequalLabel = {"   Ungleiche Karten:  ", "   Different:  ", "    Disparejo:  ",
                                "    Cartes différentes:  ", "    Ongelijke kaarten:  "};
 const LangText separator = {"   ", "   ", "   ", "\n", "   "};

@@ -262,7 +262,7 @@ const WindowText sharedTexts[] = {
       "Voorbeeldkaarten uit de groep"}},
     {"Text3",
      TextSlot::Caption,
-     {"Bonuskarte", "Bonus card", "Naipe bonus", "Carte bonus", "Bonus"}},
+     {"Bonuskarte", "Bonus card", "Bonificación", "Carte bonus", "Bonus"}},
     {"Text4",
      TextSlot::Caption,
      {"Jokerkarte(n)", "Joker card(s)", "Naipes comodín", "Carte(s) joker", "Joker(s)"}},

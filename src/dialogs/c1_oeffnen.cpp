@@ -99,11 +99,11 @@ const WindowText texts[] = {
       "copiado en el lugar correcto, mejor en la carpeta ~/.local/share/superklappix/DLO. La "
       "página de ayuda del "
       "juego explica qué contiene un juego de imágenes.",
-      "La zone du milieu liste les séries d'images (fichiers .kxd) que vous pouvez ouvrir. Si vous "
-      "en ouvrez une, le jeu se joue avec ses images. Cela ne marche que si ces séries ont été "
-      "copiées au bon endroit, de préférence dans le dossier ~/.local/share/superklappix/DLO. La "
+      "La zone du milieu liste les jeux d'images (fichiers .kxd) que vous pouvez ouvrir. Si vous "
+      "en ouvrez un, le jeu se joue avec ses images. Cela ne marche que si ces jeux ont été "
+      "copiés au bon endroit, de préférence dans le dossier ~/.local/share/superklappix/DLO. La "
       "page d'aide du jeu "
-      "explique ce que contient une série d'images.",
+      "explique ce que contient un jeu d'images.",
       "Het vak in het midden toont de plaatjessets (bestanden met .kxd) die je kunt openen. Open "
       "je er een, dan speelt het spel met de plaatjes daarvan. Dat lukt alleen als zulke sets op "
       "de juiste plek staan, het liefst in de map ~/.local/share/superklappix/DLO. Op de "
@@ -125,7 +125,7 @@ const LangText setsPage = {"sets-de", "sets-en", "sets-es", "sets-fr", "sets-nl"
 // What the link row shows: the page's name, not its file.
 const LangText setsLink = {" Hilfeseite „Bildersätze“ ", " Help page “Picture sets” ",
                            " Página de ayuda «Juegos de imágenes» ",
-                           " Page d'aide « Séries d'images » ", " Helppagina „Plaatjessets“ "};
+                           " Page d'aide « Jeux d'images » ", " Helppagina „Plaatjessets“ "};
 
 QString setsAddress(const GameState& state) {
     return webPage(state, pickText(setsPage, state.language));
@@ -138,7 +138,7 @@ const WindowText listNames[] = {
      {"Ordner", "Folders", "Carpetas", "Dossiers", "Mappen"}},
     {"DateienFeld",
      TextSlot::AccessibleName,
-     {"Bildersätze", "Picture sets", "Conjuntos de imágenes", "Jeux d'images", "Plaatjessets"}},
+     {"Bildersätze", "Picture sets", "Juegos de imágenes", "Jeux d'images", "Plaatjessets"}},
 };
 
 const DialogDescription openSet = {.name = "C1_OEffnen",

@@ -156,7 +156,7 @@ const WindowText texts[] = {
      {"Wählen, mit wie vielen Bildern, Jokern und Bonuskarten gespielt wird – von 10 bis 105 "
       "Karten.",
       "Choose how many pictures, jokers and bonus cards to play with – from 10 to 105 cards.",
-      "Elegir con cuántas imágenes, comodines y naipes bonus se juega: de 10 a 105 "
+      "Elegir con cuántas imágenes, comodines y naipes de bonificación se juega: de 10 a 105 "
       "naipes.",
       "Choisir avec combien d'images, de jokers et de cartes bonus on joue : de 10 à 105 "
       "cartes.",
@@ -260,12 +260,12 @@ const WindowText texts[] = {
      {"Bilder aus einer Datei einlesen: ein Bildersatz mit einer einzelnen Bildergruppe.",
       "Import images from a file: a picture set holding a single image group.",
       "Importar imágenes desde un archivo: un juego de imágenes con un solo grupo de imágenes.",
-      "Importer des images à partir d'un fichier : une série d'images avec un seul groupe "
+      "Importer des images à partir d'un fichier : un jeu d'images avec un seul groupe "
       "d'images.",
       "Plaatjes uit een bestand inlezen: een plaatjesset met één groep plaatjes."}},
     {"Label3",
      TextSlot::Caption,
-     {"Programm verlassen", "Leave program / Exit.", "Salga del programa.", "Quitter le programme.",
+     {"Programm verlassen", "Leave program / Exit.", "Salir del programa.", "Quitter le programme.",
       "Programma verlaten."}},
     {"NamenAnzeigeFeld",
      TextSlot::Caption,

@@ -51,12 +51,14 @@ const WindowText info01Texts[] = {
       "rechts daneben. Fahrt ihr mit der Maus über die kleinen Bilder links, erscheint oben die "
       "Beschreibung jeder Gruppe mit ihrer Bilderzahl. Die große Karte zeigt eines der Bilder der "
       "gewählten Gruppe; mit OK spielt ihr mit ihr.",
-      "Where the pictures come from: the Klappix workshop drew the cards itself, most of them with "
-      "the Noto Color Emoji graphics. Move the mouse over the small pictures on the left to read "
-      "what each group shows; with OK you play with the group you chose.",
-      "De dónde vienen las imágenes: el taller Klappix dibujó los naipes, casi todos con los "
-      "gráficos de Noto Color Emoji. Pasa el ratón sobre las imágenes pequeñas de la izquierda "
-      "para leer qué muestra cada grupo; con OK juegas con el grupo elegido.",
+      "The title of the chosen group is in the white box in the middle, its description right "
+      "beside it. Move the mouse over the small pictures on the left, and each group's "
+      "description with its number of pictures appears at the top. The large card shows one of "
+      "the chosen group's pictures; with OK you play with it.",
+      "El título del grupo elegido está en la casilla blanca del centro, y su descripción justo a "
+      "la derecha. Si pasas el ratón sobre las imágenes pequeñas de la izquierda, arriba aparece "
+      "la descripción de cada grupo con su número de imágenes. El naipe grande muestra una de las "
+      "imágenes del grupo elegido; con OK juegas con él.",
       "Le titre du groupe choisi s'affiche dans la case blanche au milieu, sa description juste à "
       "droite. Si vous passez la souris sur les petites images à gauche, la description de chaque "
       "groupe et son nombre d'images apparaissent en haut. La grande carte montre une des images "

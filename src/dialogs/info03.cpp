@@ -101,7 +101,7 @@ const WindowText info03Texts[] = {
       "Super Klappix est né pendant des soirées libres, d'abord comme un petit jeu de cartes "
       "pour nos enfants et petits-enfants. Chaque version a apporté du nouveau : d'autres "
       "groupes d'images, plus de cartes, des jokers et des cartes bonus, vos propres images et "
-      "séries d'images, et enfin cinq langues : allemand, anglais, espagnol, français et "
+      "jeux d'images, et enfin cinq langues : allemand, anglais, espagnol, français et "
       "néerlandais.",
       "Super Klappix is in vrije avonden ontstaan, eerst als klein kaartspel voor onze eigen "
       "kinderen en kleinkinderen. Elke versie bracht iets nieuws: meer groepen plaatjes, meer "

@@ -70,7 +70,7 @@ const WindowText info04Texts[] = {
       "Joker attrapé = moins 10 points", "Joker gevangen = minus 10 punten"}},
     {"TextFeld_0",
      TextSlot::Caption,
-     {"Bonuskarte gefunden = 10", "Each bonus card: +10", "Naipe bonus encontrado = 10",
+     {"Bonuskarte gefunden = 10", "Each bonus card: +10", "Naipe de bonificación encontrado = 10",
       "Carte Bonus trouvée = 10", "Bonuskaart gevonden = 10"}},
 };
 

@@ -63,8 +63,8 @@ const WindowText info09Texts[] = {
       "in der Form Karten:Joker:Bonus.",
       "Each choice button shows how many cards, jokers and bonus cards belong to that choice, "
       "written as cards:jokers:bonus.",
-      "Cada botón de selección muestra cuántos naipes, comodines y naipes bonus tiene "
-      "esa opción, escrito como naipes:comodines:bonus.",
+      "Cada botón de selección muestra cuántos naipes, comodines y naipes de bonificación tiene "
+      "esa opción, escrito como naipes:comodines:bonificación.",
       "Chaque bouton de choix indique le nombre de cartes, de jokers et de cartes bonus de ce "
       "choix, écrit sous la forme cartes:jokers:bonus.",
       "Elke keuzeknop toont hoeveel kaarten, jokers en bonuskaarten bij die keuze horen, "

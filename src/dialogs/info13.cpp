@@ -51,7 +51,8 @@ const WindowText texts[] = {
       "they are and may be deleted afterwards. A group is removed in the chooser of own "
       "pictures.",
       "El nombre del grupo puede contener cualquier carácter salvo las comillas (\"). Un clic en "
-      "una foto la convierte en naipe bonus. OK guarda copias de los naipes con las imágenes "
+      "una foto la convierte en naipe de bonificación. OK guarda copias de los naipes con las "
+      "imágenes "
       "propias del juego; las "
       "fotos no cambian y se pueden borrar después. Un grupo se elimina en la selección de "
       "imágenes propias.",

@@ -23,7 +23,8 @@ const LangText turnTexts[] = {
      "Deze kaart is een joker. Nieuwe speler."},
     // bonus as first card
     {"Die erste Karte ist ein Bonus.  Spieler macht weiter.",
-     "First card is a Bonus. Player continues.", "Es un bonus. El jugador continúa.",
+     "First card is a Bonus. Player continues.",
+     "Es un naipe de bonificación. El jugador continúa.",
      "La première carte est un bonus. Le joueur continue.",
      "De eerste kaart is een bonus. Speler gaat door."},
     // joker as second card
@@ -32,7 +33,7 @@ const LangText turnTexts[] = {
      "De tweede kaart is een joker. Nieuwe speler."},
     // bonus as second card
     {"Die zweite Karte ist ein Bonus.  Spieler macht weiter.",
-     "Second card a Bonus. Player continues.", "Es un bonus. El jugador continúa.",
+     "Second card a Bonus. Player continues.", "Es un naipe de bonificación. El jugador continúa.",
      "La deuxième carte est un Bonus. Le joueur continue.",
      "De tweede kaart is een bonus. Speler gaat door."},
     // pair
@@ -48,7 +49,7 @@ const LangText turnTexts[] = {
     // continue after bonus as first card
     {"Erste Karte: Bonus.  Gleicher Spieler. Neue 1. Karte.",
      "First card is Bonus: Player continues with new 1st card.",
-     "Primer naipe: bonus. El jugador continúa con un nuevo primer naipe.",
+     "Primer naipe: bonificación. El jugador continúa con un nuevo primer naipe.",
      "Première carte: Bonus. Le même joueur. Nouvelle 1ère carte !",
      "Eerste kaart: bonus. Dezelfde speler. Nieuwe 1e kaart!"},
     // continue after joker as second card
@@ -58,7 +59,7 @@ const LangText turnTexts[] = {
     // continue after bonus as second card
     {"Zweite Karte: Bonus.  Gleicher Spieler. Neue 1. Karte.",
      " Second card Bonus. Player continues. New 1st card.",
-     " Segundo naipe: bonus. El jugador continúa. Nuevo primer naipe.",
+     " Segundo naipe: bonificación. El jugador continúa. Nuevo primer naipe.",
      "Deuxième carte: bonus. Le même joueur. Nouvelle 1ère carte !",
      "Tweede kaart: bonus. Dezelfde speler. Nieuwe 1e kaart."},
     // continue after pair

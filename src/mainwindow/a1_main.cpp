@@ -17,6 +17,7 @@
 #include "widgets/klappixdialog.h"
 #include "widgets/picturebutton.h"
 #include "widgets/picturereadahead.h"
+#include "widgets/qttexts.h"
 #include "widgets/style.h"
 #include "widgets/units.h"
 
@@ -321,12 +322,14 @@ void A1_Main::buildUnderStartFrame() {
 }
 
 void A1_Main::Texte_setzen() {
+    useQtTexts(m_state.language);
     applyWindowTexts(this, MainText::barTexts, m_state.language);
     setKeyHints();
     fitTexts();
 }
 
 void A1_Main::setStartFrameTexts() {
+    useQtTexts(m_state.language);
     applyWindowTexts(this, MainText::startFrameTexts, m_state.language);
     if (m_zoomShown == Zoom::Normal)
         return;

@@ -174,7 +174,7 @@ const LangText noPrivateHint = {
     "K0002.jpg … for the cards, K0000.jpg for the bonus card, J01.jpg … for the jokers). Each "
     "group is listed in %2.",
     "Tus imágenes propias van en una carpeta dentro de %1 "
-    "(K0001.jpg, K0002.jpg … para los naipes, K0000.jpg para el naipe bonus, J01.jpg … "
+    "(K0001.jpg, K0002.jpg … para los naipes, K0000.jpg para el naipe de bonificación, J01.jpg … "
     "para los comodines). Cada grupo figura en %2.",
     "Vos propres images vont dans un dossier sous %1 (K0001.jpg, "
     "K0002.jpg … pour les cartes, K0000.jpg pour la carte bonus, J01.jpg … pour les jokers). "

@@ -414,7 +414,7 @@ def walk_windows(bus, language, by_tab, game_runs):
     words = {"D": {"help": "Hilfe", "web": "Webseiten / freie Software", "open": "Bilddatei öffnen",
                    "own": "Private Bilder", "info": "Informationen", "exit": "ENDE"},
              "E": {"help": "Help", "web": "Web pages / Free software", "open": "Open image file",
-                   "own": "Private pictures", "info": "Informations", "exit": "EXIT"}}[language]
+                   "own": "Private pictures", "info": "Information", "exit": "EXIT"}}[language]
     w = dict(language=language, by_tab=by_tab)
     if game_runs:  # the bar back first
         focus_game_window()

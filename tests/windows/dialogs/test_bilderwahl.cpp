@@ -304,7 +304,7 @@ void TestBilderWahl::privateTwinDiffers() {
     QVERIFY(get(QStringLiteral("BilderText"))->isHidden());
     QCOMPARE(labelText(QStringLiteral("MaxLabel")), QStringLiteral("Quantité d'images: \n 24"));
     QCOMPARE(labelText(QStringLiteral("Text5")), QStringLiteral("Il y a 2 sujet."));
-    QCOMPARE(get(QStringLiteral("Image1"))->toolTip(), QStringLiteral(" 1 photo retour"));
+    QCOMPARE(get(QStringLiteral("Image1"))->toolTip(), QStringLiteral(" 1 image retour"));
     QVERIFY(!get(QStringLiteral("Bild_2"))->isHidden());
     QVERIFY(get(QStringLiteral("Bild_3"))->isHidden());
     QCOMPARE(shownFile(QStringLiteral("Bild_2")), QStringLiteral("G2/K0001.jpg"));

@@ -126,7 +126,7 @@ void TestPunkeliste::legend_data() {
     QTest::newRow("French: a line for every item")
         << "F" << -10
         << QStringLiteral("Points dans le jeu:\n\n2 mêmes cartes:   5\n\nJoker:  -10\n\n"
-                          "Bonus:   10\n\n    Cartes inégales:   0");
+                          "Bonus:   10\n\n    Cartes différentes:   0");
     QTest::newRow("English, other joker value")
         << "E" << 3
         << QStringLiteral("List of possible scores: \n   Pairs =  5      Joker:   3      "

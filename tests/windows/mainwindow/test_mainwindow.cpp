@@ -708,8 +708,8 @@ void TestMainWindow::texts_data() {
                         << "Partido nuevo"
                         << " N:  15  J:  1  B:  2"
                         << " FIN "
-                        << " SALIDA "
-                        << "Elega segundo naipe.";
+                        << " Iniciar el programa "
+                        << "Elige el segundo naipe.";
     QTest::newRow("fr") << "F"
                         << "Nouveau jeu."
                         << " C:  15  J:  1  B:  2"
