@@ -141,7 +141,7 @@ const WindowText texts[] = {
       "nouvelle partie, jusqu'à ce que vous le changiez.",
       "De pijlen gaan 1, 5 of 10 kaarten terug of vooruit; het getal staat op de knop. Klik tot "
       "slot op 'OK'. De gekozen achterkant wordt bewaard en komt vanzelf terug in elk nieuw spel, "
-      "tot je hem weer verandert."}},
+      "tot jullie hem weer veranderen."}},
 };
 
 const LangText exitTip = {" Verlassen", " Exit ", " abandonar ", " Quitter", " Exit"};

@@ -104,8 +104,9 @@ const WindowText texts[] = {
       "copiés au bon endroit, de préférence dans le dossier ~/.local/share/superklappix/DLO. La "
       "page d'aide du jeu "
       "explique ce que contient un jeu d'images.",
-      "Het vak in het midden toont de plaatjessets (bestanden met .kxd) die je kunt openen. Open "
-      "je er een, dan speelt het spel met de plaatjes daarvan. Dat lukt alleen als zulke sets op "
+      "Het vak in het midden toont de plaatjessets (bestanden met .kxd) die jullie kunnen openen. "
+      "Openen jullie er een, dan speelt het spel met de plaatjes daarvan. Dat lukt alleen als "
+      "zulke sets op "
       "de juiste plek staan, het liefst in de map ~/.local/share/superklappix/DLO. Op de "
       "helppagina van het spel "
       "staat wat er in een plaatjesset zit."}},
@@ -125,7 +126,7 @@ const LangText setsPage = {"sets-de", "sets-en", "sets-es", "sets-fr", "sets-nl"
 // What the link row shows: the page's name, not its file.
 const LangText setsLink = {" Hilfeseite „Bildersätze“ ", " Help page “Picture sets” ",
                            " Página de ayuda «Juegos de imágenes» ",
-                           " Page d'aide « Jeux d'images » ", " Helppagina „Plaatjessets“ "};
+                           " Page d'aide « Jeux d'images » ", " Helppagina ‘Plaatjessets’ "};
 
 QString setsAddress(const GameState& state) {
     return webPage(state, pickText(setsPage, state.language));

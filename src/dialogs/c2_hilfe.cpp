@@ -150,7 +150,7 @@ const WindowText texts[] = {
       "Cette aide sur les boutons. Beaucoup de fenêtres ont leur propre bouton point "
       "d'interrogation ; d'autres informations se trouvent derrière le globe.",
       "Deze hulp bij de knoppen. Veel vensters hebben een eigen vraagtekenknop; meer informatie "
-      "vind je achter de knop met de wereldbol."}},
+      "vinden jullie achter de knop met de wereldbol."}},
     {"Text9",
      TextSlot::Caption,
      {"Wählen, mit wie vielen Bildern, Jokern und Bonuskarten gespielt wird – von 10 bis 105 "
@@ -183,7 +183,8 @@ const WindowText texts[] = {
       "más.",
       "Choisir le thème des images avec lesquelles on joue : animaux, véhicules, musique et bien "
       "plus encore.",
-      "Het thema kiezen van de plaatjes waarmee je speelt: dieren, voertuigen, muziek en nog veel "
+      "Het thema kiezen van de plaatjes waarmee jullie spelen: dieren, voertuigen, muziek en nog "
+      "veel "
       "meer."}},
     {"Text12",
      TextSlot::Caption,

@@ -138,7 +138,8 @@ const WindowText info03Texts[] = {
       "modifiées, sous la même licence. Il est fait par l'atelier Klappix. Notre souhait, pas une "
       "condition : transmettez-le gratuitement. Pour dire merci, une page de remerciement se "
       "trouve parmi les pages web.",
-      "Super Klappix is vrije software onder de GNU GPL, versie 3 of later: je mag het gebruiken, "
+      "Super Klappix is vrije software onder de GNU GPL, versie 3 of later: jullie mogen het "
+      "gebruiken, "
       "doorgeven en veranderen, en ook veranderde kopieën doorgeven, onder dezelfde licentie. Het "
       "is gemaakt door de Klappix-werkplaats. Onze wens, geen voorwaarde: geef het gratis door. "
       "Wie wil bedanken, vindt bij de websites een bedankpagina."}},

@@ -46,8 +46,10 @@ const WindowText info04Texts[] = {
       "vous ne pouvez donc pas les trier ici. « Nouveau jeu » lance aussitôt une nouvelle partie "
       "avec les mêmes joueurs, et « Regarder » ferme la liste pour que vous revoyiez le plateau.",
       "In de puntenlijst staan de namen in de volgorde die aan het begin van het spel is geloot; "
-      "daarom kun je ze hier niet sorteren. Met \"Start spel\" begint meteen een nieuw spel met "
-      "dezelfde spelers, en met \"Kijken\" sluit je de lijst en bekijk je het speelveld nog "
+      "daarom kunnen jullie ze hier niet sorteren. Met \"Start spel\" begint meteen een nieuw spel "
+      "met "
+      "dezelfde spelers, en met \"Kijken\" sluiten jullie de lijst en bekijken jullie het "
+      "speelveld nog "
       "eens."}},
     {"Label1",
      TextSlot::Caption,

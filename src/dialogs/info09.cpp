@@ -79,8 +79,8 @@ const WindowText info09Texts[] = {
       "elección. Confírmala con OK.",
       "Le voyant bleu s'allume à côté du dernier bouton de choix cliqué et montre ainsi votre "
       "choix. Validez-le avec OK.",
-      "Het blauwe lampje gaat aan naast de keuzeknop waarop je het laatst hebt geklikt en toont zo "
-      "je keuze. Bevestig die met OK."}},
+      "Het blauwe lampje gaat aan naast de keuzeknop waarop jullie het laatst hebben geklikt en "
+      "toont zo jullie keuze. Bevestig die met OK."}},
     {"TextFeld_2",
      TextSlot::Caption,
      {"Die Informationsfelder oben wiederholen die Werte der Auswahl.",

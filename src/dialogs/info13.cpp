@@ -34,7 +34,8 @@ const WindowText texts[] = {
       "l'essentiel. Ce qui ne devient pas une carte figure à droite avec la raison : fichiers "
       "qui ne sont pas des images, endommagés ou trop petits, et photos presque pareilles à une "
       "autre.",
-      "Hier worden je eigen foto's een groep plaatjes. Kies een map of een paar foto's. Het spel "
+      "Hier worden jullie eigen foto's een groep plaatjes. Kies een map of een paar foto's. Het "
+      "spel "
       "leest ze, zet ze rechtop en snijdt elke foto bij tot de vorm van een kaart, rond wat "
       "ertoe doet. Wat geen kaart wordt, staat rechts met de reden: bestanden die geen plaatjes "
       "zijn, beschadigd of te klein, en foto's die bijna gelijk zijn aan een andere."}},
@@ -64,7 +65,8 @@ const WindowText texts[] = {
       "De naam van de groep mag alle tekens bevatten behalve het aanhalingsteken (\"). Klik op een "
       "foto om er de bonuskaart van "
       "te maken. OK bewaart kopieën van de kaarten bij de eigen plaatjes van het spel; de "
-      "foto's zelf blijven zoals ze zijn en mogen daarna weg. Een groep verwijder je in de keuze "
+      "foto's zelf blijven zoals ze zijn en mogen daarna weg. Een groep verwijderen jullie in de "
+      "keuze "
       "van de eigen plaatjes."}},
 };
 

@@ -127,7 +127,8 @@ const WindowText startFrameRows[] = {
       "merci de le transmettre gratuitement.",
       "Super Klappix is een geheugenspel voor kinderen vanaf vier jaar, hun ouders en grootouders. "
       "Het is in vrije avonduren gemaakt voor onze eigen familie en vrienden.\n\nHet is vrije "
-      "software onder de GNU GPL, versie 3 of later: je mag het gebruiken, doorgeven en veranderen "
+      "software onder de GNU GPL, versie 3 of later: jullie mogen het gebruiken, doorgeven en "
+      "veranderen "
       "(onder dezelfde licentie). Onze wens: geef het alsjeblieft gratis door."}},
     {"Label6_0",
      TextSlot::Caption,

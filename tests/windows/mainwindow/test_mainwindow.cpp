@@ -781,7 +781,7 @@ void TestMainWindow::texts_data() {
                         << " K:  15  J:  1  B:  2"
                         << " EINDE "
                         << " Begin "
-                        << "Selecteer de kaart 2.";
+                        << "Selecteer de tweede kaart.";
 }
 
 void TestMainWindow::texts() {
