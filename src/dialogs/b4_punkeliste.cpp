@@ -133,7 +133,7 @@ const LangText pairLabel = {
 const LangText jokerLabel = {"Jokerkarte:  ", "Joker:  ", "Joker:  ", "Joker:  ", "Jokerkaart:  "};
 const LangText bonusLabel = {
     "Bonuskarte:  ", "Bonus:  ", "Bonificación:  ", "Bonus:  ", "Bonuskaart:  "};
-const LangText unequalLabel = {"   Ungleiche Karten:  ", "   Different:  ", "    Disparejo:  ",
+const LangText unequalLabel = {"   Ungleiche Karten:  ", "   Different:  ", "    Naipes distintos:  ",
                                "    Cartes différentes:  ", "    Ongelijke kaarten:  "};
 const LangText separator = {"   ", "   ", "   ", "\n", "   "};
 
