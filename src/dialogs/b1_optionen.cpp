@@ -57,7 +57,7 @@ const ControlSpec controls[] = {
     pictureButton("WSeiteS", 8400, 1680, "Button11n.jpg", "Button11g.jpg", "Ayuda (página web)"),
     pictureButton("NiederländischeSprache", 5760, 2400, "SpNLN.jpg", "SpNLG.jpg", "Nederlands"),
     languageName("Label1_4", 6720, 2640, "Nederlands"),
-    pictureButton("WSeiteNL", 8400, 2400, "Button11n.jpg", "Button11g.jpg", "Hulp (webpagina)"),
+    pictureButton("WSeiteNL", 8400, 2400, "Button11n.jpg", "Button11g.jpg", "Help (webpagina)"),
     {.name = "Label1_5",
      .kind = ControlKind::Label,
      .left = 5880,

@@ -44,7 +44,7 @@ constexpr WebLink links[B3_Webseiten::LinkCount] = {
      {"Super Klappix – Startseite", "Super Klappix – Home page", "Super Klappix – Página de inicio", "Super Klappix – Page d'accueil", "Super Klappix – Startpagina"},
      {" Die Webseite des Spiels in fünf Sprachen ", " The game's web site in five languages ", " La web del juego en cinco idiomas ", " Le site web du jeu en cinq langues ", " De website van het spel in vijf talen "}},
     {2640, Colors::Accent, "help", true,
-     {"Hilfe", "Help", "Ayuda", "Aide", "Hulp"},
+     {"Hilfe", "Help", "Ayuda", "Aide", "Help"},
      {" Alle Fenster, eigene Bilder und Bildersätze ", " Every window, own pictures and picture sets ", " Todas las ventanas, imágenes propias y juegos de imágenes ", " Toutes les fenêtres, images personnelles et jeux d'images ", " Alle vensters, eigen plaatjes en plaatjessets "}},
     {3120, Colors::Accent, "gallery", false,
      {"Galerie der Kartenbilder", "Gallery of the card pictures", "Galería de imágenes de los naipes", "Galerie des images des cartes", "Galerij van de kaartplaatjes"},
