@@ -82,6 +82,12 @@ const ControlSpec controls[] = {
 };
 
 const WindowText texts[] = {
+    {"HelpPage", TextSlot::Tooltip, {"Hilfe", "Help", "Ayuda", "Aide", "Help"}},
+    {"OKTaste",
+     TextSlot::Tooltip,
+     {"OK, nehme diese Gruppe", "OK, take this group", "OK, tomar este grupo",
+      "OK, prendre ce groupe", "OK, deze groep nemen"}},
+    {"Verlassen", TextSlot::Tooltip, {"Verlassen", "Exit", "Salir", "Quitter", "Verlaten"}},
     {"Label1",
      TextSlot::Caption,
      {"Das Feld in der Mitte zeigt die Bildersätze (Dateien mit der Endung .kxd), die sich öffnen "
