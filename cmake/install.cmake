@@ -65,11 +65,12 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://klappix.example.org/)
 # Libraries from the program's links (dpkg-shlibdeps). What it loads by name comes on top:
 # the fonts its texts are set in. The xcb platform and the JPEG and ICO readers are plugins of
 # libqt6gui6, the sound output (PulseAudio) is part of libqt6multimedia6, both found already.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The picture library is loaded by name when photos are read, so no link shows it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-liberation2, libvips42")
+# The picture library is loaded by name when photos are read, so no link shows it; so are Qt's
+# own translations, for its file dialogs in the game's language.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-liberation, fonts-liberation2, libvips42, qt6-translations-l10n")
 include(CPack)

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build clang libclang-rt-14-dev
-    qt6-base-dev qt6-multimedia-dev
+    qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
     libvips-dev pkg-config libjpeg-turbo-progs
     fonts-liberation fonts-liberation2 fonts-noto-color-emoji fonts-dejavu-core
     xvfb xauth xdotool imagemagick x11-utils

@@ -89,7 +89,7 @@ const ControlSpec fixedControls[] = {
      .flags = ControlFlag::Bold | ControlFlag::Italic},
     caption("Label1_3", 5880, 6120, 3135, 375, "Name eintragen",
             ControlFlag::Bold | ControlFlag::Centred),
-    caption("Label2", 120, 5400, 2535, 615, "Verschieden Namenslisten."),
+    caption("Label2", 120, 5400, 2535, 615, "Verschiedene Namenslisten."),
     {.name = "Ampel",
      .kind = ControlKind::Picture,
      .left = 2400,
@@ -112,19 +112,18 @@ const ControlSpec fixedControls[] = {
     pictureButton("HelpPage", 10320, 5520, "Button09n.jpg", "Button09g.jpg"),
 };
 
-const LangText exitTip = {" Sichern und verlassen ", " Save and leave ",
-                          " Guardar y abandonar juego ", " Enregistrer et partir ",
-                          " Opslaan en vertrekken "};
+const LangText exitTip = {" Sichern und verlassen ", " Save and leave ", " Guardar y salir ",
+                          " Enregistrer et partir ", " Opslaan en vertrekken "};
 const LangText pencilTip = {" Namen eintragen - hier klicken ", " Click here to insert name ",
-                            " Click aqui para insertar nombre ",
+                            " Haz clic aquí para escribir el nombre ",
                             " Pour entrer un nom - cliquez ici ", " Voer naam in - klik hier "};
-const LangText listWord = {" Namensliste ", " List of Names ", " Lista de nombre ",
+const LangText listWord = {" Namensliste ", " List of Names ", " Lista de nombres ",
                            " Liste de noms ", " Namenlijst "};
 const LangText entryText = {"Name eintragen", "New Name", "Nuevo nombre", "Entrez le nom.",
-                            "Name eintragen"};
+                            "Naam invullen"};
 const LangText activeTip = {" Aktiver Spieler ", "  Active Player ", "  Jugador activo ",
                             "  Joueur actif ", " Actieve speler "};
-const LangText inactiveTip = {" Nicht Aktiviert ", " Player not chosen ", "  Jugador no activo ",
+const LangText inactiveTip = {" Nicht aktiviert ", " Player not chosen ", "  Jugador no activo ",
                               "  Joueur inactif ", " Speler niet geselecteerd "};
 
 const WindowText texts[] = {
@@ -135,28 +134,28 @@ const WindowText texts[] = {
       " Alfabetisch "}},
     {"BCA",
      TextSlot::Tooltip,
-     {" Aktive Spieler vorne ", " Active players first ", " Active jugadores primero ",
+     {" Aktive Spieler vorne ", " Active players first ", " Jugadores activos primero ",
       " Joueurs actifs devant ", " Actieve spelers vooraan "}},
     {"Save", TextSlot::Tooltip, {" Sichern ", " Save ", " Guardar ", " Enregistrer ", " Opslaan "}},
     {"picNamenOK",
      TextSlot::Tooltip,
-     {" Lösche Feld ", " Empty box ", " Caja vacia ", " Supprimer le champ ", " Leeg veld "}},
+     {" Lösche Feld ", " Empty box ", " Vaciar la caja ", " Supprimer le champ ", " Leeg veld "}},
     {"Text1",
      TextSlot::Caption,
      {"Alphabetisch", "Alphabetical", "Alfabético", "Classer par ordre alphabétique",
       "Alfabetisch"}},
     {"Text2",
      TextSlot::Caption,
-     {"Spieler vorn", "Active Players first", "Active jugadores primero",
+     {"Spieler vorn", "Active Players first", "Jugadores activos primero",
       "Les joueurs choisis au début", "Actieve spelers vooraan"}},
     {"Text3",
      TextSlot::Caption,
      {"Radieren / Textfeld leeren", "Delete box content", "Borrar contenido de la caja",
-      "Eraser - zone de texte vide.", "Radieren / Textfeld leeren"}},
+      "Gomme - vider la zone de texte.", "Gum / tekstvak leegmaken"}},
     {"Text4",
      TextSlot::Caption,
      {"Die Namenliste speichern.", "Finished. Save list.", "Terminado. Lista guardada.",
-      "Enregistrer la liste de noms.", "Die Namenliste speichern."}},
+      "Enregistrer la liste de noms.", "De namenlijst opslaan."}},
     {"Label1_0",
      TextSlot::Caption,
      {"Spielername", "Player's Name", "Nombre de los jugadores ", "Nom du joueur", "Spelersnaam"}},
@@ -168,11 +167,11 @@ const WindowText texts[] = {
      {"Spielername", "Player's Name", "Nombre de los jugadores ", "Nom du joueur", "Spelersnaam"}},
     {"Label1_3",
      TextSlot::Caption,
-     {"Name eintragen", "Type in New Player", "Escriba nueva jugador", "Entrez le nom",
+     {"Name eintragen", "Type in New Player", "Escribe el nombre", "Entrez le nom",
       "Schrijf naam"}},
     {"Label2",
      TextSlot::Caption,
-     {"Verschieden Namenslisten.", "Different Lists of Names", "Diferentes listas de nombres",
+     {"Verschiedene Namenslisten.", "Different Lists of Names", "Diferentes listas de nombres",
       "Différentes listes de noms.", "Verschillende namenlijsten."}},
     {"Text0",
      TextSlot::Caption,
@@ -538,6 +537,11 @@ void A2_Namen::saveCollectAndClose(bool withNotices) {
     NoticeWindows notices(m_state, sound(), this);
     SilentNotices silent;
     collectActivePlayers(m_state, withNotices ? static_cast<PlayerNotices&>(notices) : silent);
+    // No game without a player: the notice said so, and the window stays for a name to be marked.
+    if (withNotices && m_state.playerCount == 0) {
+        showNormalPointer();
+        return;
+    }
     finish(QDialog::Accepted);
 }
 

@@ -39,7 +39,8 @@ public:
     // 1 .. 6 for one of the six list files, else 0.
     static int listNumber(const QString& file);
 
-    // Saves, collects the players (with the notice for fewer than two) and closes.
+    // Saves, collects the players (with the notice for fewer than two) and closes; with no
+    // player it stays open, for a game needs one.
     void leave() override;
 
 protected:

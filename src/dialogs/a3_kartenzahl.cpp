@@ -37,7 +37,7 @@ const int columnLeft[] = {1080, 3720, 6360, 9000, 11640};
 
 const LangText cardsText = {"Karten: ", "Cards: ", "Naipes: ", "Cartes: ", "Kaarten: "};
 const LangText pairsText = {
-    "   Paare: ", "   Pairs: ", "   Parejas: ", "   2 même: ", "   2 hetzelfde: "};
+    "   Paare: ", "   Pairs: ", "   Parejas: ", "   Paires: ", "   Paren: "};
 
 constexpr int FieldFlags = ControlFlag::Bold | ControlFlag::Centred;
 
@@ -150,21 +150,21 @@ const WindowText texts[] = {
     // The Dutch tooltip is the German one.
     {"OKTaste",
      TextSlot::Tooltip,
-     {" Auswahl annehmen ", " Accept choice ", " Elegir ", " Choisir ", " Auswahl annehmen "}},
-    {"Label2_0", TextSlot::Caption, {"Karten", "Cards", "Naipes", "Cartes", "Speelkaart"}},
+     {" Auswahl annehmen ", " Accept choice ", " Elegir ", " Choisir ", " Keuze bevestigen "}},
+    {"Label2_0", TextSlot::Caption, {"Karten", "Cards", "Naipes", "Cartes", "Kaarten"}},
     {"Label2_4",
      TextSlot::Caption,
      {"Auswahl annehmen", "Accept choice", "Elegir", "Choisir", "Kiezen"}},
     {"Label2_3",
      TextSlot::Caption,
-     {"Bitte beachten: Die großen Kartenmengen kann man nur bei großem Monitor wählen.",
-      "Mind: Start with smaller numbers to check what your monitor can cope with.",
-      "Tenga en cuenta: las grandes cantidades de tarjetas (Naipes) solo se pueden seleccionar "
-      "con un monitor grande.",
-      "Veuillez noter: Les grandes quantités de cartes ne peuvent être sélectionnées qu'avec un "
-      "grand moniteur.",
-      "Let op: de grote hoeveelheden kaarten kunnen alleen worden geselecteerd met een groot "
-      "scherm."}},
+     {"Bitte beachten: Bei vielen Karten wird das Spielfeld kleiner, damit es auf den "
+      "Bildschirm passt.",
+      "Mind: with many cards the board is drawn smaller, so that it fits on the screen.",
+      "Ten en cuenta: con muchos naipes el tablero se hace más pequeño para que quepa en la "
+      "pantalla.",
+      "Veuillez noter : avec beaucoup de cartes, le plateau devient plus petit pour tenir sur "
+      "l'écran.",
+      "Let op: bij veel kaarten wordt het speelveld kleiner, zodat het op het scherm past."}},
 };
 
 // Not sunken: the one window without the edge.

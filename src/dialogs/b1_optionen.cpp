@@ -8,6 +8,7 @@
 #include "widgets/cursors.h"
 #include "widgets/filelookup.h"
 #include "widgets/picturebutton.h"
+#include "widgets/qttexts.h"
 #include "widgets/style.h"
 
 #include <QLabel>
@@ -43,20 +44,20 @@ const ControlSpec controls[] = {
     accentLine("Line1", 0, 1320, 10350, 30),
     pictureButton("DeutscheSprache", 1080, 1680, "SpDeN.jpg", "SpDeG.jpg", "Deutsch"),
     languageName("Label1_0", 2040, 1920, "Deutsch"),
-    pictureButton("WSeiteD", 3960, 1680, "Button11n.jpg", "Button11g.jpg", "Hilfe Online"),
+    pictureButton("WSeiteD", 3960, 1680, "Button11n.jpg", "Button11g.jpg", "Hilfe (Webseite)"),
     pictureButton("EnglischeSprache", 1080, 2400, "SpEnN.jpg", "SpEnG.jpg", "English"),
     languageName("Label1_1", 2040, 2640, "English"),
-    pictureButton("WSeiteE", 3960, 2400, "Button11n.jpg", "Button11g.jpg", "Homepage"),
+    pictureButton("WSeiteE", 3960, 2400, "Button11n.jpg", "Button11g.jpg", "Help (web page)"),
     pictureButton("FranzösischeSprache", 1080, 3120, "SpFrN.jpg", "SpFrG.jpg", "Français"),
     languageName("Label1_2", 2040, 3360, "Français"),
-    pictureButton("WSeiteF", 3960, 3120, "Button11n.jpg", "Button11g.jpg", "Aide en ligne"),
+    pictureButton("WSeiteF", 3960, 3120, "Button11n.jpg", "Button11g.jpg", "Aide (page web)"),
     accentLine("Line2", 5280, 1560, 30, 2400),
     pictureButton("SpanischeSprache", 5760, 1680, "SpEsN.jpg", "SpEsG.jpg", "Español"),
     languageName("Label1_3", 6720, 1920, "Español"),
-    pictureButton("WSeiteS", 8400, 1680, "Button11n.jpg", "Button11g.jpg", "Ayuda en línea"),
+    pictureButton("WSeiteS", 8400, 1680, "Button11n.jpg", "Button11g.jpg", "Ayuda (página web)"),
     pictureButton("NiederländischeSprache", 5760, 2400, "SpNLN.jpg", "SpNLG.jpg", "Nederlands"),
     languageName("Label1_4", 6720, 2640, "Nederlands"),
-    pictureButton("WSeiteNL", 8400, 2400, "Button11n.jpg", "Button11g.jpg", "Help online"),
+    pictureButton("WSeiteNL", 8400, 2400, "Button11n.jpg", "Button11g.jpg", "Help (webpagina)"),
     {.name = "Label1_5",
      .kind = ControlKind::Label,
      .left = 5880,
@@ -104,10 +105,10 @@ const ControlSpec controls[] = {
 const LangText rulesCaption = {"Die Spielregeln", "The rules", "Las reglas", "Les règles",
                                "De regels"};
 const LangText soundLabel = {"Ton ausschalten / Ton einschalten", "Switch sound off/on ",
-                             "Tono sí o no ", "Son oui / non ", "Geluid ja / nee "};
-const LangText earTip = {" Ton ja/nein ", " Sound off/on ", " Tono sí o no ", " Son oui / non ",
+                             "Sonido sí o no ", "Son oui / non ", "Geluid ja / nee "};
+const LangText earTip = {" Ton ja/nein ", " Sound off/on ", " Sonido sí o no ", " Son oui / non ",
                          " Geluid ja / nee "};
-const LangText earTipOn = {" Ton ausschalten ", " Switch off sound ", " No tono",
+const LangText earTipOn = {" Ton ausschalten ", " Switch off sound ", " Apagar el sonido ",
                            " Éteignez le son ", " Geluid - nee "};
 const LangText questionsNeutral = {
     "Starte mit Abfragen: Ja/nein", "Automatically start windows: Yes/No",
@@ -210,6 +211,7 @@ B1_Optionen::B1_Optionen(GameState& state, SoundPlayer& sound, QWidget* parent)
 
 void B1_Optionen::switchLanguage(const QString& code) {
     m_state.language = code;
+    useQtTexts(code);
     applyWindowTexts(this, languageTexts, code);
     loadHeading(control<PictureBox>(QStringLiteral("Kopf")), m_state,
                 QStringLiteral("Y_Einstellungen"));

@@ -88,7 +88,7 @@ const ControlSpec controls[] = {
 const WindowText texts[] = {
     {"Text2",
      TextSlot::Caption,
-     {"Vorherige Karte", "Previous", "Naipe antes", "Carte précédente", "Vorige kaart"}},
+     {"Vorherige Karte", "Previous", "Naipe anterior", "Carte précédente", "Vorige kaart"}},
     {"Text3",
      TextSlot::Caption,
      {"Neue Karte", "New one", "Naipe nuevo", "Nouvelle carte", "Nieuwe kaart"}},
@@ -100,30 +100,39 @@ const WindowText texts[] = {
      {" 5 Bilder zurück ", " 5 backward ", " 5 hacia atrás ", " 5 images retour ", " 5 terug "}},
     {"PfeilRe01",
      TextSlot::Tooltip,
-     {" 1 Bild vor ", " 1 forward ", " 1 adelante ", " 1 image avant ", " 1 vóór "}},
+     {" 1 Bild vor ", " 1 forward ", " 1 adelante ", " 1 image avant ", " 1 vooruit "}},
     {"PfeilRe05",
      TextSlot::Tooltip,
-     {" 5 Bilder vor ", " 5 forward ", " 5 adelante ", " 5 images avant ", " 5 vóór "}},
+     {" 5 Bilder vor ", " 5 forward ", " 5 adelante ", " 5 images avant ", " 5 vooruit "}},
+    {"Zähler",
+     TextSlot::Tooltip,
+     {"Nummer der Karte", "Number of the card", "Número del naipe", "Numéro de la carte",
+      "Nummer van de kaart"}},
+    {"aufMax",
+     TextSlot::Tooltip,
+     {"auf die letzte Karte", "to the last card", "al último naipe", "à la dernière carte",
+      "naar de laatste kaart"}},
     {"OKTaste",
      TextSlot::Tooltip,
      {" Auswahl annehmen ", " Accept choice ", " Elegir ", " Faire une sélection ", " Kiezen "}},
-    {"H1", TextSlot::Tooltip, {" Hilfe ", " Help ", " Ayuda ", " Hilfe ", " Hilfe "}},
+    {"H1", TextSlot::Tooltip, {" Hilfe ", " Help ", " Ayuda ", " Aide ", " Help "}},
     {"NeuRückenkarte",
      TextSlot::Tooltip,
-     {" Karte zur Auswahl - Annehmen mit 'OK '", " Card to be chosen accept with 'OK' ",
-      " Elegir con 'OK '", " Carte à choisir - accepter avec 'OK'",
-      " Kaart om te kiezen - accepteer met 'OK' '"}},
+     {" Karte zur Auswahl - annehmen mit 'OK' ", " Card to be chosen - accept with 'OK' ",
+      " Elegir con 'OK' ", " Carte à choisir - accepter avec 'OK'",
+      " Kaart om te kiezen - accepteer met 'OK' "}},
     {"AlteRückenkarte",
      TextSlot::Tooltip,
-     {" Vorherige Karte ", " Previous card ", " La tajeta (imagen) de atrás ", " Carte précédente ",
+     {" Vorherige Karte ", " Previous card ", " Naipe anterior ", " Carte précédente ",
       " Vorige kaart "}},
     {"Text1",
      TextSlot::Caption,
      {"Die Pfeiltasten blättern um 1, 5 oder 10 Karten zurück oder vor; die Zahl steht auf der "
       "Taste. Zum Schluss 'OK' klicken. Die gewählte Rückseite wird gespeichert und erscheint von "
       "selbst in jedem neuen Spiel, bis sie wieder geändert wird.",
-      "Small arrows: Go 1 card back or forward.  Larg arrow: Faster, in steps of 5. 'OK' when "
-      "finished. This picture for the cards backside will be saved and reused automatically. ",
+      "The arrows go 1, 5 or 10 cards back or forward; the number is on the button. Click 'OK' "
+      "when finished. The chosen back is saved and appears by itself in every new game until it "
+      "is changed again.",
       "Las flechas retroceden o avanzan de 1 en 1, de 5 en 5 o de 10 en 10 naipes; el número está "
       "en el botón. Al terminar, pulsa 'OK'. El reverso elegido se guarda y aparece solo en cada "
       "partida nueva hasta que lo cambies.",
@@ -132,7 +141,7 @@ const WindowText texts[] = {
       "nouvelle partie, jusqu'à ce que vous le changiez.",
       "De pijlen gaan 1, 5 of 10 kaarten terug of vooruit; het getal staat op de knop. Klik tot "
       "slot op 'OK'. De gekozen achterkant wordt bewaard en komt vanzelf terug in elk nieuw spel, "
-      "tot je hem weer verandert."}},
+      "tot jullie hem weer veranderen."}},
 };
 
 const LangText exitTip = {" Verlassen", " Exit ", " abandonar ", " Quitter", " Exit"};
@@ -145,7 +154,7 @@ const WindowText keyTexts[] = {
      {"10 Bilder zurück", "10 backward", "10 hacia atrás", "10 images retour", "10 terug"}},
     {"PfeilRe10",
      TextSlot::AccessibleName,
-     {"10 Bilder vor", "10 forward", "10 adelante", "10 images avant", "10 vóór"}},
+     {"10 Bilder vor", "10 forward", "10 adelante", "10 images avant", "10 vooruit"}},
     {"aufMax",
      TextSlot::AccessibleName,
      {"Zur letzten Karte", "To the last card", "Al último naipe", "À la dernière carte",

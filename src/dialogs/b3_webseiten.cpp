@@ -22,22 +22,48 @@ struct WebLink {
     QRgb colour;
     const char* page;
     bool perLanguage;
-    const char* caption;
-    const char* tooltip;
+    LangText caption;
+    LangText tooltip;
 };
+
+constexpr LangText thanksTip = {" Das Spiel ist kostenlos – so könnt ihr Danke sagen ",
+                                " The game is free of charge – this is how you can say thank you ",
+                                " El juego es gratis: así puedes dar las gracias ",
+                                " Le jeu est gratuit – voici comment vous pouvez dire merci ",
+                                " Het spel is gratis – zo kunnen jullie bedanken "};
 
 // clang-format off
 constexpr WebLink links[B3_Webseiten::LinkCount] = {
-    {1680, Colors::Accent, "about", true, "Über Super Klappix / About the game", " Version, Lizenz und Geschichte des Spiels "},
-    {1200, Colors::Accent, "workshop", false, "Klappix-Werkstatt (Deutsch / English)", " Wer Super Klappix macht / Who makes Super Klappix "},
-    {2160, Colors::Red, "", false, "Super Klappix – Startseite / Home", " Die Webseite des Spiels in fünf Sprachen "},
-    {2640, Colors::Accent, "help", true, "Hilfe / Help / Ayuda / Aide", " Alle Fenster, eigene Bilder und Bildersätze "},
-    {3120, Colors::Accent, "gallery", false, "Galerie der Kartenbilder / Gallery", " Bilder aus den Bildergruppen des Spiels "},
-    {3600, Colors::Accent, "rules", true, "Spielregeln / Rules / Reglas / Règles", " Die Spielregeln als Webseite "},
-    {4080, Colors::Accent, "licence", false, "Freie Software: die Lizenz / Licence", " GNU GPL, Version 3 oder später / version 3 or later "},
-    {4560, Colors::Black, "thanks", true, "Danke sagen: 10 Euro", " Das Spiel ist kostenlos – so könnt ihr Danke sagen "},
-    {5040, Colors::Black, "thanks", true, "Danke sagen: 15 Euro", " Das Spiel ist kostenlos – so könnt ihr Danke sagen "},
-    {5520, Colors::Black, "thanks", true, "Danke sagen: 20 Euro", " Das Spiel ist kostenlos – so könnt ihr Danke sagen "},
+    {1680, Colors::Accent, "about", true,
+     {"Über Super Klappix", "About Super Klappix", "Acerca de Super Klappix", "À propos de Super Klappix", "Over Super Klappix"},
+     {" Version, Lizenz und Geschichte des Spiels ", " Version, licence and history of the game ", " Versión, licencia e historia del juego ", " Version, licence et histoire du jeu ", " Versie, licentie en geschiedenis van het spel "}},
+    {1200, Colors::Accent, "workshop", false,
+     {"Klappix-Werkstatt (Deutsch / English)", "Klappix workshop (Deutsch / English)", "Taller Klappix (alemán / inglés)", "Atelier Klappix (allemand / anglais)", "Klappix-werkplaats (Duits / Engels)"},
+     {" Wer Super Klappix macht ", " Who makes Super Klappix ", " Quién hace Super Klappix ", " Qui fait Super Klappix ", " Wie Super Klappix maakt "}},
+    {2160, Colors::Red, "", false,
+     {"Super Klappix – Startseite", "Super Klappix – Home page", "Super Klappix – Página de inicio", "Super Klappix – Page d'accueil", "Super Klappix – Startpagina"},
+     {" Die Webseite des Spiels in fünf Sprachen ", " The game's web site in five languages ", " La web del juego en cinco idiomas ", " Le site web du jeu en cinq langues ", " De website van het spel in vijf talen "}},
+    {2640, Colors::Accent, "help", true,
+     {"Hilfe", "Help", "Ayuda", "Aide", "Help"},
+     {" Alle Fenster, eigene Bilder und Bildersätze ", " Every window, own pictures and picture sets ", " Todas las ventanas, imágenes propias y juegos de imágenes ", " Toutes les fenêtres, images personnelles et jeux d'images ", " Alle vensters, eigen plaatjes en plaatjessets "}},
+    {3120, Colors::Accent, "gallery", false,
+     {"Galerie der Kartenbilder", "Gallery of the card pictures", "Galería de imágenes de los naipes", "Galerie des images des cartes", "Galerij van de kaartplaatjes"},
+     {" Bilder aus den Bildergruppen des Spiels ", " Pictures from the game's picture groups ", " Imágenes de los grupos de imágenes del juego ", " Images des groupes d'images du jeu ", " Plaatjes uit de groepen van het spel "}},
+    {3600, Colors::Accent, "rules", true,
+     {"Spielregeln", "Rules", "Reglas", "Règles", "Spelregels"},
+     {" Die Spielregeln als Webseite ", " The rules as a web page ", " Las reglas como página web ", " Les règles en page web ", " De spelregels als webpagina "}},
+    {4080, Colors::Accent, "licence", false,
+     {"Freie Software: die Lizenz", "Free software: the licence", "Software libre: la licencia", "Logiciel libre : la licence", "Vrije software: de licentie"},
+     {" GNU GPL, Version 3 oder später ", " GNU GPL, version 3 or later ", " GNU GPL, versión 3 o posterior ", " GNU GPL, version 3 ou ultérieure ", " GNU GPL, versie 3 of later "}},
+    {4560, Colors::Black, "thanks", true,
+     {"Danke sagen: 10 Euro", "Say thank you: 10 euros", "Dar las gracias: 10 euros", "Dire merci : 10 euros", "Bedanken: 10 euro"},
+     thanksTip},
+    {5040, Colors::Black, "thanks", true,
+     {"Danke sagen: 15 Euro", "Say thank you: 15 euros", "Dar las gracias: 15 euros", "Dire merci : 15 euros", "Bedanken: 15 euro"},
+     thanksTip},
+    {5520, Colors::Black, "thanks", true,
+     {"Danke sagen: 20 Euro", "Say thank you: 20 euros", "Dar las gracias: 20 euros", "Dire merci : 20 euros", "Bedanken: 20 euro"},
+     thanksTip},
 };
 // clang-format on
 
@@ -70,7 +96,7 @@ const ControlSpec fixedControls[] = {
 const WindowText texts[] = {
     {"Info",
      TextSlot::Tooltip,
-     {" Informationen ", " Informations ", " Informaciones ", " Information ", " Informatie "}},
+     {" Informationen ", " Information ", " Información ", " Information ", " Informatie "}},
     {"Text1",
      TextSlot::Caption,
      {"Diese Links führen zu einigen Webseiten der Klappix-Werkstatt über ihre Bilder und ihre "
@@ -99,7 +125,6 @@ const DialogDescription webLinks = {.name = "B3_Webseiten",
 
 B3_Webseiten::B3_Webseiten(const GameState& state, SoundPlayer& sound, QWidget* parent)
     : KlappixDialog(state, sound, webLinks, parent) {
-    // The rows' texts are the same in every language.
     QByteArray names[LinkCount];
     ControlSpec rows[LinkCount];
     for (int i = 0; i < LinkCount; ++i) {
@@ -110,17 +135,23 @@ B3_Webseiten::B3_Webseiten(const GameState& state, SoundPlayer& sound, QWidget* 
                    .top = links[i].top,
                    .width = 8415,
                    .height = 375,
-                   .text = links[i].caption,
+                   .text = links[i].caption.de,
                    .fontSize = 12,
                    .flags = ControlFlag::Bold | ControlFlag::Border,
                    .foreground = links[i].colour,
                    .background = Colors::White,
-                   .tooltip = links[i].tooltip};
+                   .tooltip = links[i].tooltip.de};
     }
     addControls(rows);
     QList<int> byPlace;
     for (int i = 0; i < LinkCount; ++i) {
         auto* row = control<QLabel>(rowName(i));
+        // An unknown language keeps the designed German texts.
+        const QString caption = pickText(links[i].caption, state.language);
+        if (!caption.isNull()) {
+            row->setText(caption);
+            row->setToolTip(pickText(links[i].tooltip, state.language));
+        }
         row->setCursor(openHandCursor(state));
         row->installEventFilter(this);
         byPlace.append(i);

@@ -116,7 +116,7 @@ const ControlSpec fixedControls[] = {
 const WindowText texts[] = {
     {"SpielBeginn",
      TextSlot::Tooltip,
-     {" Spiel sofort beginnen ", " Start to play ", " Comience el juego de nuevo inmediatamente ",
+     {" Spiel sofort beginnen ", " Start to play ", " Empezar de nuevo enseguida ",
       " Recommencez le jeu immédiatement ", " Start het spel onmiddellijk opnieuw "}},
     {"Q1", TextSlot::Tooltip, {" Hilfe ", " Help ", " Ayuda ", " Aide ", " Help-pagina "}},
     {"Label1_0",
@@ -132,16 +132,16 @@ const LangText pairLabel = {
     "Pärchen:  ", "Pairs = ", "Pareja:  ", "2 mêmes cartes:  ", "Dezelfde kaarten:  "};
 const LangText jokerLabel = {"Jokerkarte:  ", "Joker:  ", "Joker:  ", "Joker:  ", "Jokerkaart:  "};
 const LangText bonusLabel = {
-    "Bonuskarte:  ", "Bonus:  ", "Gratificación:  ", "Bonus:  ", "Bonuskaart:  "};
-const LangText unequalLabel = {"   Ungleiche Karten:  ", "   Different:  ", "    Disparejo:  ",
-                               "    Cartes inégales:  ", "    Ongelijke kaarten:  "};
+    "Bonuskarte:  ", "Bonus:  ", "Bonificación:  ", "Bonus:  ", "Bonuskaart:  "};
+const LangText unequalLabel = {"   Ungleiche Karten:  ", "   Different:  ", "    Naipes distintos:  ",
+                               "    Cartes différentes:  ", "    Ongelijke kaarten:  "};
 const LangText separator = {"   ", "   ", "   ", "\n", "   "};
 
 const DialogDescription scoreList = {.name = "B4_Punkeliste",
                                      .width = 10410,
                                      .height = 7650,
                                      .heading = "Y_Punkte",
-                                     .exitTip = &ExitTips::Canselar,
+                                     .exitTip = &ExitTips::Cancelar,
                                      .sound = "SpielEnde",
                                      .soundMoment = SoundMoment::BeforeTexts,
                                      .controls = fixedControls,

@@ -252,23 +252,40 @@ const LangText removeNumberedQuestion = {
     "zijn."};
 const LangText yesNo[] = {{"Ja", "Yes", "Sí", "Oui", "Ja"}, {"Nein", "No", "No", "Non", "Nee"}};
 
+// Who made the game's own drawn pictures; shown with those groups only.
+constexpr LangText credit = {
+    "Bilder: Klappix-Werkstatt · Emoji-Grafik: Noto Color Emoji (Apache 2.0)",
+    "Pictures: Klappix workshop · Emoji graphics: Noto Color Emoji (Apache 2.0)",
+    "Imágenes: taller Klappix · Gráficos emoji: Noto Color Emoji (Apache 2.0)",
+    "Images : atelier Klappix · Emoji : Noto Color Emoji (Apache 2.0)",
+    "Plaatjes: Klappix-werkplaats · Emoji: Noto Color Emoji (Apache 2.0)"};
+
 const WindowText sharedTexts[] = {
     {"Text1",
      TextSlot::Caption,
-     {"Neue Gruppe? Auf die Daumen-Taste klicken.", "New group chosen? Click that thumb button.",
-      "Nuevo grupo seleccionado? Haga luego click el pulgar arriba.",
-      "Nouveau groupe? Cliquez sur le bouton avec pouce en l'air.",
-      "Nieuwe groep? Klik op de knop met de duim omhoog."}},
+     {"Neue Gruppe? Auf den grünen Haken klicken.", "New group chosen? Click the green tick.",
+      "¿Nuevo grupo? Haz clic en la marca verde.", "Nouveau groupe ? Cliquez sur la coche verte.",
+      "Nieuwe groep? Klik op het groene vinkje."}},
     {"Text2",
      TextSlot::Caption,
      {"Beispielkarten aus der Gruppe", "Some of the group's pictures.",
-      "Algunas imágenes del grupo.", "Exemples de groupe.", "Voorbeeldkaarten uit de groep"}},
+      "Algunas imágenes del grupo.", "Exemples de cartes du groupe",
+      "Voorbeeldkaarten uit de groep"}},
     {"Text3",
      TextSlot::Caption,
-     {"Bonuskarte", "Bonus card", "Tarjeta de bonos", "Carte à jouer bonus", "Bonus"}},
+     {"Bonuskarte", "Bonus card", "Bonificación", "Carte bonus", "Bonus"}},
     {"Text4",
      TextSlot::Caption,
-     {"Jokerkarte(n)", "Joker card(s)", "Tarjetas comodín", "Carte(s) du Joker", "Joker(s)"}},
+     {"Jokerkarte(n)", "Joker card(s)", "Naipes comodín", "Carte(s) joker", "Joker(s)"}},
+    {"AnzeigenFeld",
+     TextSlot::Tooltip,
+     {"laufendes Bild", "current picture", "imagen actual", "image actuelle", "huidig plaatje"}},
+    {"Bilderzahl",
+     TextSlot::Tooltip,
+     {"zum letzten Bild", "to the last picture", "a la última imagen", "à la dernière image",
+      "naar het laatste plaatje"}},
+    {"Label1_0", TextSlot::Caption, credit},
+    {"Label1_1", TextSlot::Caption, credit},
     {"OKTaste",
      TextSlot::Tooltip,
      {" Auswahl annehmen ", " Accept choice ", " Aceptar selección ", " Accepter la sélection ",
@@ -276,32 +293,32 @@ const WindowText sharedTexts[] = {
     {"HelpPage", TextSlot::Tooltip, {" Hilfe ", " Help ", " Ayuda ", " L'aide ", " Help-pagina "}},
     {"Image4",
      TextSlot::Tooltip,
-     {" 5 Bilder zurück ", " 5 backward ", " 5 hacia atrás ", " 5 photos retour ", " 5 terug "}},
+     {" 5 Bilder zurück ", " 5 backward ", " 5 hacia atrás ", " 5 images retour ", " 5 terug "}},
     {"PfeilLi10",
      TextSlot::Tooltip,
-     {" 10 Bilder zurück ", " 10 backward ", " 10 hacia atrás ", " 10 photo retour ",
+     {" 10 Bilder zurück ", " 10 backward ", " 10 hacia atrás ", " 10 images retour ",
       " 10 terug "}},
     {"Image5",
      TextSlot::Tooltip,
-     {" 1 Bild vor ", " 1 forward ", " 1 hacia adelante ", " 1 image en avant ", " 1 vooraan "}},
+     {" 1 Bild vor ", " 1 forward ", " 1 hacia adelante ", " 1 image en avant ", " 1 vooruit "}},
     {"Image2",
      TextSlot::Tooltip,
-     {" 5 Bilder vor ", " 5 forward ", " 5 hacia adelante ", " 5 images en avant ", " 5 vooraan "}},
+     {" 5 Bilder vor ", " 5 forward ", " 5 hacia adelante ", " 5 images en avant ", " 5 vooruit "}},
     {"PfeilRe10",
      TextSlot::Tooltip,
      {" 10 Bilder vor ", " 10 forward ", " 10 hacia adelante ", " 10 images en avant ",
-      " 10 vooraan "}},
+      " 10 vooruit "}},
 };
 
 // The private twin drops the blank after the French tooltip.
 const WindowText standardBack1[] = {
     {"Image1",
      TextSlot::Tooltip,
-     {" 1 Bild zurück ", " 1 backward ", " 1 hacia atrás ", " 1 photo retour ", " 1 terug "}}};
+     {" 1 Bild zurück ", " 1 backward ", " 1 hacia atrás ", " 1 image retour ", " 1 terug "}}};
 const WindowText privateBack1[] = {
     {"Image1",
      TextSlot::Tooltip,
-     {" 1 Bild zurück ", " 1 backward ", " 1 hacia atrás ", " 1 photo retour", " 1 terug "}}};
+     {" 1 Bild zurück ", " 1 backward ", " 1 hacia atrás ", " 1 image retour", " 1 terug "}}};
 
 const LangText exitTip = {" Verlassen ", " Exit", " Salida", " Quitter ", " Exit "};
 
@@ -310,20 +327,20 @@ const WindowText keyTexts[] = {
     {"Bilderzahl",
      TextSlot::AccessibleName,
      {"Zum letzten Bild", "To the last picture", "A la última imagen", "À la dernière image",
-      "Naar de laatste afbeelding"}},
+      "Naar het laatste plaatje"}},
 };
 
 // Text5 reads before + N + after.
 const LangText groupsBefore = {"Es gibt ", "There are ", "Existen ", "Il y a ", "Er zijn "};
-const LangText groupsAfter = {" Bildthemen. Maximale Zahl ist 45 Themen.",
-                              " Subjects. Maximum of Subjects possible, 45.",
-                              " temas. El Máximo de temas posible es, 45.", " sujet.",
-                              "  onderwerpen. De maximaal mogelijke hoeveelheid is 45."};
-const LangText cardsLabel = {"Menge der Karten: ", "Maximum of cards: ", "Cantidad de imagen: ",
-                             "Quantité d'images: ", "Aantal van de beelden: "};
+const LangText groupsAfter = {
+    " Bildthemen. Maximale Zahl ist 45 Themen.", " Subjects. Maximum of Subjects possible, 45.",
+    " temas. El máximo de temas posible es 45.", " sujets. Le maximum possible est de 45 sujets.",
+    " onderwerpen. De maximaal mogelijke hoeveelheid is 45."};
+const LangText cardsLabel = {"Menge der Karten: ", "Maximum of cards: ", "Cantidad de imágenes: ",
+                             "Quantité d'images: ", "Aantal plaatjes: "};
 const LangText privateCardsLabel = {
-    "Menge privaten Karten: ", "Maximum of private cards: ", "Cantidad de imagen: ",
-    "Quantité d'images: ", "Aantal van de beelden: "};
+    "Menge privater Karten: ", "Maximum of private cards: ", "Cantidad de imágenes: ",
+    "Quantité d'images: ", "Aantal plaatjes: "};
 const LangText pictureLabel = {"Bild: ", "Pic.: ", "Im: ", "Im: ", "B.: "};
 const LangText groupLabel = {
     "Diese Bildergruppe: ", "This Subject: ", "Este tema: ", "Ce sujet: ", "Het thema: "};
@@ -691,6 +708,9 @@ void PictureGroupChooser::ZeigeJoker() {
         if (stem.isEmpty() || !showPicture(place, chooserPictureFile(m_state, g, stem, qint16(j))))
             break; // the first missing picture ends the row
     }
+    // The credit is true of the game's own drawn groups only, not of a family's photos.
+    if (m_private || m_state.catalogueSource != CatalogueSource::Catalogue)
+        return;
     if (jokers == 1)
         control(QStringLiteral("Label1_0"))->show();
     else if (jokers == 2)

@@ -82,42 +82,57 @@ const ControlSpec controls[] = {
 };
 
 const WindowText texts[] = {
+    {"HelpPage", TextSlot::Tooltip, {"Hilfe", "Help", "Ayuda", "Aide", "Help"}},
+    {"OKTaste",
+     TextSlot::Tooltip,
+     {"OK, nehme diese Gruppe", "OK, take this group", "OK, tomar este grupo",
+      "OK, prendre ce groupe", "OK, deze groep nemen"}},
+    {"Verlassen", TextSlot::Tooltip, {"Verlassen", "Exit", "Salir", "Quitter", "Verlaten"}},
     {"Label1",
      TextSlot::Caption,
      {"Das Feld in der Mitte zeigt die Bildersätze (Dateien mit der Endung .kxd), die sich öffnen "
       "lassen. Öffnet ihr einen, spielt das Spiel mit seinen Bildern. Das klappt nur, wenn solche "
-      "Bildersätze an die richtige Stelle kopiert wurden, am besten in den Ordner DLO des Spiels. "
+      "Bildersätze an die richtige Stelle kopiert wurden, am besten in den Ordner "
+      "~/.local/share/superklappix/DLO. "
       "Wie ein Bildersatz aufgebaut ist, steht auf der Hilfeseite des Spiels.",
       "The box in the middle lists the picture sets (files ending in .kxd) that can be opened. "
       "Opening one lets the game play with its pictures. This only works once such sets have been "
-      "copied to the right place, best into the game's DLO folder. The game's help page explains "
+      "copied to the right place, best into the folder ~/.local/share/superklappix/DLO. The "
+      "game's help page explains "
       "what a picture set holds.",
       "El cuadro del centro muestra los juegos de imágenes (archivos .kxd) que se pueden abrir. Al "
       "abrir uno, el juego usa sus imágenes. Solo funciona si esos juegos de imágenes se han "
-      "copiado en el lugar correcto, mejor en la carpeta DLO del juego. La página de ayuda del "
+      "copiado en el lugar correcto, mejor en la carpeta ~/.local/share/superklappix/DLO. La "
+      "página de ayuda del "
       "juego explica qué contiene un juego de imágenes.",
-      "La zone du milieu liste les séries d'images (fichiers .kxd) que vous pouvez ouvrir. Si vous "
-      "en ouvrez une, le jeu se joue avec ses images. Cela ne marche que si ces séries ont été "
-      "copiées au bon endroit, de préférence dans le dossier DLO du jeu. La page d'aide du jeu "
-      "explique ce que contient une série d'images.",
-      "Het vak in het midden toont de plaatjessets (bestanden met .kxd) die je kunt openen. Open "
-      "je er een, dan speelt het spel met de plaatjes daarvan. Dat lukt alleen als zulke sets op "
-      "de juiste plek staan, het liefst in de map DLO van het spel. Op de helppagina van het spel "
+      "La zone du milieu liste les jeux d'images (fichiers .kxd) que vous pouvez ouvrir. Si vous "
+      "en ouvrez un, le jeu se joue avec ses images. Cela ne marche que si ces jeux ont été "
+      "copiés au bon endroit, de préférence dans le dossier ~/.local/share/superklappix/DLO. La "
+      "page d'aide du jeu "
+      "explique ce que contient un jeu d'images.",
+      "Het vak in het midden toont de plaatjessets (bestanden met .kxd) die jullie kunnen openen. "
+      "Openen jullie er een, dan speelt het spel met de plaatjes daarvan. Dat lukt alleen als "
+      "zulke sets op "
+      "de juiste plek staan, het liefst in de map ~/.local/share/superklappix/DLO. Op de "
+      "helppagina van het spel "
       "staat wat er in een plaatjesset zit."}},
 };
 
 const LangText folderHint = {
     "Oben das Verzeichnis wählen. Rechts im Feld erscheinen die gültigen Dateien.",
-    "Select the directory at the top Right in the field the valid files are displayed.",
-    "Seleccione el directorio en la parte superior derecha del campo donde se muestran los "
-    "archivos válidos.",
-    "Sélectionnez le répertoire en haut à droite dans le champ les fichiers valides sont "
-    "affichés.",
+    "Select the folder at the top. The valid files appear in the box on the right.",
+    "Elige la carpeta arriba. Los archivos válidos aparecen a la derecha, en el cuadro.",
+    "Choisissez le dossier en haut. Les fichiers valides apparaissent à droite, dans la zone.",
     "Selecteer de map bovenaan. Rechts in het veld worden de geldige bestanden getoond."};
 
 // The link row leads to the site's page on picture sets in the game's language (the home page
 // for an unknown language code).
 const LangText setsPage = {"sets-de", "sets-en", "sets-es", "sets-fr", "sets-nl"};
+
+// What the link row shows: the page's name, not its file.
+const LangText setsLink = {" Hilfeseite „Bildersätze“ ", " Help page “Picture sets” ",
+                           " Página de ayuda «Juegos de imágenes» ",
+                           " Page d'aide « Jeux d'images » ", " Helppagina ‘Plaatjessets’ "};
 
 QString setsAddress(const GameState& state) {
     return webPage(state, pickText(setsPage, state.language));
@@ -130,7 +145,7 @@ const WindowText listNames[] = {
      {"Ordner", "Folders", "Carpetas", "Dossiers", "Mappen"}},
     {"DateienFeld",
      TextSlot::AccessibleName,
-     {"Bildersätze", "Picture sets", "Conjuntos de imágenes", "Jeux d'images", "Plaatjessets"}},
+     {"Bildersätze", "Picture sets", "Juegos de imágenes", "Jeux d'images", "Plaatjessets"}},
 };
 
 const DialogDescription openSet = {.name = "C1_OEffnen",
@@ -209,11 +224,11 @@ C1_OEffnen::C1_OEffnen(GameState& state, SoundPlayer& sound, CatalogueFailure& f
     fillPlaces();
 
     auto* link = control<QLabel>(QStringLiteral("Webadressen_2"));
-    link->setText(QLatin1Char(' ') + setsAddress(state) +
-                  QStringLiteral(" (Downloads) - Engl., Germ., Span., French, Dutch."));
+    const QString linkText = pickText(setsLink, state.language);
+    link->setText(linkText.isNull() ? pickText(setsLink, QStringLiteral("D")) : linkText);
     link->setCursor(openHandCursor(state));
     link->installEventFilter(this);
-    addKeyControl(link, QAccessible::Link, [this] { openDocument(webPage(m_state)); });
+    addKeyControl(link, QAccessible::Link, [this] { openDocument(setsAddress(m_state)); });
 
     // Opens on the game's DLO folder (the family's own in the user folder when there is one), or
     // on the program's own folder without one.

@@ -99,7 +99,7 @@ const WindowText texts[] = {
     {"Text2",
      TextSlot::Caption,
      {"Sprache / Language", "Language / Sprache", "Idioma / Sprache / Language",
-      "Langue / Sprache / Language /Idoma", "Sprache / Language / Taal"}},
+      "Langue / Sprache / Language / Idioma", "Sprache / Language / Taal"}},
     {"Text3",
      TextSlot::Caption,
      {"Achtet auf das Namensschild: Dort steht, wer gerade an der Reihe ist und wie viele Punkte "
@@ -111,10 +111,10 @@ const WindowText texts[] = {
     {"Text4",
      TextSlot::Caption,
      {"Verlassen. Bei Bilderwahl wird auf Standard gesetzt.",
-      "Cansel. Picture selection is set to default.",
-      "Salga. La selección de imágenes está configurada de manera predeterminada.",
+      "Exit. Picture selection is set to default.",
+      "Salir. La selección de imágenes está configurada de manera predeterminada.",
       "Quitter. La sélection d'image est définie par défaut.",
-      "Cansel. De fotoselectie is ingesteld op de standaardinstelling."}},
+      "Verlaten. De plaatjeskeuze is ingesteld op de standaardinstelling."}},
     {"Text5",
      TextSlot::Caption,
      {"Die Namen der Spieler eintragen und markieren, wer mitspielt. Die Namenliste wird dauerhaft "
@@ -129,16 +129,16 @@ const WindowText texts[] = {
       "bewaard en is er de volgende keer gewoon weer."}},
     {"Text7",
      TextSlot::Caption,
-     {"Schaltet die Töne aus und ein. Das gilt ab dem nächsten Ton; die Anfangsmelodie spielt "
-      "noch zu Ende.",
-      "Switches the sounds off and on. This takes effect from the next sound; the opening tune "
-      "still plays to its end.",
-      "Apaga y enciende los sonidos. El cambio vale desde el próximo sonido; la melodía del "
-      "principio suena hasta el final.",
-      "Coupe et remet les sons. Cela vaut dès le son suivant ; la mélodie d'ouverture joue "
-      "jusqu'au bout.",
-      "Zet de geluiden uit en aan. Dat geldt vanaf het volgende geluid; de beginmelodie speelt "
-      "nog tot het eind."}},
+     {"Im Fenster der Einstellungen schaltet das Ohr die Töne aus und ein. Das gilt ab dem "
+      "nächsten Ton; die Anfangsmelodie spielt noch zu Ende.",
+      "In the settings window, the ear switches the sounds off and on. This takes effect from "
+      "the next sound; the opening tune still plays to its end.",
+      "En la ventana de opciones, la oreja apaga y enciende los sonidos. El cambio vale desde el "
+      "próximo sonido; la melodía del principio suena hasta el final.",
+      "Dans la fenêtre des paramètres, l'oreille coupe et remet les sons. Cela vaut dès le son "
+      "suivant ; la mélodie d'ouverture joue jusqu'au bout.",
+      "In het venster met instellingen zet het oor de geluiden uit en aan. Dat geldt vanaf het "
+      "volgende geluid; de beginmelodie speelt nog tot het eind."}},
     {"Text8",
      TextSlot::Caption,
      {"Diese Hilfe zu den Tasten. Viele Fenster haben dazu ihre eigene Fragezeichen-Taste; mehr "
@@ -150,7 +150,7 @@ const WindowText texts[] = {
       "Cette aide sur les boutons. Beaucoup de fenêtres ont leur propre bouton point "
       "d'interrogation ; d'autres informations se trouvent derrière le globe.",
       "Deze hulp bij de knoppen. Veel vensters hebben een eigen vraagtekenknop; meer informatie "
-      "vind je achter de knop met de wereldbol."}},
+      "vinden jullie achter de knop met de wereldbol."}},
     {"Text9",
      TextSlot::Caption,
      {"Wählen, mit wie vielen Bildern, Jokern und Bonuskarten gespielt wird – von 10 bis 105 "
@@ -183,7 +183,8 @@ const WindowText texts[] = {
       "más.",
       "Choisir le thème des images avec lesquelles on joue : animaux, véhicules, musique et bien "
       "plus encore.",
-      "Het thema kiezen van de plaatjes waarmee je speelt: dieren, voertuigen, muziek en nog veel "
+      "Het thema kiezen van de plaatjes waarmee jullie spelen: dieren, voertuigen, muziek en nog "
+      "veel "
       "meer."}},
     {"Text12",
      TextSlot::Caption,
@@ -223,7 +224,7 @@ const WindowText texts[] = {
      TextSlot::Caption,
      {"Taste für Einstellungen.", "Options.", "Botón para la configuración.",
       "Bouton pour les paramètres de Langues et extensions ultérieures.",
-      "Knop voor instellingen en taalen."}},
+      "Knop voor instellingen en talen."}},
     {"Text16",
      TextSlot::Caption,
      {"© Klappix-Werkstatt – Super Klappix ist freie Software (GNU GPL, Version 3 oder später). "
@@ -245,24 +246,31 @@ const WindowText texts[] = {
       "Toont de puntenlijst nog eens als die te snel gesloten werd."}},
     {"Label1",
      TextSlot::Caption,
-     {"Taste für eigene Bilder - wenn vorhanden.", "Button for your own pictures - if available.",
-      "Botón para sus propias imágenes, si están disponibles.",
-      "Bouton pour vos propres photos - si disponible.",
-      "Knop voor uw eigen afbeeldingen - indien beschikbaar."}},
+     {"Taste für eigene Bilder. Gibt es noch keine, macht ihr hier aus euren Fotos eine "
+      "Bildergruppe.",
+      "Button for your own pictures. If there are none yet, make a picture group from your "
+      "photos here.",
+      "Botón para tus propias imágenes. Si aún no hay ninguna, aquí haces un grupo de imágenes "
+      "con tus fotos.",
+      "Bouton pour vos propres images. S'il n'y en a pas encore, faites ici un groupe d'images "
+      "avec vos photos.",
+      "Knop voor jullie eigen plaatjes. Zijn er nog geen, maak dan hier van jullie foto's een "
+      "groep plaatjes."}},
     {"Label2",
      TextSlot::Caption,
-     {"Bilder aus einer Datei einlesen. Einzelne Bildergruppe als Download.",
-      "Import images from a file. From a download of a single image group.",
-      "Importar imágenes desde un archivo. Descargar grupo de una sola grupo de imágenes.",
-      "Importer des images à partir d'un fichier. Télécharger un groupe d'images unique.",
-      "Importeer afbeeldingen uit een bestand. Van een download een afbeeldingsgroep."}},
+     {"Bilder aus einer Datei einlesen: ein Bildersatz mit einer einzelnen Bildergruppe.",
+      "Import images from a file: a picture set holding a single image group.",
+      "Importar imágenes desde un archivo: un juego de imágenes con un solo grupo de imágenes.",
+      "Importer des images à partir d'un fichier : un jeu d'images avec un seul groupe "
+      "d'images.",
+      "Plaatjes uit een bestand inlezen: een plaatjesset met één groep plaatjes."}},
     {"Label3",
      TextSlot::Caption,
-     {"Programm verlassen", "Leave program / Exit.", "Salga del programa.", "Quitter le programme.",
-      "Exit programma."}},
+     {"Programm verlassen", "Leave program / Exit.", "Salir del programa.", "Quitter le programme.",
+      "Programma verlaten."}},
     {"NamenAnzeigeFeld",
      TextSlot::Caption,
-     {"Spieler-Name", "Splayer's Name", "Nombre", "Prénom", "Voornaam"}},
+     {"Spieler-Name", "Player's Name", "Nombre", "Nom du joueur", "Naam van de speler"}},
 };
 
 const DialogDescription buttonHelp = {.name = "C2_Hilfe",

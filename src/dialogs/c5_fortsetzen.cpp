@@ -10,11 +10,12 @@ namespace {
 
 constexpr int WidthLu = 7200;
 
-const LangText question = {"Ein Spiel wurde nicht zu Ende gespielt. Wollt ihr es weiterspielen?",
-                           "A game was not played to the end. Do you want to go on with it?",
-                           "Una partida no se ha terminado. ¿Quieres seguir jugándola?",
-                           "Une partie n'a pas été terminée. Voulez-vous la continuer ?",
-                           "Een spel is niet uitgespeeld. Willen jullie verder spelen?"};
+const LangText question = {
+    "Ein Spiel wurde nicht zu Ende gespielt. Wollt ihr es weiterspielen?",
+    "A game was not played to the end. Do you want to go on with it?",
+    "Hay una partida sin terminar. ¿Quieres seguir jugándola?",
+    "Une partie n'a pas été terminée. Voulez-vous la continuer ?",
+    "Er is nog een spel dat niet is uitgespeeld. Willen jullie het verder spelen?"};
 const LangText cardsLeft = {"Noch %1 Karten auf dem Tisch.", "%1 cards left on the table.",
                             "Quedan %1 naipes en la mesa.", "Il reste %1 cartes sur la table.",
                             "Nog %1 kaarten op tafel."};

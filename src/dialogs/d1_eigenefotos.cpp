@@ -148,7 +148,7 @@ const WindowText texts[] = {
      TextSlot::Caption,
      {"Aus eigenen Fotos wird eine Bildergruppe: einen Ordner oder einzelne Fotos wählen.",
       "Your own photos become a picture group: choose a folder or some photos.",
-      "Sus propias fotos se convierten en un grupo de imágenes: elija una carpeta o algunas fotos.",
+      "Tus propias fotos se convierten en un grupo de imágenes: elige una carpeta o algunas fotos.",
       "Vos propres photos deviennent un groupe d'images : choisissez un dossier ou quelques "
       "photos.",
       "Eigen foto's worden een groep plaatjes: kies een map of een paar foto's."}},
@@ -257,7 +257,7 @@ const LangText itemTexts[Items] = {
     {"Die Liste Private.dat kann nicht gelesen werden und bleibt, wie sie ist. Bitte in Ordnung "
      "bringen oder entfernen.",
      "The list Private.dat cannot be read and stays as it is. Please repair or remove it.",
-     "La lista Private.dat no se puede leer y se queda como está. Repárela o elimínela.",
+     "La lista Private.dat no se puede leer y se queda como está. Repárala o elimínala.",
      "La liste Private.dat est illisible et reste telle quelle. Réparez-la ou supprimez-la.",
      "De lijst Private.dat kan niet gelezen worden en blijft zoals hij is. Herstel of verwijder "
      "hem."},
@@ -268,12 +268,13 @@ const LangText itemTexts[Items] = {
      "Er zijn al te veel eigen groepen of plaatjes."},
     {"Bonuskarte: die des Spiels. Ein Klick auf ein Foto macht es zur Bonuskarte.",
      "Bonus card: the game's own. Click a photo to make it the bonus card.",
-     "Naipe de bonus: el del juego. Un clic en una foto la convierte en naipe de bonus.",
+     "Naipe de bonificación: el del juego. Un clic en una foto la convierte en naipe de "
+     "bonificación.",
      "Carte bonus : celle du jeu. Un clic sur une photo en fait la carte bonus.",
      "Bonuskaart: die van het spel. Klik op een foto om er de bonuskaart van te maken."},
     {"Bonuskarte: %1. Noch ein Klick darauf: wieder die des Spiels.",
      "Bonus card: %1. Click it again for the game's own.",
-     "Naipe de bonus: %1. Otro clic en ella: de nuevo el del juego.",
+     "Naipe de bonificación: %1. Otro clic en ella: de nuevo el del juego.",
      "Carte bonus : %1. Un autre clic dessus : à nouveau celle du jeu.",
      "Bonuskaart: %1. Nog een klik erop: weer die van het spel."},
     {"Ordner mit Fotos wählen", "Choose a folder of photos", "Elegir una carpeta de fotos",
@@ -314,7 +315,7 @@ const LangText problemTexts[] = {
      "un enlace fuera de la carpeta", "un lien vers l'extérieur du dossier",
      "een koppeling naar buiten de map"},
     {"leere Datei", "empty file", "archivo vacío", "fichier vide", "leeg bestand"},
-    {"kein Bild", "not a picture", "no es una imagen", "pas une image", "geen afbeelding"},
+    {"kein Bild", "not a picture", "no es una imagen", "pas une image", "geen plaatje"},
     {"beschädigt oder unvollständig", "damaged or incomplete", "dañada o incompleta",
      "endommagée ou incomplète", "beschadigd of onvolledig"},
     {"zu klein für eine Karte", "too small for a card", "demasiado pequeña para un naipe",

@@ -41,9 +41,11 @@ const WindowText info01Texts[] = {
       "au milieu et se valide avec OK. En dessous, quelques cartes du groupe, sa carte bonus "
       "(chaque groupe en a une) et, à droite, ses jokers. Les flèches font défiler les images de "
       "1, 5 ou 10 : le nombre est écrit sur le bouton.",
-      "Zo kies je een groep plaatjes: klik links op een van de groepen. Die verschijnt dan in het "
+      "Zo kiezen jullie een groep plaatjes: klik links op een van de groepen. Die verschijnt dan "
+      "in het "
       "midden; bevestig hem met OK. Daaronder staan enkele voorbeeldkaarten, de bonuskaart (elke "
-      "groep heeft er één) en rechts daarvan de jokers. Met de pijlen blader je door de plaatjes, "
+      "groep heeft er één) en rechts daarvan de jokers. Met de pijlen bladeren jullie door de "
+      "plaatjes, "
       "1, 5 of 10 tegelijk: het getal staat op de knop."}},
     {"TextFeld_1",
      TextSlot::Caption,
@@ -51,20 +53,22 @@ const WindowText info01Texts[] = {
       "rechts daneben. Fahrt ihr mit der Maus über die kleinen Bilder links, erscheint oben die "
       "Beschreibung jeder Gruppe mit ihrer Bilderzahl. Die große Karte zeigt eines der Bilder der "
       "gewählten Gruppe; mit OK spielt ihr mit ihr.",
-      "Where the pictures come from: the Klappix workshop drew the cards itself, most of them with "
-      "the Noto Color Emoji graphics. Move the mouse over the small pictures on the left to read "
-      "what each group shows; with OK you play with the group you chose.",
-      "De dónde vienen las imágenes: el taller Klappix dibujó los naipes, casi todos con los "
-      "gráficos de Noto Color Emoji. Pasa el ratón sobre las imágenes pequeñas de la izquierda "
-      "para leer qué muestra cada grupo; con OK juegas con el grupo elegido.",
+      "The title of the chosen group is in the white box in the middle, its description right "
+      "beside it. Move the mouse over the small pictures on the left, and each group's "
+      "description with its number of pictures appears at the top. The large card shows one of "
+      "the chosen group's pictures; with OK you play with it.",
+      "El título del grupo elegido está en la casilla blanca del centro, y su descripción justo a "
+      "la derecha. Si pasas el ratón sobre las imágenes pequeñas de la izquierda, arriba aparece "
+      "la descripción de cada grupo con su número de imágenes. El naipe grande muestra una de las "
+      "imágenes del grupo elegido; con OK juegas con él.",
       "Le titre du groupe choisi s'affiche dans la case blanche au milieu, sa description juste à "
       "droite. Si vous passez la souris sur les petites images à gauche, la description de chaque "
       "groupe et son nombre d'images apparaissent en haut. La grande carte montre une des images "
       "du groupe choisi ; avec OK, vous jouez avec ce groupe.",
       "De titel van de gekozen groep staat in het witte vak in het midden, de beschrijving rechts "
-      "ernaast. Ga je met de muis over de kleine plaatjes links, dan verschijnt bovenaan de "
+      "ernaast. Gaan jullie met de muis over de kleine plaatjes links, dan verschijnt bovenaan de "
       "beschrijving van elke groep met het aantal plaatjes. De grote kaart toont een van de "
-      "plaatjes van de gekozen groep; met OK speel je met die groep."}},
+      "plaatjes van de gekozen groep; met OK spelen jullie met die groep."}},
 };
 
 // ---- Info11: choosing a group of one's own pictures ----
@@ -100,7 +104,8 @@ const WindowText info11Texts[] = {
       "clic en un grupo a la izquierda, mira sus imágenes en el centro y confírmalo con OK.",
       "Ici, vous choisissez un groupe de vos propres images, comme pour les groupes du jeu : "
       "cliquez sur un groupe à gauche, parcourez-le au milieu et validez-le avec OK.",
-      "Hier kies je een groep met je eigen plaatjes, net als bij de groepen van het spel: klik "
+      "Hier kiezen jullie een groep met jullie eigen plaatjes, net als bij de groepen van het "
+      "spel: klik "
       "links op een groep, blader er in het midden door en bevestig hem met OK."}},
     {"TextFeld_1",
      TextSlot::Caption,
@@ -155,7 +160,8 @@ const WindowText info05Texts[] = {
       "parmi beaucoup d'autres ; certains sont très colorés, et tous ne sont pas aussi agréables "
       "pour jouer. Les flèches avancent et reculent de 1, 5 ou 10 dos : le nombre est écrit sur le "
       "bouton.",
-      "Elke speelkaart heeft een achterkant met een patroon of een kleur. In dit spel kies je de "
+      "Elke speelkaart heeft een achterkant met een patroon of een kleur. In dit spel kiezen "
+      "jullie de "
       "achterkant uit vele; sommige zijn heel kleurrijk, en met niet allemaal speelt het even "
       "prettig. De pijlen bladeren 1, 5 of 10 achterkanten vooruit of terug: het getal staat op de "
       "knop."}},

@@ -59,28 +59,32 @@ const ControlSpec info02Controls[] = {
 };
 
 const WindowText info02Texts[] = {
+    {"NamenEingabe",
+     TextSlot::Tooltip,
+     {"Neuen Namen eintragen.", "Type in a new name.", "Escribe un nombre nuevo.",
+      "Tapez un nouveau nom.", "Typ een nieuwe naam."}},
     {"TextFeld_0",
      TextSlot::Caption,
      {"Einen neuen Namen tippt ihr in das weiße Feld unten. Ein Klick auf den Stift neben einem "
       "Namensfeld setzt ihn dort ein und ersetzt den alten Namen; ist das weiße Feld leer, wird "
       "das Namensfeld geleert. Der Radiergummi leert das weiße Feld. Ein Klick auf ein Namensfeld "
-      "markiert diesen Spieler (es müssen mindestens zwei sein): Sein Feld leuchtet dann.",
+      "markiert diesen Spieler (mindestens einer): Sein Feld leuchtet dann.",
       "Type a new name into the white box below. A click on the pencil beside a name field puts it "
       "there and replaces the old name; with the white box empty, the field is emptied. The eraser "
-      "empties the white box. A click on a name field marks that player (at least two are needed): "
+      "empties the white box. A click on a name field marks that player (at least one is needed): "
       "the field then lights up.",
       "Escribe un nombre nuevo en la caja blanca de abajo. Un clic en el lápiz junto a un campo de "
       "nombre lo pone allí y sustituye el nombre anterior; si la caja blanca está vacía, el campo "
       "se vacía. La goma vacía la caja blanca. Un clic en un campo de nombre marca a ese jugador "
-      "(hacen falta al menos dos): su campo se ilumina.",
+      "(hace falta al menos uno): su campo se ilumina.",
       "Tapez un nouveau nom dans la case blanche en dessous. Un clic sur le crayon à côté d'un "
       "champ de nom l'y place et remplace l'ancien nom ; si la case blanche est vide, le champ est "
       "vidé. La gomme vide la case blanche. Un clic sur un champ de nom marque ce joueur (il en "
-      "faut au moins deux) : son champ s'allume alors.",
+      "faut au moins un) : son champ s'allume alors.",
       "Typ een nieuwe naam in het witte vak hieronder. Een klik op het potlood naast een naamveld "
       "zet hem daar neer en vervangt de oude naam; is het witte vak leeg, dan wordt het veld "
       "leeggemaakt. De gum maakt het witte vak leeg. Een klik op een naamveld markeert die speler "
-      "(er zijn er minstens twee nodig): zijn veld licht dan op."}},
+      "(er is er minstens één nodig): zijn veld licht dan op."}},
     {"TextFeld_1",
      TextSlot::Caption,
      {"Die obere Sortiertaste ordnet die Namen alphabetisch. Die untere stellt die markierten "

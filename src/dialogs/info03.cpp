@@ -101,7 +101,7 @@ const WindowText info03Texts[] = {
       "Super Klappix est né pendant des soirées libres, d'abord comme un petit jeu de cartes "
       "pour nos enfants et petits-enfants. Chaque version a apporté du nouveau : d'autres "
       "groupes d'images, plus de cartes, des jokers et des cartes bonus, vos propres images et "
-      "séries d'images, et enfin cinq langues : allemand, anglais, espagnol, français et "
+      "jeux d'images, et enfin cinq langues : allemand, anglais, espagnol, français et "
       "néerlandais.",
       "Super Klappix is in vrije avonden ontstaan, eerst als klein kaartspel voor onze eigen "
       "kinderen en kleinkinderen. Elke versie bracht iets nieuws: meer groepen plaatjes, meer "
@@ -138,7 +138,8 @@ const WindowText info03Texts[] = {
       "modifiées, sous la même licence. Il est fait par l'atelier Klappix. Notre souhait, pas une "
       "condition : transmettez-le gratuitement. Pour dire merci, une page de remerciement se "
       "trouve parmi les pages web.",
-      "Super Klappix is vrije software onder de GNU GPL, versie 3 of later: je mag het gebruiken, "
+      "Super Klappix is vrije software onder de GNU GPL, versie 3 of later: jullie mogen het "
+      "gebruiken, "
       "doorgeven en veranderen, en ook veranderde kopieën doorgeven, onder dezelfde licentie. Het "
       "is gemaakt door de Klappix-werkplaats. Onze wens, geen voorwaarde: geef het gratis door. "
       "Wie wil bedanken, vindt bij de websites een bedankpagina."}},

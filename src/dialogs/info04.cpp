@@ -46,8 +46,10 @@ const WindowText info04Texts[] = {
       "vous ne pouvez donc pas les trier ici. « Nouveau jeu » lance aussitôt une nouvelle partie "
       "avec les mêmes joueurs, et « Regarder » ferme la liste pour que vous revoyiez le plateau.",
       "In de puntenlijst staan de namen in de volgorde die aan het begin van het spel is geloot; "
-      "daarom kun je ze hier niet sorteren. Met \"Start spel\" begint meteen een nieuw spel met "
-      "dezelfde spelers, en met \"Kijken\" sluit je de lijst en bekijk je het speelveld nog "
+      "daarom kunnen jullie ze hier niet sorteren. Met \"Start spel\" begint meteen een nieuw spel "
+      "met "
+      "dezelfde spelers, en met \"Kijken\" sluiten jullie de lijst en bekijken jullie het "
+      "speelveld nog "
       "eens."}},
     {"Label1",
      TextSlot::Caption,
@@ -56,8 +58,8 @@ const WindowText info04Texts[] = {
       "Hoe de punten (scores) worden berekend:"}},
     {"TextFeld_4",
      TextSlot::Caption,
-     {"2 gleiche Karten gefunden = 5 Punkte", "2 pairs: +5",
-      "2 naipes iguales encontradas = 5 puntos", "2 mêmes cartes trouvées = 5 points",
+     {"2 gleiche Karten gefunden = 5 Punkte", "Each pair: +5",
+      "2 naipes iguales encontrados = 5 puntos", "2 mêmes cartes trouvées = 5 points",
       "2 dezelfde kaarten gevonden = 5 punten"}},
     {"TextFeld_5",
      TextSlot::Caption,
@@ -70,7 +72,7 @@ const WindowText info04Texts[] = {
       "Joker attrapé = moins 10 points", "Joker gevangen = minus 10 punten"}},
     {"TextFeld_0",
      TextSlot::Caption,
-     {"Bonuskarte gefunden = 10", "Each bonus card: +10", "Tarjeta extra encontrada = 10",
+     {"Bonuskarte gefunden = 10", "Each bonus card: +10", "Naipe de bonificación encontrado = 10",
       "Carte Bonus trouvée = 10", "Bonuskaart gevonden = 10"}},
 };
 

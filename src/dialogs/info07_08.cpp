@@ -31,6 +31,10 @@ const ControlSpec info07Controls[] = {
 };
 
 const WindowText info07Texts[] = {
+    {"Label1",
+     TextSlot::Caption,
+     {"Keine Spieler bestimmt", "No players chosen", "Ningún jugador elegido",
+      "Aucun joueur choisi", "Geen spelers gekozen"}},
     {"TextFeld_0",
      TextSlot::Caption,
      {"Es wurden keine Spieler markiert. Die Spieler müssen nicht nur eingetragen, sondern auch "
@@ -50,14 +54,14 @@ const WindowText info07Texts[] = {
       "naamveld schrijft de hieronder getypte naam in dat naamveld."}},
     {"TextFeld_1",
      TextSlot::Caption,
-     {"Ein Klick auf ein Namensfeld markiert diesen Namen als Spieler. Es müssen mindestens zwei "
+     {"Ein Klick auf ein Namensfeld markiert diesen Namen als Spieler. Es muss mindestens ein "
       "Spieler markiert sein.",
-      "Click a name field to mark that name as a player. At least two players must be marked.",
-      "Un clic en un campo de nombre marca ese nombre como jugador. Hay que marcar al menos dos "
-      "jugadores.",
-      "Un clic sur un champ de nom marque ce nom comme joueur. Il faut marquer au moins deux "
-      "joueurs.",
-      "Klik op een naamveld om die naam als speler te markeren. Er moeten minstens twee spelers "
+      "Click a name field to mark that name as a player. At least one player must be marked.",
+      "Un clic en un campo de nombre marca ese nombre como jugador. Hay que marcar al menos un "
+      "jugador.",
+      "Un clic sur un champ de nom marque ce nom comme joueur. Il faut marquer au moins un "
+      "joueur.",
+      "Klik op een naamveld om die naam als speler te markeren. Er moet minstens één speler "
       "gemarkeerd zijn."}},
 };
 
@@ -83,20 +87,16 @@ const WindowText info08Texts[] = {
       "Un seul joueur a été marqué.", "Er is slechts één speler getagd!"}},
     {"TextFeld_0",
      TextSlot::Caption,
-     {"Es wurde nur ein Spieler ausgewählt, für ein Spiel braucht ihr aber mindestens zwei. Wer "
-      "allein spielen möchte, trägt sich in der Namenliste einfach zweimal ein, zum Beispiel als "
-      "Spieler 1 und als Spieler 2.",
-      "Only one player has been chosen, but a game needs at least two. If you want to play alone, "
-      "simply enter yourself twice in the list of names, for example as player 1 and as player 2.",
-      "Solo se ha elegido un jugador, pero para jugar hacen falta al menos dos. Si quieres jugar "
-      "solo, escríbete dos veces en la lista de nombres, por ejemplo como jugador 1 y como jugador "
-      "2.",
-      "Un seul joueur a été choisi, mais il en faut au moins deux pour jouer. Si vous voulez jouer "
-      "seul, inscrivez-vous simplement deux fois dans la liste des noms, par exemple comme joueur "
-      "1 et comme joueur 2.",
-      "Er is maar één speler gekozen, maar voor een spel zijn er minstens twee nodig. Wie alleen "
-      "wil spelen, zet zichzelf gewoon twee keer in de namenlijst, bijvoorbeeld als speler 1 en "
-      "als speler 2."}},
+     {"Es wurde nur ein Spieler ausgewählt: Er spielt allein und ist nach jedem Zug wieder an der "
+      "Reihe. Wollt ihr zu mehreren spielen, markiert weitere Namen.",
+      "Only one player has been chosen: that player plays alone and has every turn. To play "
+      "together, mark more names.",
+      "Solo se ha elegido un jugador: juega solo y tiene todos los turnos. Para jugar con otros, "
+      "marca más nombres.",
+      "Un seul joueur a été choisi : il joue seul et a tous les tours. Pour jouer à plusieurs, "
+      "marquez d'autres noms.",
+      "Er is maar één speler gekozen: die speelt alleen en is steeds aan de beurt. Willen jullie "
+      "samen spelen, markeer dan meer namen."}},
     {"TextFeld_1",
      TextSlot::Caption,
      {"Der Stift neben jedem Namensfeld schreibt den eingetippten Namen in dieses Feld. Ein Klick "

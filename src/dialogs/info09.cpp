@@ -79,8 +79,8 @@ const WindowText info09Texts[] = {
       "elección. Confírmala con OK.",
       "Le voyant bleu s'allume à côté du dernier bouton de choix cliqué et montre ainsi votre "
       "choix. Validez-le avec OK.",
-      "Het blauwe lampje gaat aan naast de keuzeknop waarop je het laatst hebt geklikt en toont zo "
-      "je keuze. Bevestig die met OK."}},
+      "Het blauwe lampje gaat aan naast de keuzeknop waarop jullie het laatst hebben geklikt en "
+      "toont zo jullie keuze. Bevestig die met OK."}},
     {"TextFeld_2",
      TextSlot::Caption,
      {"Die Informationsfelder oben wiederholen die Werte der Auswahl.",
@@ -90,16 +90,14 @@ const WindowText info09Texts[] = {
       "De informatievelden bovenaan herhalen de waarden van de keuze."}},
     {"TextFeld_3",
      TextSlot::Caption,
-     {"Beginnt immer mit wenigen Karten und schaut, ob euer Bildschirm so viele zeigen kann. "
-      "Moderne Bildschirme sind meistens groß genug.",
-      "Always start with a few cards and see whether your screen can show that many. Modern "
-      "screens are usually large enough.",
-      "Empieza siempre con pocos naipes y comprueba si tu pantalla puede mostrar esa cantidad. Las "
-      "pantallas modernas suelen ser lo bastante grandes.",
-      "Commencez toujours avec peu de cartes et voyez si votre écran peut afficher cette quantité. "
-      "Les écrans modernes sont généralement assez grands.",
-      "Begin altijd met weinig kaarten en kijk of je scherm die hoeveelheid kan tonen. Moderne "
-      "schermen zijn meestal groot genoeg."}},
+     {"Bei vielen Karten wird das Spielfeld kleiner gezeichnet, damit es ganz auf euren "
+      "Bildschirm passt.",
+      "With many cards the board is drawn smaller, so that it fits on your screen as a whole.",
+      "Con muchos naipes el tablero se dibuja más pequeño, para que quepa entero en tu pantalla.",
+      "Avec beaucoup de cartes, le plateau est dessiné plus petit, pour tenir entier sur votre "
+      "écran.",
+      "Bij veel kaarten wordt het speelveld kleiner getekend, zodat het helemaal op het scherm "
+      "past."}},
 };
 
 } // namespace

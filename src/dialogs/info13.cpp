@@ -25,7 +25,7 @@ const WindowText texts[] = {
       "reads them, turns them upright and cuts each one to the shape of a card around what "
       "matters. What does not become a card is listed on the right with the reason: files that "
       "are no pictures, damaged or too small, and photos that look almost like another one.",
-      "Aquí sus propias fotos se convierten en un grupo de imágenes. Elija una carpeta o varias "
+      "Aquí tus propias fotos se convierten en un grupo de imágenes. Elige una carpeta o varias "
       "fotos. El juego las lee, las endereza y recorta cada una a la forma de un naipe alrededor "
       "de lo importante. Lo que no se convierte en naipe aparece a la derecha con el motivo: "
       "archivos que no son imágenes, dañados o demasiado pequeños y fotos casi iguales a otra.",
@@ -34,31 +34,39 @@ const WindowText texts[] = {
       "l'essentiel. Ce qui ne devient pas une carte figure à droite avec la raison : fichiers "
       "qui ne sont pas des images, endommagés ou trop petits, et photos presque pareilles à une "
       "autre.",
-      "Hier worden je eigen foto's een groep plaatjes. Kies een map of een paar foto's. Het spel "
+      "Hier worden jullie eigen foto's een groep plaatjes. Kies een map of een paar foto's. Het "
+      "spel "
       "leest ze, zet ze rechtop en snijdt elke foto bij tot de vorm van een kaart, rond wat "
       "ertoe doet. Wat geen kaart wordt, staat rechts met de reden: bestanden die geen plaatjes "
       "zijn, beschadigd of te klein, en foto's die bijna gelijk zijn aan een andere."}},
     {"TextFeld_1",
      TextSlot::Caption,
-     {"Der Name der Gruppe darf alles enthalten. Ein Klick auf ein Foto macht es zur Bonuskarte. "
+     {"Der Name der Gruppe darf jedes Zeichen außer dem Anführungszeichen (\") enthalten. Ein "
+      "Klick auf ein Foto macht es zur Bonuskarte. "
       "OK speichert Kopien der Karten bei den eigenen Bildern des Spiels; die Fotos selbst "
       "bleiben unverändert und dürfen danach gelöscht werden. Entfernt wird eine Gruppe in der "
       "Auswahl der eigenen Bilder.",
-      "The group's name may hold any characters. Click a photo to make it the bonus card. OK "
+      "The group's name may hold any character but the double quote (\"). Click a photo to make it "
+      "the bonus card. OK "
       "saves copies of the cards with the game's own pictures; the photos themselves stay as "
       "they are and may be deleted afterwards. A group is removed in the chooser of own "
       "pictures.",
-      "El nombre del grupo puede contener cualquier carácter. Un clic en una foto la convierte "
-      "en naipe de bonus. OK guarda copias de los naipes con las imágenes propias del juego; las "
+      "El nombre del grupo puede contener cualquier carácter salvo las comillas (\"). Un clic en "
+      "una foto la convierte en naipe de bonificación. OK guarda copias de los naipes con las "
+      "imágenes "
+      "propias del juego; las "
       "fotos no cambian y se pueden borrar después. Un grupo se elimina en la selección de "
       "imágenes propias.",
-      "Le nom du groupe peut contenir n'importe quels caractères. Un clic sur une photo en fait "
+      "Le nom du groupe peut contenir tous les caractères sauf les guillemets (\"). Un clic sur "
+      "une photo en fait "
       "la carte bonus. OK enregistre des copies des cartes avec les images personnelles du jeu ; "
       "les photos restent inchangées et peuvent être supprimées ensuite. Un groupe se supprime "
       "dans le choix des images personnelles.",
-      "De naam van de groep mag alle tekens bevatten. Klik op een foto om er de bonuskaart van "
+      "De naam van de groep mag alle tekens bevatten behalve het aanhalingsteken (\"). Klik op een "
+      "foto om er de bonuskaart van "
       "te maken. OK bewaart kopieën van de kaarten bij de eigen plaatjes van het spel; de "
-      "foto's zelf blijven zoals ze zijn en mogen daarna weg. Een groep verwijder je in de keuze "
+      "foto's zelf blijven zoals ze zijn en mogen daarna weg. Een groep verwijderen jullie in de "
+      "keuze "
       "van de eigen plaatjes."}},
 };
 

@@ -15,58 +15,59 @@ namespace {
 // Used exactly as they stand, doubled and leading blanks included.
 const LangText turnTexts[] = {
     // choose the second card
-    {"2. Karte wählen.", "Choose second card.", "Elega segundo naipe.",
-     "Sélectionnez la deuxième carte.", "Selecteer de kaart 2."},
+    {"2. Karte wählen.", "Choose second card.", "Elige el segundo naipe.",
+     "Sélectionnez la deuxième carte.", "Selecteer de tweede kaart."},
     // joker as first card
     {"Diese Karte ist ein Joker.  Neuer Spieler.", "It is a Joker. Next player's turn.",
-     "Es un Joker.  Otro jugador.", "Il est un Joker. Un autre joueur.",
+     "Es un Joker.  Otro jugador.", "C'est un joker. Un autre joueur.",
      "Deze kaart is een joker. Nieuwe speler."},
     // bonus as first card
     {"Die erste Karte ist ein Bonus.  Spieler macht weiter.",
-     "First card is a Bonus. Player continues.", "Es un Bonus. Jugador continua.",
+     "First card is a Bonus. Player continues.",
+     "Es un naipe de bonificación. El jugador continúa.",
      "La première carte est un bonus. Le joueur continue.",
      "De eerste kaart is een bonus. Speler gaat door."},
     // joker as second card
     {"Die zweite Karte ist ein Joker.  Neuer Spieler.", "The second is a Joker. New player!",
-     "Es un Joker. Otro jugador!", "La deuxième carte est un joker. Nouveau joueur !",
+     "Es un Joker. ¡Otro jugador!", "La deuxième carte est un joker. Nouveau joueur !",
      "De tweede kaart is een joker. Nieuwe speler."},
     // bonus as second card
     {"Die zweite Karte ist ein Bonus.  Spieler macht weiter.",
-     "Second card a Bonus. Player continues.", "Es un Bonus. Jugador continua",
+     "Second card a Bonus. Player continues.", "Es un naipe de bonificación. El jugador continúa.",
      "La deuxième carte est un Bonus. Le joueur continue.",
      "De tweede kaart is een bonus. Speler gaat door."},
     // pair
-    {"Die Karten sind gleich.", "Pairs.", "Igual. Pareja.", "Les cartes sont les mêmes.",
+    {"Die Karten sind gleich.", "A pair!", "Igual. Pareja.", "Les cartes sont les mêmes.",
      "De kaarten zijn hetzelfde."},
     // unequal
-    {"Ungleiche Karten.", "Different cards.", "Dispar!", "Cartes inégalées.",
-     "Ongeëvenaarde kaarten."},
+    {"Ungleiche Karten.", "Different cards.", "¡Naipes distintos!", "Cartes différentes.",
+     "Ongelijke kaarten."},
     // continue after joker as first card
     {"Erste Karte: Joker.  Neuer Spieler!", "First card is a Joker: Next player!",
-     "Primero naipe: Joker: Otro jugador!", "Première carte: Joker. Nouveau joueur !",
+     "Primer naipe: Joker. ¡Otro jugador!", "Première carte: Joker. Nouveau joueur !",
      "Eerste kaart: Joker. Nieuwe speler!"},
     // continue after bonus as first card
     {"Erste Karte: Bonus.  Gleicher Spieler. Neue 1. Karte.",
      "First card is Bonus: Player continues with new 1st card.",
-     "Primero naipe: Bonus: Jugador continua, con nueva naipe primero.",
-     "Première carte: Bonus Le même joueur. Nouvelle 1ère carte !",
+     "Primer naipe: bonificación. El jugador continúa con un nuevo primer naipe.",
+     "Première carte: Bonus. Le même joueur. Nouvelle 1ère carte !",
      "Eerste kaart: bonus. Dezelfde speler. Nieuwe 1e kaart!"},
     // continue after joker as second card
     {"Zweite Karte: Joker.   Neuer Spieler.", "Second card is a Joker: Next player!",
-     "Segunda naipe: Joker. Otro jugador!", "Deuxième carte: Joker. Nouveau joueur !",
+     "Segundo naipe: Joker. ¡Otro jugador!", "Deuxième carte: Joker. Nouveau joueur !",
      "Tweede kaart: Joker, nieuwe speler!"},
     // continue after bonus as second card
     {"Zweite Karte: Bonus.  Gleicher Spieler. Neue 1. Karte.",
      " Second card Bonus. Player continues. New 1st card.",
-     " Naipe segundo: Bonus. Jugador continua. Con naipe uno.",
+     " Segundo naipe: bonificación. El jugador continúa. Nuevo primer naipe.",
      "Deuxième carte: bonus. Le même joueur. Nouvelle 1ère carte !",
      "Tweede kaart: bonus. Dezelfde speler. Nieuwe 1e kaart."},
     // continue after pair
-    {"Die Karten waren gleich.", "Got a Pair.", "Pareja!", "Les cartes étaient les mêmes !",
+    {"Die Karten waren gleich.", "Got a Pair.", "¡Pareja!", "Les cartes étaient les mêmes !",
      "De kaarten waren hetzelfde!"},
     // continue after unequal
-    {"Die Karten waren ungleich.", "Cards are different!", "Naipes igual!",
-     "Les cartes étaient inégales !", "De kaarten waren ongelijk!"},
+    {"Die Karten waren ungleich.", "Cards are different!", "¡Los naipes eran distintos!",
+     "Les cartes étaient différentes !", "De kaarten waren ongelijk!"},
     // game over
     {"Ende des Spiels.", "Game Over", "Fin del partido", "Fin du jeu.", "Einde van het spel."},
 };

@@ -69,7 +69,7 @@ bool namedByOwnFiles(const GameState& state) {
 
 QString picturesMissingText() {
     return QStringLiteral(
-        "Bilder fehlen / No Pictures / Pas des images / No imagenes / Geen belden");
+        "Bilder fehlen / No pictures / Pas d'images / No hay imágenes / Geen plaatjes");
 }
 
 bool readCatalogue(GameState& state, CatalogueFailure& failure) {

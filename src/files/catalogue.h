@@ -5,8 +5,8 @@
 
 #include <QString>
 
-// The end on missing pictures. The window side shows the message box "Bilder fehlen / No Pictures /
-// Pas des images / No imagenes / Geen belden" and then ends the program (see startup.h,
+// The end on missing pictures. The window side shows the message box "Bilder fehlen / No pictures /
+// Pas d'images / No hay imágenes / Geen plaatjes" and then ends the program (see startup.h,
 // endOnMissingPictures). Tests record the call instead.
 class CatalogueFailure {
 public:

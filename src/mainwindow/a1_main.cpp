@@ -17,6 +17,7 @@
 #include "widgets/klappixdialog.h"
 #include "widgets/picturebutton.h"
 #include "widgets/picturereadahead.h"
+#include "widgets/qttexts.h"
 #include "widgets/style.h"
 #include "widgets/units.h"
 
@@ -321,6 +322,7 @@ void A1_Main::buildUnderStartFrame() {
 }
 
 void A1_Main::Texte_setzen() {
+    useQtTexts(m_state.language);
     applyWindowTexts(this, MainText::barTexts, m_state.language);
     // A standard group's name follows the language.
     if (m_directoryShown)
@@ -330,6 +332,7 @@ void A1_Main::Texte_setzen() {
 }
 
 void A1_Main::setStartFrameTexts() {
+    useQtTexts(m_state.language);
     applyWindowTexts(this, MainText::startFrameTexts, m_state.language);
     if (m_zoomShown == Zoom::Normal)
         return;

@@ -190,11 +190,17 @@ void A1_Main::collectActivePlayers() {
 void A1_Main::noPlayerMarked() {
     InfoWindow notice(m_state, m_sound, InfoTopic::NoPlayerMarked, this);
     notice.openModal();
+    if (m_ending)
+        return;
+    // No game without a player: the names window stays open until one is marked. Its reading of
+    // the settings must not take the group of the cards already dealt.
+    const qint16 group = m_state.currentGroup;
+    openWindow(WindowId::A2_Namen);
+    m_state.currentGroup = group;
 }
 
 void A1_Main::onePlayerMarked() {
-    InfoWindow notice(m_state, m_sound, InfoTopic::OnePlayerMarked, this);
-    notice.openModal();
+    // A lone player is a game: the names window told so when the player was chosen there.
 }
 
 // ------------------------------------------------------------------ the end

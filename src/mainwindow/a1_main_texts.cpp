@@ -2,10 +2,17 @@
 
 namespace MainText {
 
+const LangText messages = {"Meldungen", "Messages", "Mensajes", "Messages", "Meldingen"};
+
 const WindowText barRows[] = {
+    {"Nachricht", TextSlot::Tooltip, messages},
+    {"KartenHinweis", TextSlot::Tooltip, messages},
+    {"NamenAnzeigeFeld",
+     TextSlot::Tooltip,
+     {"Spielername", "Player's name", "Nombre del jugador", "Nom du joueur", "Naam van de speler"}},
     {"KartenHinweis",
      TextSlot::Caption,
-     {"- SPIEL BEGINNEN -", "- START GAME -", "- Comienzar el partido -", "- Démarrer le jeu -",
+     {"- SPIEL BEGINNEN -", "- START GAME -", "- Comenzar el partido -", "- Démarrer le jeu -",
       "- Start het spel -"}},
     {"Nachricht",
      TextSlot::Caption,
@@ -21,30 +28,31 @@ const WindowText barRows[] = {
       " Aantal kaarten "}},
     {"NamenWahl",
      TextSlot::Tooltip,
-     {" Namen der Spieler ", " Players, Names ", " Nobres de jugadores ", " Noms des joueurs ",
+     {" Namen der Spieler ", " Players, Names ", " Nombres de los jugadores ", " Noms des joueurs ",
       " Namen van de spelers "}},
     {"RückenTaste",
      TextSlot::Tooltip,
-     {" Rückseite ", " Backside of cards ", " Vuelta del naipe ", " Arrière des cartes ",
+     {" Rückseite ", " Backside of cards ", " Dorso de los naipes ", " Dos des cartes ",
       " Verander de achterkant "}},
     {"BilderGruppenTaste",
      TextSlot::Tooltip,
-     {" Thema der Bilder ", " Subject ", " Grupo de imagines ", " Sujet des images ",
-      " Thema van de beelden "}},
+     {" Thema der Bilder ", " Subject ", " Grupo de imágenes ", " Sujet des images ",
+      " Thema van de plaatjes "}},
     {"Einstellungen_Taste",
      TextSlot::Tooltip,
      {" Einstellungen ", " Settings ", " Opciones ", " Paramètres ", " Taal en instellingen "}},
     {"Punkte1",
      TextSlot::Tooltip,
-     {" Punkteliste ", " Score list ", " Los puntos ", " liste des points ", " Lijst met punten "}},
+     {" Punkteliste ", " Score list ", " Los puntos ", " Liste des points ", " Lijst met punten "}},
     {"Umschalter",
      TextSlot::Tooltip,
      {" Tasten ein/aus ", " Buttons on/off ", " Botones sí o no ", " Boutons on / off ",
       " Knoppen aan / uit "}},
     {"Home",
      TextSlot::Tooltip,
-     {" Webseiten / Freeware ", " My sites / Freeware ", " Sitios ", " Sites Web / Freeware ",
-      " Websites / Freeware "}},
+     {" Webseiten / freie Software ", " Web pages / Free software ",
+      " Sitios web / Software libre ", " Sites Web / Logiciel libre ",
+      " Websites / Vrije software "}},
     {"H1",
      TextSlot::Tooltip,
      {" Hilfe zu den Tasten ", " Help ", " Ayuda ", " Aide aux boutons ",
@@ -57,14 +65,15 @@ const WindowText barRows[] = {
     {"OpenButton",
      TextSlot::Tooltip,
      {" Bilddatei öffnen ", " Open image file ", " Abrir archivo de imagen ",
-      " Ouvrir le fichier image ", " Open afbeelding "}},
+      " Ouvrir le fichier image ", " Plaatjesbestand openen "}},
 };
 const std::span<const WindowText> barTexts = barRows;
 
 const WindowText startFrameRows[] = {
+    {"Starte_nicht", TextSlot::Tooltip, {"Verlassen", "Exit", "Salir", "Quitter", "Verlaten"}},
     {"OKTaste",
      TextSlot::Tooltip,
-     {" Programm starten ", " Start program ", " SALIDA ", " Début ", " Begin "}},
+     {" Programm starten ", " Start program ", " Iniciar el programa ", " Début ", " Begin "}},
     {"Optionen_normal",
      TextSlot::Tooltip,
      {" Sprache / Language ", " Language / Sprache / Idioma", " Idioma / Language / Sprache",
@@ -76,17 +85,17 @@ const WindowText startFrameRows[] = {
      TextSlot::Caption,
      {"Mit geeigneter Bildergruppe ab vier Jahre spielbar. Super Klappix ist ein Spaß für die "
       "ganze Familie.",
-      "This game can successfulle be used already by children aged 4. Super Klappix is great "
+      "This game can successfully be used already by children aged 4. Super Klappix is great "
       "fun and brain training.",
       "Se puede jugar con un grupo adecuado de imágenes desde la edad de cuatro años. Super "
       "Klappix es divertido para toda la familia.",
       "Jouable avec un groupe d'images approprié dès l'âge de quatre ans. Super Klappix est "
       "amusant pour toute la famille.",
-      "Speelbaar met een geschikte groep foto's of beelden vanaf de leeftijd van vier. Super "
+      "Speelbaar met een geschikte groep plaatjes vanaf de leeftijd van vier. Super "
       "Klappix is leuk voor het hele gezin."}},
     {"MiboBild",
      TextSlot::Tooltip,
-     {"Tamsi sagt: \" Ich mag das Spiel 'Super Klappix. \"", " Tamsi says: \"I love this game!\" ",
+     {"Tamsi sagt: \" Ich mag das Spiel 'Super Klappix'. \"", " Tamsi says: \"I love this game!\" ",
       "Tamsi dice: \" Me gusta el juego Super Klappix. \"",
       "Tamsi dit: \" J'aime le jeu Super Klappix. \"",
       "Tamsi zegt \" Ik hou van het spel 'Super Klappix'. \""}},
@@ -118,7 +127,8 @@ const WindowText startFrameRows[] = {
       "merci de le transmettre gratuitement.",
       "Super Klappix is een geheugenspel voor kinderen vanaf vier jaar, hun ouders en grootouders. "
       "Het is in vrije avonduren gemaakt voor onze eigen familie en vrienden.\n\nHet is vrije "
-      "software onder de GNU GPL, versie 3 of later: je mag het gebruiken, doorgeven en veranderen "
+      "software onder de GNU GPL, versie 3 of later: jullie mogen het gebruiken, doorgeven en "
+      "veranderen "
       "(onder dezelfde licentie). Onze wens: geef het alsjeblieft gratis door."}},
     {"Label6_0",
      TextSlot::Caption,
@@ -152,11 +162,11 @@ const LangText noPrivateTitle = {"Keine eigenen Bilder vorhanden", "No own pictu
                                  "Geen eigen foto's beschikbaar"};
 const LangText noPrivateText = {
     "Es sind keine privaten Bilder vorhanden. Oder es wurden falsche Eintragungen "
-    "unterneommen. ",
+    "unternommen. ",
     "There are no private pictures or wrong entries have been made.",
     "No hay imágenes privadas o se han realizado entradas incorrectas.",
     "Il n'y a pas d'images privées ou des entrées incorrectes ont été faites.",
-    "Er zijn geen privéafbeeldingen of onjuiste gegevens ingevoerd."};
+    "Er zijn geen eigen plaatjes of er zijn onjuiste gegevens ingevoerd."};
 const LangText noPrivateHint = {
     "Eigene Bilder kommen in einen Ordner unter %1 (K0001.jpg, "
     "K0002.jpg … für die Karten, K0000.jpg für die Bonuskarte, J01.jpg … für die Joker). Jede "

@@ -12,10 +12,10 @@ const LangText faceUpText = {"Karte %1, %2", "card %1, %2", "naipe %1, %2", "car
                              "kaart %1, %2"};
 const LangText emptyText = {"leer", "empty", "vacío", "vide", "leeg"};
 const LangText jokerText = {"Joker", "joker", "Joker", "joker", "joker"};
-const LangText bonusText = {"Bonuskarte", "bonus card", "naipe Bonus", "carte bonus",
+const LangText bonusText = {"Bonuskarte", "bonus card", "naipe de bonificación", "carte bonus",
                             "bonuskaart"};
 const LangText pictureText = {"Bild %1", "picture %1", "imagen %1", "image %1",
-                              "afbeelding %1"};
+                              "plaatje %1"};
 // clang-format on
 
 QString pick(const LangText& text, const QString& language) {

@@ -28,7 +28,7 @@ namespace ExitTips {
 inline constexpr LangText Abandonar = {" Verlassen ", " Exit ", " Abandonar ", " Quitter ",
                                        " Exit "};
 inline constexpr LangText Salida = {" Verlassen ", " Exit ", " Salida ", " Quitter ", " Exit "};
-inline constexpr LangText Canselar = {" Verlassen ", " Exit ", " Canselar ", " Quitter ", " Exit "};
+inline constexpr LangText Cancelar = {" Verlassen ", " Exit ", " Cancelar ", " Quitter ", " Exit "};
 // "Klick OK": the designed tooltip of several exit pictures, seen only with an unknown language.
 inline constexpr const char* Designed = "Klick OK";
 } // namespace ExitTips

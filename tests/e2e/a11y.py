@@ -162,13 +162,13 @@ _message = []
 
 
 def message_line(bus):
-    """The message line (the label described "Meldungen"), as the bus names it."""
+    """The message line (the label described "Meldungen" or "Messages"), as the bus names it."""
     if not _message:
         main = [w for w in bus.app if w.name == "Super Klappix"]
         if not main:
             fail("no main window on the bus")
         _message.extend(n for n in bus.find(main[0], role=pyatspi.ROLE_LABEL)
-                        if n.description == "Meldungen")
+                        if n.description in ("Meldungen", "Messages"))
         if not _message:
             fail("no message line on the bus")
     return _message[0].name
@@ -411,10 +411,10 @@ def main():
 
 
 def walk_windows(bus, language, by_tab, game_runs):
-    words = {"D": {"help": "Hilfe", "web": "Webseiten / Freeware", "open": "Bilddatei öffnen",
+    words = {"D": {"help": "Hilfe", "web": "Webseiten / freie Software", "open": "Bilddatei öffnen",
                    "own": "Private Bilder", "info": "Informationen", "exit": "ENDE"},
-             "E": {"help": "Help", "web": "My sites / Freeware", "open": "Open image file",
-                   "own": "Private pictures", "info": "Informations", "exit": "EXIT"}}[language]
+             "E": {"help": "Help", "web": "Web pages / Free software", "open": "Open image file",
+                   "own": "Private pictures", "info": "Information", "exit": "EXIT"}}[language]
     w = dict(language=language, by_tab=by_tab)
     if game_runs:  # the bar back first
         focus_game_window()

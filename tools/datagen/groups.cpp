@@ -201,17 +201,15 @@ const QList<GroupDef>& standardGroups() {
          0xFF4A5A78,
          1,
          {"Flaggen der Welt", "Sechzig bunte Flaggen aus allen Erdteilen: von Deutschland bis "
-                              "Japan, von Brasilien bis Australien. Welche Flagge kennst du?"},
+                              "Japan, von Brasilien bis Australien. Welche Flaggen kennt ihr?"},
          {"Flags of the world", "Sixty colourful flags from every continent: from Germany to "
                                 "Japan, from Brazil to Australia. Which flags do you know?"},
          {"Banderas del mundo", "Sesenta banderas de colores de todos los continentes: de "
                                 "Alemania a Japón, de Brasil a Australia. ¿Cuáles conoces?"},
          {"Drapeaux du monde", "Soixante drapeaux colorés de tous les continents : de "
-                               "l'Allemagne au Japon, du Brésil à l'Australie. Lesquels "
-                               "connais-tu ?"},
+                               "l'Allemagne au Japon, du Brésil à l'Australie. Lesquels connaissez-vous ?"},
          {"Vlaggen van de wereld", "Zestig kleurige vlaggen uit alle werelddelen: van Duitsland "
-                                   "tot Japan, van Brazilië tot Australië. Welke vlaggen ken "
-                                   "jij?"}},
+                                   "tot Japan, van Brazilië tot Australië. Welke vlaggen kennen jullie?"}},
         {"Formen",
          "Formen und Farben",
          FaceKind::Shapes,
@@ -260,15 +258,15 @@ const QList<GroupDef>& standardGroups() {
          0xFF7A5A3A,
          0,
          {"Im Haus", "Schuhe, Mütze, Zahnbürste, Lampe und Wecker: Dinge, die wir jeden Tag "
-                     "anziehen und benutzen. Was findest du bei dir zu Hause?"},
+                     "anziehen und benutzen. Was findet ihr bei euch zu Hause?"},
          {"At home", "Shoes, cap, toothbrush, lamp and alarm clock: things we wear and use every "
                      "day. Which of them can you find at home?"},
          {"En casa", "Zapatos, gorra, cepillo de dientes, lámpara y despertador: cosas que usamos "
                      "cada día. ¿Cuáles encuentras en tu casa?"},
          {"À la maison", "Chaussures, casquette, brosse à dents, lampe et réveil : des choses que "
-                         "l'on porte et utilise tous les jours. Lesquelles trouves-tu chez toi ?"},
+                         "l'on porte et utilise tous les jours. Lesquelles trouvez-vous chez vous ?"},
          {"In huis", "Schoenen, pet, tandenborstel, lamp en wekker: dingen die we elke dag "
-                     "dragen en gebruiken. Welke vind jij bij jou thuis?"}},
+                     "dragen en gebruiken. Welke vinden jullie bij jullie thuis?"}},
     };
     return groups;
 }

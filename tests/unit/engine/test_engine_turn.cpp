@@ -311,7 +311,7 @@ void TestTurn::texts_data() {
     QTest::newRow("de second") << int(T::ChooseSecond) << "D"
                                << "2. Karte wählen.";
     QTest::newRow("nl second") << int(T::ChooseSecond) << "NL"
-                               << "Selecteer de kaart 2.";
+                               << "Selecteer de tweede kaart.";
     QTest::newRow("fr second") << int(T::ChooseSecond) << "F"
                                << "Sélectionnez la deuxième carte.";
     QTest::newRow("es joker") << int(T::JokerFirst) << "S"
@@ -319,19 +319,21 @@ void TestTurn::texts_data() {
     QTest::newRow("en joker") << int(T::JokerFirst) << "E"
                               << "It is a Joker. Next player's turn.";
     QTest::newRow("es bonus 2") << int(T::BonusSecond) << "S"
-                                << "Es un Bonus. Jugador continua";
+                                << "Es un naipe de bonificación. El jugador continúa.";
     QTest::newRow("nl unequal") << int(T::Unequal) << "NL"
-                                << "Ongeëvenaarde kaarten.";
+                                << "Ongelijke kaarten.";
     QTest::newRow("de joker 2 done") << int(T::ContinueJokerSecond) << "D"
                                      << "Zweite Karte: Joker.   Neuer Spieler.";
-    QTest::newRow("fr bonus done") << int(T::ContinueBonusFirst) << "F"
-                                   << "Première carte: Bonus Le même joueur. Nouvelle 1ère carte !";
+    QTest::newRow("fr bonus done")
+        << int(T::ContinueBonusFirst) << "F"
+        << "Première carte: Bonus. Le même joueur. Nouvelle 1ère carte !";
     QTest::newRow("en bonus 2 done") << int(T::ContinueBonusSecond) << "E"
                                      << " Second card Bonus. Player continues. New 1st card.";
-    QTest::newRow("es bonus 2 done") << int(T::ContinueBonusSecond) << "S"
-                                     << " Naipe segundo: Bonus. Jugador continua. Con naipe uno.";
+    QTest::newRow("es bonus 2 done")
+        << int(T::ContinueBonusSecond) << "S"
+        << " Segundo naipe: bonificación. El jugador continúa. Nuevo primer naipe.";
     QTest::newRow("es unequal done") << int(T::ContinueUnequal) << "S"
-                                     << "Naipes igual!";
+                                     << "¡Los naipes eran distintos!";
     QTest::newRow("de end") << int(T::GameOver) << "D"
                             << "Ende des Spiels.";
     QTest::newRow("en end") << int(T::GameOver) << "E"
@@ -359,7 +361,7 @@ void TestTurn::languageOfTheMessages() {
     Table t;
     t.state.language = QStringLiteral("NL");
     t.engine.cardClicked(0);
-    QCOMPARE(t.port.message, QStringLiteral("Selecteer de kaart 2."));
+    QCOMPARE(t.port.message, QStringLiteral("Selecteer de tweede kaart."));
     t.engine.cardClicked(1);
     QCOMPARE(t.port.message, QStringLiteral("De kaarten zijn hetzelfde."));
     t.engine.schalte_um();

@@ -389,7 +389,9 @@ void TestWebsite::pictureSetLinkOpensThePictureSetPage() {
     const QString page = QFileInfo(data.file(QStringLiteral("Web/") + file)).canonicalFilePath();
     QVERIFY(!page.isEmpty());
     auto* link = window.findChild<QLabel*>(QStringLiteral("Webadressen_2"));
-    QVERIFY(link->text().contains(QStringLiteral("Web/") + file));
+    // A name a family reads, not the file's path.
+    QVERIFY(!link->text().trimmed().isEmpty());
+    QVERIFY2(!link->text().contains(QLatin1Char('/')), qPrintable(link->text()));
     PageCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     QTest::mouseClick(link, Qt::LeftButton);

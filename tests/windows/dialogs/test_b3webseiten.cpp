@@ -184,30 +184,44 @@ void TestB3Webseiten::texts_data() {
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("infoTip");
     QTest::addColumn<QString>("exitTip");
+    QTest::addColumn<QString>("thanks"); // a row of links, caption and tooltip
+    QTest::addColumn<QString>("thanksTip");
     QTest::newRow("D") << "D"
                        << "Y_WEB_de.jpg"
                        << " Informationen "
-                       << " Verlassen ";
+                       << " Verlassen "
+                       << "Danke sagen: 10 Euro"
+                       << " Das Spiel ist kostenlos – so könnt ihr Danke sagen ";
     QTest::newRow("E") << "E"
                        << "Y_WEB_en.jpg"
-                       << " Informations "
-                       << " Exit ";
+                       << " Information "
+                       << " Exit "
+                       << "Say thank you: 10 euros"
+                       << " The game is free of charge – this is how you can say thank you ";
     QTest::newRow("S") << "S"
                        << "Y_WEB_es.jpg"
-                       << " Informaciones "
-                       << " Abandonar ";
+                       << " Información "
+                       << " Abandonar "
+                       << "Dar las gracias: 10 euros"
+                       << " El juego es gratis: así puedes dar las gracias ";
     QTest::newRow("F") << "F"
                        << "Y_WEB_fr.jpg"
                        << " Information "
-                       << " Quitter ";
+                       << " Quitter "
+                       << "Dire merci : 10 euros"
+                       << " Le jeu est gratuit – voici comment vous pouvez dire merci ";
     QTest::newRow("NL") << "NL"
                         << "Y_WEB_nl.jpg"
                         << " Informatie "
-                        << " Exit ";
+                        << " Exit "
+                        << "Bedanken: 10 euro"
+                        << " Het spel is gratis – zo kunnen jullie bedanken ";
     QTest::newRow("unknown") << "de"
                              << ""
                              << "Informationen"
-                             << "";
+                             << ""
+                             << "Danke sagen: 10 Euro"
+                             << " Das Spiel ist kostenlos – so könnt ihr Danke sagen ";
 }
 
 void TestB3Webseiten::texts() {
@@ -215,6 +229,8 @@ void TestB3Webseiten::texts() {
     QFETCH(QString, heading);
     QFETCH(QString, infoTip);
     QFETCH(QString, exitTip);
+    QFETCH(QString, thanks);
+    QFETCH(QString, thanksTip);
     m_state.language = language;
     RecordingSound sound(m_state);
     B3_Webseiten window(m_state, sound);
@@ -226,9 +242,9 @@ void TestB3Webseiten::texts() {
     QCOMPARE(window.control(QStringLiteral("Verlassen"))->toolTip(), exitTip);
     const QString text1 = window.control<QLabel>(QStringLiteral("Text1"))->text();
     QCOMPARE(text1 == QLatin1String("text1"), heading.isEmpty());
-    // The rows read the same in every language.
-    QCOMPARE(window.control<QLabel>(QStringLiteral("Webadressen_7"))->text(),
-             QStringLiteral("Danke sagen: 10 Euro"));
+    auto* row = window.control<QLabel>(QStringLiteral("Webadressen_7"));
+    QCOMPARE(row->text(), thanks);
+    QCOMPARE(row->toolTip(), thanksTip);
     QCOMPARE(sound.played, QStringList{QStringLiteral("Gitarre")});
 }
 

@@ -55,6 +55,8 @@ private slots:
     void fiftyGroupsOfferFortyFive();
     void jokerRow_data();
     void jokerRow();
+    void creditOnlyUnderTheGamesOwnPictures_data();
+    void creditOnlyUnderTheGamesOwnPictures();
     void samplesStopAtAMissingFace();
     void closing_data();
     void closing();
@@ -212,6 +214,39 @@ void TestBilderWahl::jokerRow() {
     QVERIFY(get(QStringLiteral("Label1_1"))->isHidden());
 }
 
+void TestBilderWahl::creditOnlyUnderTheGamesOwnPictures_data() {
+    QTest::addColumn<bool>("isPrivate");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("credit"); // empty: none shown
+    QTest::newRow("game's group, German")
+        << false << "D"
+        << "Bilder: Klappix-Werkstatt · Emoji-Grafik: Noto Color Emoji (Apache 2.0)";
+    QTest::newRow("game's group, Spanish")
+        << false << "S"
+        << "Imágenes: taller Klappix · Gráficos emoji: Noto Color Emoji (Apache 2.0)";
+    QTest::newRow("family's photos") << true << "D" << QString();
+}
+
+// The credit names who drew the game's own pictures: under a family's photos it would be false.
+void TestBilderWahl::creditOnlyUnderTheGamesOwnPictures() {
+    QFETCH(bool, isPrivate);
+    QFETCH(QString, language);
+    QFETCH(QString, credit);
+    m_state.language = language;
+    writeStartSettings(m_state);
+    QList<TestGroup> catalogue = groups(1);
+    catalogue[0].jokers = 1;
+    if (isPrivate)
+        writePrivateCatalogue(*m_program, catalogue);
+    else
+        writeStandardCatalogue(*m_program, catalogue);
+    m_window = open(isPrivate);
+    auto* line = get<QLabel>(QStringLiteral("Label1_0"));
+    QCOMPARE(!line->isHidden(), !credit.isEmpty());
+    if (!credit.isEmpty())
+        QCOMPARE(line->text(), credit);
+}
+
 void TestBilderWahl::samplesStopAtAMissingFace() {
     QList<TestGroup> catalogue = groups(2, 30);
     catalogue[1].pictures = 12;
@@ -308,8 +343,9 @@ void TestBilderWahl::privateTwinDiffers() {
     QCOMPARE(labelText(QStringLiteral("Text1_Titel")), QStringLiteral(" G1  ")); // its name
     QVERIFY(get(QStringLiteral("BilderText"))->isHidden());
     QCOMPARE(labelText(QStringLiteral("MaxLabel")), QStringLiteral("Quantité d'images: \n 24"));
-    QCOMPARE(labelText(QStringLiteral("Text5")), QStringLiteral("Il y a 2 sujet."));
-    QCOMPARE(get(QStringLiteral("Image1"))->toolTip(), QStringLiteral(" 1 photo retour"));
+    QCOMPARE(labelText(QStringLiteral("Text5")),
+             QStringLiteral("Il y a 2 sujets. Le maximum possible est de 45 sujets."));
+    QCOMPARE(get(QStringLiteral("Image1"))->toolTip(), QStringLiteral(" 1 image retour"));
     QVERIFY(!get(QStringLiteral("Bild_2"))->isHidden());
     QVERIFY(get(QStringLiteral("Bild_3"))->isHidden());
     QCOMPARE(shownFile(QStringLiteral("Bild_2")), QStringLiteral("G2/K0001.jpg"));

@@ -50,24 +50,24 @@ void TestC2Hilfe::texts_data() {
                        << "Programm verlassen"
                        << " Verlassen ";
     QTest::newRow("E") << "E"
-                       << "Splayer's Name"
+                       << "Player's Name"
                        << "Language / Sprache"
                        << "Leave program / Exit."
                        << " Exit ";
     QTest::newRow("S") << "S"
                        << "Nombre"
                        << "Idioma / Sprache / Language"
-                       << "Salga del programa."
+                       << "Salir del programa."
                        << " Abandonar ";
     QTest::newRow("F") << "F"
-                       << "Prénom"
-                       << "Langue / Sprache / Language /Idoma"
+                       << "Nom du joueur"
+                       << "Langue / Sprache / Language / Idioma"
                        << "Quitter le programme."
                        << " Quitter ";
     QTest::newRow("NL") << "NL"
-                        << "Voornaam"
+                        << "Naam van de speler"
                         << "Sprache / Language / Taal"
-                        << "Exit programma."
+                        << "Programma verlaten."
                         << " Exit ";
     QTest::newRow("unknown") << "nl"
                              << "Name"

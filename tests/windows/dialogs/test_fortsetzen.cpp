@@ -114,7 +114,7 @@ void TestFortsetzen::texts_data() {
                                       "12 cards left on the table.", "yes", "no"}
                        << QStringList{"Go on playing", "Discard the game"};
     QTest::newRow("S") << "S" << 1 << "Y_Punkte_es.jpg"
-                       << QStringList{"Una partida no se ha terminado. ¿Quieres seguir jugándola?",
+                       << QStringList{"Hay una partida sin terminar. ¿Quieres seguir jugándola?",
                                       "Queda 1 naipe en la mesa.", "sí", "no"}
                        << QStringList{"Seguir jugando", "Descartar la partida"};
     QTest::newRow("F") << "F" << 12 << "Y_Punkte_fr.jpg"
@@ -122,8 +122,8 @@ void TestFortsetzen::texts_data() {
                                       "Il reste 12 cartes sur la table.", "oui", "non"}
                        << QStringList{"Continuer la partie", "Abandonner la partie"};
     QTest::newRow("NL") << "NL" << 12 << "Y_Punkte_nl.jpg"
-                        << QStringList{"Een spel is niet uitgespeeld. Willen jullie verder "
-                                       "spelen?",
+                        << QStringList{"Er is nog een spel dat niet is uitgespeeld. Willen "
+                                       "jullie het verder spelen?",
                                        "Nog 12 kaarten op tafel.", "ja", "nee"}
                         << QStringList{"Verder spelen", "Spel weggooien"};
     // Outside the five: the designed German texts, no heading.

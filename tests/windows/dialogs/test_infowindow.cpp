@@ -58,13 +58,21 @@ void TestInfoWindow::texts_data() {
     QTest::newRow("07 D") << 7 << "D"
                           << "Y_Infos_de.jpg" << noPlayer << " Verlassen ";
     QTest::newRow("07 E") << 7 << "E"
-                          << "Y_Infos_en.jpg" << noPlayer << " Exit ";
+                          << "Y_Infos_en.jpg"
+                          << "No players chosen"
+                          << " Exit ";
     QTest::newRow("07 S") << 7 << "S"
-                          << "Y_Infos_es.jpg" << noPlayer << " Abandonar ";
+                          << "Y_Infos_es.jpg"
+                          << "Ningún jugador elegido"
+                          << " Abandonar ";
     QTest::newRow("07 F") << 7 << "F"
-                          << "Y_Infos_fr.jpg" << noPlayer << " Quitter ";
+                          << "Y_Infos_fr.jpg"
+                          << "Aucun joueur choisi"
+                          << " Quitter ";
     QTest::newRow("07 NL") << 7 << "NL"
-                           << "Y_Infos_nl.jpg" << noPlayer << " Exit ";
+                           << "Y_Infos_nl.jpg"
+                           << "Geen spelers gekozen"
+                           << " Exit ";
     QTest::newRow("07 unknown") << 7 << ""
                                 << "" << noPlayer << "Klick OK";
     QTest::newRow("08 D") << 8 << "D"

@@ -86,10 +86,10 @@ void TestKartenzahl::columnEnds_data() {
                           << "Naipes:  34   Parejas:  17";
     QTest::newRow("27 F") << 27 << "F"
                           << "60:2:0" << 22 << QStringList{"60", "2", "0"}
-                          << "Cartes:  58   2 même:  29";
+                          << "Cartes:  58   Paires:  29";
     QTest::newRow("28 NL") << 28 << "NL"
                            << "60:4:0" << 23 << QStringList{"60", "4", "0"}
-                           << "Kaarten:  56   2 hetzelfde:  28";
+                           << "Kaarten:  56   Paren:  28";
     QTest::newRow("41 D") << 41 << "D"
                           << "77:1:2" << 50 << QStringList{"77", "1", "2"}
                           << "Karten:  74   Paare:  37";
@@ -101,10 +101,10 @@ void TestKartenzahl::columnEnds_data() {
                           << "Naipes:  80   Parejas:  40";
     QTest::newRow("56 F") << 56 << "F"
                           << "98:0:0" << 12 << QStringList{"98", "0", "0"}
-                          << "Cartes:  98   2 même:  49";
+                          << "Cartes:  98   Paires:  49";
     QTest::newRow("69 NL") << 69 << "NL"
                            << "105:1:0" << 69 << QStringList{"105", "1", "0"}
-                           << "Kaarten:  104   2 hetzelfde:  52";
+                           << "Kaarten:  104   Paren:  52";
     // Button 29 of the example: 56 picture cards, 28 pairs.
     QTest::newRow("29 D") << 29 << "D"
                           << "60:1:3" << 44 << QStringList{"60", "1", "3"}
@@ -176,11 +176,10 @@ void TestKartenzahl::texts_data() {
                        << " Auswahl annehmen "
                        << "Karten"
                        << "Auswahl annehmen";
-    // The Dutch OK tooltip is the German one; its caption is Dutch.
     QTest::newRow("NL") << "NL"
                         << "Y_Kartenzahl_nl.jpg"
-                        << " Auswahl annehmen "
-                        << "Speelkaart"
+                        << " Keuze bevestigen "
+                        << "Kaarten"
                         << "Kiezen";
     QTest::newRow("unknown") << "?"
                              << ""

@@ -64,6 +64,8 @@ private slots:
     void savedBytes();
     void leavingSavesAndCollects_data();
     void leavingSavesAndCollects();
+    void noLeavingWithoutAPlayer_data();
+    void noLeavingWithoutAPlayer();
     void programEndSavesWithoutNotice();
     void pointerOverNamesAndLists();
     void entryBoxRefuses_data();
@@ -298,8 +300,6 @@ void TestNamen::leavingSavesAndCollects_data() {
     QTest::addColumn<QStringList>("players");
     QTest::newRow("one player") << QString() << QStringList{"NamenText_1"} << "Info08"
                                 << QStringList{"Oma"};
-    QTest::newRow("nobody") << QString() << QStringList{"NamenText_0", "NamenText_1"} << "Info07"
-                            << QStringList{};
     QTest::newRow("three") << QString() << QStringList{"NamenText_3"} << QString()
                            << QStringList{"Oma", "Opa", "Lu"};
     // A lit slot without a name (slot 11) joins no game and counts for no notice.
@@ -308,9 +308,6 @@ void TestNamen::leavingSavesAndCollects_data() {
     QTest::newRow("one player, empty slot lit")
         << QString() << QStringList{"NamenText_1", "NamenText_10"} << "Info08"
         << QStringList{"Oma"};
-    QTest::newRow("only an empty slot lit")
-        << QString() << QStringList{"NamenText_0", "NamenText_1", "NamenText_10"} << "Info07"
-        << QStringList{};
     QTest::newRow("a player's name blanked")
         << "   " << QStringList{"picNamenFeld_0"} << "Info08" << QStringList{"Opa"};
 }
@@ -351,6 +348,47 @@ void TestNamen::leavingSavesAndCollects() {
     QCOMPARE(saved.nameActive, m_state.nameActive);
     for (int i = 1; i <= Card::MaxPlayers; ++i)
         QCOMPARE(m_state.playerNames[i], players.value(i - 1));
+}
+
+void TestNamen::noLeavingWithoutAPlayer_data() {
+    QTest::addColumn<QStringList>("clicks"); // Oma and Opa play at first
+    QTest::newRow("nobody") << QStringList{"NamenText_0", "NamenText_1"};
+    // A lit slot without a name is nobody.
+    QTest::newRow("only an empty slot lit")
+        << QStringList{"NamenText_0", "NamenText_1", "NamenText_10"};
+}
+
+// A game needs a player: OK with none marked tells so and keeps the window open; once a name is
+// marked, OK leaves.
+void TestNamen::noLeavingWithoutAPlayer() {
+    QFETCH(QStringList, clicks);
+    RecordingSound sound(m_state);
+    A2_Namen window(m_state, sound);
+    QStringList notices;
+    bool stayed = false;
+    whenModalOpens([&](QWidget* open) {
+        whenModalOpens(
+            [&](QWidget* info) {
+                notices << info->objectName();
+                clickChild(info, "Verlassen");
+                QTimer::singleShot(0, open, [&, open] {
+                    stayed = open->isVisible();
+                    clickChild(open, "NamenText_3"); // Lu
+                    clickChild(open, "NamenText_2"); // Kim
+                    clickChild(open, "Verlassen");
+                });
+            },
+            open);
+        for (const QString& click : clicks)
+            clickChild(open, click);
+        clickChild(open, "Verlassen");
+    });
+    QCOMPARE(window.openModal(), int(QDialog::Accepted));
+    QCOMPARE(notices, QStringList{"Info07"});
+    QVERIFY(stayed);
+    QCOMPARE(m_state.playerCount, qint16(2));
+    QCOMPARE(m_state.playerNames[1], QString("Kim"));
+    QCOMPARE(m_state.playerNames[2], QString("Lu"));
 }
 
 // Ctrl+C or the program's end closes every window: the list is saved, no notice holds it up.

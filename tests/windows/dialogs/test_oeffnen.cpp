@@ -111,9 +111,8 @@ void TestOeffnen::opensOnTheGameFolder() {
     QCOMPARE(m_state.setFileName, QStringLiteral("leer"));
     QCOMPARE(m_state.catalogueSource, CatalogueSource::PictureSet);
     QVERIFY(!window.findChild<QLabel*>(QStringLiteral("Label2"))->text().isEmpty());
-    QVERIFY(window.findChild<QLabel*>(QStringLiteral("Webadressen_2"))
-                ->text()
-                .startsWith(QLatin1Char(' ') + webPage(m_state, QStringLiteral("sets-de"))));
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Webadressen_2"))->text(),
+             QString::fromUtf8(" Hilfeseite „Bildersätze“ "));
 }
 
 void TestOeffnen::opensOnTheProgramFolderWithoutDlo() {

@@ -8,6 +8,7 @@
 #include "platform/website.h"
 #include "widgets/picturebox.h"
 #include "widgets/picturebutton.h"
+#include "widgets/qttexts.h"
 
 #include "dialogsupport.h"
 #include "mainwindow.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -70,6 +72,8 @@ private slots:
     void closingWritesTheSettings();
     void pagesAndRules_data();
     void pagesAndRules();
+    void qtTextsFollowTheLanguage_data();
+    void qtTextsFollowTheLanguage();
 
 private:
     DialogFolder m_folder;
@@ -84,6 +88,7 @@ void TestOptionen::initTestCase() {
 }
 
 void TestOptionen::cleanupTestCase() {
+    useQtTexts(QStringLiteral("E"));
     QDesktopServices::unsetUrlHandler("https");
     QDesktopServices::unsetUrlHandler("file");
 }
@@ -129,9 +134,9 @@ void TestOptionen::openingInALanguage_data() {
                        << QStringList{" Exit ", " Sound off/on "};
     QTest::newRow("S") << "S"
                        << "Y_Einstellungen_es.jpg"
-                       << QStringList{"Las reglas", "Español", "Tono sí o no ",
+                       << QStringList{"Las reglas", "Español", "Sonido sí o no ",
                                       "Ventana de inicio automático Sí / No"}
-                       << QStringList{" Abandonar ", " Tono sí o no "};
+                       << QStringList{" Abandonar ", " Sonido sí o no "};
     QTest::newRow("F") << "F"
                        << "Y_Einstellungen_fr.jpg"
                        << QStringList{"Les règles", "Français", "Son oui / non ",
@@ -308,6 +313,35 @@ void TestOptionen::pagesAndRules() {
         QCOMPARE(m_urls.opened.size(), 1);
         QCOMPARE(m_urls.opened.first(), QUrl::fromLocalFile(m_state.programDir + rules));
     }
+}
+
+void TestOptionen::qtTextsFollowTheLanguage_data() {
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("lookIn"); // the caption of Qt's own file dialog
+    QTest::newRow("German") << "DeutscheSprache"
+                            << "Suchen in:";
+    QTest::newRow("Dutch") << "NiederländischeSprache"
+                           << "Zoeken in:";
+    QTest::newRow("English: Qt's own") << "EnglischeSprache"
+                                       << "Look in:";
+}
+
+// Qt's own windows (the photo window's file dialog) speak the language picked, from the moment
+// it is picked.
+void TestOptionen::qtTextsFollowTheLanguage() {
+    QFETCH(QString, picture);
+    QFETCH(QString, lookIn);
+    m_state.language = QStringLiteral("F");
+    RecordingSound sound(m_state);
+    B1_Optionen window(m_state, sound);
+    window.show();
+    QVERIFY(clickChild(&window, picture));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), lookIn);
+    QFileDialog files;
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    auto* label = files.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), lookIn);
 }
 
 QTEST_MAIN(TestOptionen)

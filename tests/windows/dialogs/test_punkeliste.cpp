@@ -126,7 +126,7 @@ void TestPunkeliste::legend_data() {
     QTest::newRow("French: a line for every item")
         << "F" << -10
         << QStringLiteral("Points dans le jeu:\n\n2 mêmes cartes:   5\n\nJoker:  -10\n\n"
-                          "Bonus:   10\n\n    Cartes inégales:   0");
+                          "Bonus:   10\n\n    Cartes différentes:   0");
     QTest::newRow("English, other joker value")
         << "E" << 3
         << QStringLiteral("List of possible scores: \n   Pairs =  5      Joker:   3      "
@@ -177,8 +177,7 @@ void TestPunkeliste::captionsAndTooltips_data() {
                        << QStringList{" Recommencez le jeu immédiatement ", " Quitter ", " Aide "};
     QTest::newRow("S") << "S"
                        << "Y_Punkte_es.jpg" << QStringList{"Juego nuevo", "Ver imágenes"}
-                       << QStringList{" Comience el juego de nuevo inmediatamente ", " Canselar ",
-                                      " Ayuda "};
+                       << QStringList{" Empezar de nuevo enseguida ", " Cancelar ", " Ayuda "};
     QTest::newRow("NL") << "NL"
                         << "Y_Punkte_nl.jpg" << QStringList{"Start spel", "Kijken"}
                         << QStringList{" Start het spel onmiddellijk opnieuw ", " Exit ",

@@ -57,6 +57,16 @@ const Words Disk = {"Diskette", "disk", "disquete", "disquette", "diskette"};
 const Words Arrow = {"Pfeil", "arrow", "flecha", "flèche", "pijl"};
 const Words Globe = {"Weltkugel", "globe", "globo", "globe", "wereldbol"};
 const Words IButton = {"i-Taste", "i button", "botón i", "bouton i", "i-knop"};
+// The ear is in the settings window, the house also makes a group from photos, and nothing is
+// downloaded anywhere.
+const Words SettingsWindow = {"Einstellungen", "settings", "opciones", "paramètres",
+                              "instellingen"};
+const Words Photos = {"Fotos", "photos", "fotos", "photos", "foto's"};
+const Words Download = {"download", "download", "descarg", "télécharg", "download"};
+// A lone player plays alone: nobody has to be entered twice.
+const Words Twice = {"zweimal", "twice", "dos veces", "deux fois", "twee keer"};
+// A group's name refuses the double quote the list cannot store.
+const Words Quote = {"(\")", "(\")", "(\")", "(\")", "(\")"};
 
 QStringList wordsIn(std::initializer_list<const Words*> lists, int column) {
     QStringList words;
@@ -178,6 +188,11 @@ void TestTrueTexts::controlsAsShown_data() {
     const Row rows[] = {
         {"Info07", "TextFeld_0", {&Pencil, &Eraser}, {&LittleMan}},
         {"Info08", "TextFeld_1", {&Pencil}, {&LittleMan}},
+        {"Info08", "TextFeld_0", {}, {&Twice}},
+        {"Info13", "TextFeld_1", {&Quote}, {}},
+        {"C2_Hilfe", "Text7", {&SettingsWindow}, {}},
+        {"C2_Hilfe", "Label1", {&Photos}, {}},
+        {"C2_Hilfe", "Label2", {}, {&Download}},
         {"Info02", "TextFeld_3", {&Disk}, {&Arrow}},
         {"A2_Namen", "Text0", {&Pencil, &Disk}, {&Arrow}},
         // The button help: the i button is no button of the bar but of the globe's window.

@@ -2,6 +2,7 @@
 
 #include "engine/cardcount.h"
 #include "engine/random.h"
+#include "files/namelist.h"
 #include "files/settings.h"
 #include "mainwindow/a1_main.h"
 #include "mainwindow/cardplace.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -152,6 +154,8 @@ private slots:
     void everyCardCountFitsTheWindow_data();
     void everyCardCountFitsTheWindow();
     void startWithQuestions();
+    void lonePlayerIsToldOnce();
+    void noGameWithoutAPlayer();
     void startRetriesAfterRestoringDefaults();
     void wholeGameUpToTheScoreList_data();
     void wholeGameUpToTheScoreList();
@@ -368,6 +372,62 @@ void TestMainWindow::startWithQuestions() {
     clickChild(p->window.get(), "SpielBeginn");
     QCOMPARE(p->state.gameRunning, qint16(-1));
     QCOMPARE(p->visiblePlaces().size(), 15);
+}
+
+// A lone player is told so once, in the names window; the deal that follows says nothing more.
+void TestMainWindow::lonePlayerIsToldOnce() {
+    p->writeSettings("D", 1);
+    p->load();
+    QStringList seen;
+    whenModalOpens([&seen](QWidget* names) {
+        seen << names->objectName();
+        answerInTurn({"Verlassen", "Verlassen", "Verlassen"}, &seen); // notice, groups, count
+        clickChild(names, "NamenText_1");                             // only the first name plays
+        clickChild(names, "Verlassen");
+    });
+    p->start();
+    QCOMPARE(seen, QStringList({"A2_Namen", "Info08", "BilderWahl1", "A3_Kartenzahl"}));
+    QCOMPARE(p->state.playerCount, qint16(1));
+    QStringList late;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&late] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            late << modal->objectName();
+            modal->close();
+        }
+    });
+    watch.start(0);
+    QVERIFY(clickChild(p->window.get(), "SpielBeginn"));
+    watch.stop();
+    QCOMPARE(late, QStringList());
+    QCOMPARE(p->state.gameRunning, qint16(-1));
+}
+
+// A list with nobody marked deals no game without a player: the notice, then the names window
+// until a name is marked.
+void TestMainWindow::noGameWithoutAPlayer() {
+    p->load();
+    for (qint16& active : p->state.nameActive)
+        active = 0;
+    QVERIFY(writeNameList(p->state));
+    QStringList seen;
+    whenModalOpens([&seen](QWidget* notice) {
+        seen << notice->objectName();
+        whenModalOpens(
+            [&seen](QWidget* names) {
+                seen << names->objectName();
+                clickChild(names, "NamenText_0");
+                clickChild(names, "NamenText_1");
+                clickChild(names, "Verlassen");
+            },
+            notice);
+        clickChild(notice, "Verlassen");
+    });
+    p->start();
+    QCOMPARE(seen, QStringList({"Info07", "A2_Namen"}));
+    QCOMPARE(p->state.gameRunning, qint16(-1));
+    QCOMPARE(p->state.playerCount, qint16(2));
+    QVERIFY(!p->label("NamenAnzeigeFeld")->text().trimmed().isEmpty());
 }
 
 void TestMainWindow::wholeGameUpToTheScoreList_data() {
@@ -711,8 +771,8 @@ void TestMainWindow::texts_data() {
                         << "Partido nuevo"
                         << " N:  15  J:  1  B:  2"
                         << " FIN "
-                        << " SALIDA "
-                        << "Elega segundo naipe.";
+                        << " Iniciar el programa "
+                        << "Elige el segundo naipe.";
     QTest::newRow("fr") << "F"
                         << "Nouveau jeu."
                         << " C:  15  J:  1  B:  2"
@@ -724,7 +784,7 @@ void TestMainWindow::texts_data() {
                         << " K:  15  J:  1  B:  2"
                         << " EINDE "
                         << " Begin "
-                        << "Selecteer de kaart 2.";
+                        << "Selecteer de tweede kaart.";
 }
 
 void TestMainWindow::texts() {

@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QDirIterator>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -141,6 +142,20 @@ private:
             return;
         }
         seen << modal->objectName();
+        // No game without a named player: the names window is left only with one, so a family
+        // writes a name into the first slot and marks it.
+        if (modal->objectName() == QLatin1String("A2_Namen")) {
+            modal->findChild<QLineEdit*>(QStringLiteral("NamenEingabe"))->setText("Kim");
+            clickChild(modal, QStringLiteral("picNamenFeld_0"));
+            if (!modal->findChild<QWidget*>(QStringLiteral("NamenText_0"))
+                     ->property("klappixChecked")
+                     .toBool())
+                clickChild(modal, QStringLiteral("NamenText_0"));
+            // Left from the event loop: the notice it opens is answered by this timer too.
+            QTimer::singleShot(0, modal,
+                               [modal] { clickChild(modal, QStringLiteral("Verlassen")); });
+            return;
+        }
         if (!clickChild(modal, QStringLiteral("Verlassen")))
             modal->close();
     }
