@@ -74,7 +74,7 @@ const DialogDescription programQuestion = {.name = "C3_Verlassen_Programm",
                                            .soundMoment = SoundMoment::BeforeTexts,
                                            .controls = programControls,
                                            .texts = texts,
-                                           .firstFocus = "ja1"};
+                                           .firstFocus = "nein1"};
 
 const DialogDescription gameQuestion = {.name = "C4_Verlassen_Spiel",
                                         .width = WidthLu,
@@ -84,7 +84,7 @@ const DialogDescription gameQuestion = {.name = "C4_Verlassen_Spiel",
                                         .soundMoment = SoundMoment::BeforeTexts,
                                         .controls = gameControls,
                                         .texts = texts,
-                                        .firstFocus = "ja1"};
+                                        .firstFocus = "nein1"};
 
 // Puts the grabbing hand back whenever the picture button sets its open hand.
 class KeepGrabHand : public QObject {

@@ -6,7 +6,7 @@ class SoundPlayer;
 
 // The yes/no question that protects a running game. It only writes the answer to
 // leaveConfirmed (-1 yes, 0 no) and closes; the opener acts on it. A close by the window
-// manager counts as no.
+// manager counts as no, and the keyboard starts on no: Enter out of habit keeps the game.
 class VerlassenFrage : public KlappixDialog {
     Q_OBJECT
 

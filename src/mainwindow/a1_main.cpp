@@ -13,6 +13,7 @@
 #include "platform/sound.h"
 #include "platform/windowhelpers.h"
 #include "screenfit.h"
+#include "widgets/accessibility.h"
 #include "widgets/cursors.h"
 #include "widgets/klappixdialog.h"
 #include "widgets/picturebutton.h"
@@ -226,6 +227,9 @@ void A1_Main::buildStartFrame() {
     buildControls(m_startFrame, m_state, startFrameControls);
     buildControls(control(m_startFrame, QStringLiteral("Picture1")), m_state, picture1Controls);
 
+    // START and EXIT stand in a group a screen reader reads with its name; as a plain frame it
+    // passes for a window of its own, and the buttons in it go unsaid.
+    setAccessibleRole(control(m_startFrame, QStringLiteral("Picture1")), QAccessible::Grouping);
     // The black frame Shape2 around the about text.
     control<QFrame>(m_startFrame, QStringLiteral("Shape2"))->lower();
     auto* lizenz = control<QLabel>(m_startFrame, QStringLiteral("LizenzText"));
@@ -311,13 +315,20 @@ void A1_Main::buildUnderStartFrame() {
     }
     connectFlows();
     connectKeys();
-    // Built on a window already shown, the new controls are shown here, under the frame.
     for (QWidget* widget : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (before.contains(widget))
+        if (!before.contains(widget))
+            widget->stackUnder(m_startFrame);
+    }
+    // While the frame is up, nothing under it is there for Tab or a screen reader: the bar
+    // would open windows unseen, or end the game. What would show comes back with START.
+    const QObjectList stack = children(); // from the bottom up
+    for (qsizetype i = 0; i < stack.indexOf(m_startFrame); ++i) {
+        auto* widget = qobject_cast<QWidget*>(stack[i]);
+        if (!widget ||
+            (widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide)))
             continue;
-        if (!widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
-            widget->show();
-        widget->stackUnder(m_startFrame);
+        widget->hide();
+        m_underStartFrame.append(widget);
     }
 }
 
@@ -461,7 +472,8 @@ void A1_Main::zoomToFit() {
 }
 
 bool A1_Main::barShown() const {
-    return m_verlassen && !m_verlassen->isHidden();
+    // Under the start frame: as it will be once the frame goes.
+    return m_verlassen && (!m_verlassen->isHidden() || m_underStartFrame.contains(m_verlassen));
 }
 
 bool A1_Main::startFrameShown() const {

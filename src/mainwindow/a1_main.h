@@ -230,6 +230,7 @@ private:
     PictureButton* m_umschalter = nullptr;
     PictureButton* m_verlassen = nullptr;
     QList<QWidget*> m_barControls;           // hidden and shown together by UmSchalten
+    QList<QWidget*> m_underStartFrame;       // hidden while the start frame is up
     QSize m_sizeLu;                          // the window's outer size in layout units
     int m_zoomShown = Zoom::Normal;          // the zoom the window is laid out at
     bool m_barFitOwed = false;               // the bar's texts, not fitted under the start frame

@@ -66,6 +66,8 @@ void A1_Main::hideStartFrame() {
 
 void A1_Main::closeStartFrame() {
     buildUnderStartFrame(); // should the frame go before it was first drawn
+    for (QWidget* widget : std::exchange(m_underStartFrame, {}))
+        widget->show();
     m_startFrame->hide();
     delete std::exchange(m_readAhead, nullptr); // what the frame did not take
 }
@@ -177,6 +179,9 @@ void A1_Main::continuingClick() {
 void A1_Main::showScoreList() {
     B4_Punkeliste list(m_state, m_sound, this);
     list.openModal();
+    // Back on the board, not on whatever button the focus fell to while the list was open.
+    if (!m_ending)
+        focusBoard();
 }
 
 void A1_Main::playSound(const QString& name) {

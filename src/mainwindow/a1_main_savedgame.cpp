@@ -78,4 +78,5 @@ void A1_Main::resumeGame(const SavedGameFound& found) {
     ::showNormalPointer();
     // Kept again at once: what the window now shows is what the file holds.
     stepCompleted();
+    focusBoard(); // the start frame had the focus: the game goes on from the keyboard too
 }

@@ -259,7 +259,9 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     // One pixel that paints nothing: it counts as showing for screen readers, unseen by anyone.
+    // Hidden until it has something to say: an empty notification is read out as one.
     setGeometry(0, 0, 1, 1);
+    hide();
 }
 
 void Announcer::announce(const QString& text) {
@@ -270,6 +272,10 @@ void Announcer::announce(const QString& text) {
         return;
     setAccessibleName(text);
     // Screen readers read a notification when it appears.
+    if (isHidden()) {
+        show();
+        return;
+    }
     QAccessibleEvent event(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
 }

@@ -50,7 +50,7 @@ bool keyFrameShown(const QWidget* control);
 void markKeyFrame(QWidget* control, bool shown);
 
 // Says a text to screen readers without moving the focus: a notification, read when it
-// appears. Draws nothing and takes no clicks.
+// appears. Draws nothing and takes no clicks; hidden until its first text.
 class Announcer : public QWidget {
     Q_OBJECT
 

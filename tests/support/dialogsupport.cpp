@@ -134,6 +134,8 @@ void answerModal(QWidget* modal, const QString& how) {
         modal->close();
     } else if (how == QLatin1String("Escape")) {
         QTest::keyClick(modal, Qt::Key_Escape);
+    } else if (how == QLatin1String("Enter")) { // on the control the window opened on
+        QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Return);
     } else if (QWidget* control = modal->findChild<QWidget*>(how)) {
         QTest::mouseClick(control, Qt::LeftButton);
     } else {

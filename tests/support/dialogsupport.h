@@ -72,7 +72,8 @@ QString textOverflow(const QLabel* text);
 bool sameCursor(const QCursor& a, const QCursor& b);
 
 // Ends a modal window the way a user would: "close" is the window manager's close request,
-// "Escape" the key, anything else a click on the control of that name.
+// "Escape" the key, "Enter" the key on the control the window opened on, anything else a click
+// on the control of that name.
 void answerModal(QWidget* modal, const QString& how);
 
 // Runs `answer` with the modal window once it is on screen (for windows opened with exec());

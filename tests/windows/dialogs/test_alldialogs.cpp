@@ -187,8 +187,8 @@ const KeyRow keyRows[] = {
      "SpanischeSprache WSeiteS NiederländischeSprache WSeiteNL WSeiteHome Ohr StarteOnStart "
      "Command2 Verlassen"},
     {"B4_Punkeliste", "Verlassen", "Verlassen SpielBeginn Q1"},
-    {"C3_Verlassen_Programm", "ja1", "ja1 nein1"},
-    {"C4_Verlassen_Spiel", "ja1", "ja1 nein1"},
+    {"C3_Verlassen_Programm", "nein1", "ja1 nein1"},
+    {"C4_Verlassen_Spiel", "nein1", "ja1 nein1"},
     {"B3_Webseiten", "Webadressen_1",
      "Webadressen_1 Webadressen_0 Webadressen_2..9 Info Verlassen"},
     {"C2_Hilfe", "Verlassen", "Verlassen"},

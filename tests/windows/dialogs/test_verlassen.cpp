@@ -56,6 +56,8 @@ void TestVerlassen::answers_data() {
         QTest::addRow("%s no", window) << w << "nein1" << -1 << 0;
         QTest::addRow("%s window manager close is no", window) << w << "close" << -1 << 0;
         QTest::addRow("%s Escape is no", window) << w << "Escape" << -1 << 0;
+        // Enter out of habit keeps the game: the keyboard starts on "nein".
+        QTest::addRow("%s Enter is no", window) << w << "Enter" << -1 << 0;
     }
 }
 

@@ -30,6 +30,12 @@ struct Program : GameProgram {
         settings.startWithQuestions = 0;
         writeStartSettings(settings);
     }
+    // The program started and shown, with START holding the keyboard; false if it never does.
+    bool loadToStart() {
+        load();
+        window->activateWindow();
+        return QTest::qWaitFor([this] { return focusName() == QLatin1String("OKTaste"); });
+    }
     QWidget* focus() const { return QApplication::focusWidget(); }
     QString focusName() const { return focus() ? focus()->objectName() : QString(); }
     void key(Qt::Key key) { QTest::keyClick(focus() ? focus() : window.get(), key); }
@@ -68,6 +74,7 @@ private slots:
     void boardMoves();
     void readingNumbers();
     void startFrameAndGameByKeys();
+    void startFrameAloneForTheKeyboard();
     void wholeTurnByKeys();
     void takenCardsAreSkippedAndEmpty();
     void mouseShowsNoFrame();
@@ -142,6 +149,53 @@ void TestKeyboard::startFrameAndGameByKeys() {
     QVERIFY(keyFrameShown(p.focus()));
     QCOMPARE(accessibleText(p.focus()), QStringLiteral("Karte 1 von 15, verdeckt"));
     QCOMPARE(QAccessible::queryAccessibleInterface(p.focus())->role(), QAccessible::Button);
+}
+
+// Before START, Tab goes round the start frame's own controls only: the bar under it opened
+// windows unseen (Space on its first button hid the whole game) and its last button ended the
+// program. Once the frame goes, the bar is back as before; screen readers read the group that
+// holds START and EXIT by its name, and hear no empty notification.
+void TestKeyboard::startFrameAloneForTheKeyboard() {
+    Program p;
+    QVERIFY(p.loadToStart());
+    QWidget* frame = p.window->findChild<QWidget*>(QStringLiteral("AnfangsFenster"));
+    QStringList reached;
+    for (int i = 0; i < 30 && !reached.contains(p.focusName()); ++i) {
+        reached << p.focusName();
+        QVERIFY2(frame->isAncestorOf(p.focus()), qPrintable(p.focusName()));
+        p.key(Qt::Key_Tab);
+    }
+    QCOMPARE(reached,
+             QStringList({"OKTaste", "Starte_nicht", "Optionen_normal", "WebTaste", "Command1"}));
+    for (const char* name : {"SpielBeginn", "Verlassen", "Umschalter", "Ansage"})
+        QVERIFY2(!p.window->findChild<QWidget*>(name)->isVisible(), name);
+    QWidget* group = p.window->findChild<QWidget*>(QStringLiteral("Picture1"));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(group);
+    QCOMPARE(face->role(), QAccessible::Grouping);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Spiel starten oder beenden"));
+
+    // Space on the settings button opens its window and leaves the game as it was.
+    whenModalOpens([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    for (int i = 0; i < 5 && p.focusName() != QLatin1String("Optionen_normal"); ++i)
+        p.key(Qt::Key_Tab);
+    QCOMPARE(p.focusName(), QStringLiteral("Optionen_normal"));
+    p.key(Qt::Key_Space);
+    QCOMPARE(p.window->openedWindows(), QStringList({"B1_Optionen"}));
+    QVERIFY(p.window->isVisible());
+    QVERIFY(p.window->startFrameShown());
+    p.window->activateWindow(); // back from the settings window
+    QTRY_COMPARE(p.focusName(), QStringLiteral("Optionen_normal"));
+    for (int i = 0; i < 5 && p.focusName() != QLatin1String("OKTaste"); ++i)
+        p.key(Qt::Key_Tab);
+    QCOMPARE(p.focusName(), QStringLiteral("OKTaste"));
+    p.key(Qt::Key_Space);
+    QTRY_VERIFY(p.state.gameRunning == -1);
+    for (const char* name : {"Umschalter", "Nachricht", "NamenAnzeigeFeld"})
+        QVERIFY2(p.window->findChild<QWidget*>(name)->isVisible(), name);
+    QVERIFY(!p.window->barShown());
+    p.key(Qt::Key_F9);
+    QVERIFY(p.window->barShown());
+    QVERIFY(p.window->findChild<QWidget*>(QStringLiteral("SpielBeginn"))->isVisible());
 }
 
 void TestKeyboard::wholeTurnByKeys() {
@@ -248,6 +302,7 @@ void TestKeyboard::barKeys_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("window");
     QTest::newRow("F1 button help") << int(Qt::Key_F1) << "C2_Hilfe";
+    QTest::newRow("F2 new game") << int(Qt::Key_F2) << ""; // a new deal, no window
     QTest::newRow("F3 card count") << int(Qt::Key_F3) << "A3_Kartenzahl";
     QTest::newRow("F4 names") << int(Qt::Key_F4) << "A2_Namen";
     QTest::newRow("F5 picture groups") << int(Qt::Key_F5) << "BilderWahl1";
@@ -267,13 +322,17 @@ void TestKeyboard::barKeys() {
     QVERIFY(p.window->openedWindows().isEmpty());
     p.key(Qt::Key_Return);
     QTRY_VERIFY(p.state.gameRunning == -1);
-    // In a game the settings ask first ("no" keeps the game), the help does not.
+    // In a game the settings ask first, the help does not. The question opens on "nein":
+    // Enter out of habit keeps the game.
     QString seen;
     QString name;
+    QString focused;
     whenModalOpens([&](QWidget* modal) {
         seen = modal->objectName();
         name = modal->accessibleName();
-        QTest::keyClick(modal, Qt::Key_Escape);
+        focused = modal->focusWidget() ? modal->focusWidget()->objectName() : QString();
+        const bool onNo = focused == QLatin1String("nein1");
+        answerModal(modal, onNo ? QStringLiteral("Enter") : QStringLiteral("Escape"));
     });
     QTest::keyClick(p.window.get(), Qt::Key(key));
     QTRY_VERIFY(!seen.isEmpty());
@@ -285,6 +344,9 @@ void TestKeyboard::barKeys() {
     } else {
         QCOMPARE(seen, QStringLiteral("C4_Verlassen_Spiel"));
         QCOMPARE(name, QStringLiteral("Spiel abbrechen?"));
+        QCOMPARE(focused, QStringLiteral("nein1"));
+        QCOMPARE(p.state.leaveConfirmed, qint16(0));
+        QCOMPARE(p.window->openedWindows(), QStringList());
     }
     QCOMPARE(p.state.gameRunning, qint16(-1));
 }

@@ -234,6 +234,7 @@ private slots:
     void noDiscardsTheGame();
     void logoutWhileAskedKeepsTheGame();
     void endOfGameAndGivingUpForgetIt();
+    void keyboardStaysOnTheBoard();
     void damagedOrOutdatedIsSetAside_data();
     void damagedOrOutdatedIsSetAside();
 };
@@ -448,6 +449,38 @@ void TestResume::endOfGameAndGivingUpForgetIt() {
     QVERIFY(run.window->ended());
     run.settle();
     QVERIFY(QFileInfo::exists(file));
+}
+
+// A resumed game and the score list at a game's end leave the keyboard on a card, where the
+// arrows go on: not on a button of the bar.
+void TestResume::keyboardStaysOnTheBoard() {
+    DataCopy data(QStringLiteral(KLAPPIX_DATA_DIR));
+    Run first(1);
+    first.playFirstGame(QStringLiteral("pair"));
+    first.window.reset();
+
+    Run again(2);
+    again.load(QStringLiteral("ja1"));
+    QCOMPARE(again.state.gameRunning, qint16(-1));
+    auto* resumedOn = qobject_cast<CardPlace*>(again.window->focusWidget());
+    QVERIFY(resumedOn);
+    QVERIFY(!resumedOn->isHidden());
+    QTest::keyClick(resumedOn, Qt::Key_End);
+    auto* moved = qobject_cast<CardPlace*>(again.window->focusWidget());
+    QVERIFY(moved);
+    QVERIFY(moved != resumedOn);
+    again.window.reset();
+
+    Run run(5);
+    run.load();
+    clickChild(run.window.get(), QStringLiteral("OKTaste"));
+    run.act(QStringLiteral("lastPair"));
+    whenModalOpens([](QWidget* modal) { answerModal(modal, QStringLiteral("Verlassen")); });
+    run.continueClick();
+    QCOMPARE(run.state.gameRunning, qint16(0));
+    auto* endedOn = qobject_cast<CardPlace*>(run.window->focusWidget());
+    QVERIFY(endedOn);
+    QVERIFY(!endedOn->isHidden());
 }
 
 void TestResume::damagedOrOutdatedIsSetAside_data() {
