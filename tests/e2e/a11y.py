@@ -344,8 +344,10 @@ def open_walk_leave(bus, how, title, language, inner=None, by_tab=True):
         key("Return", bus, wait_focus=True)
     bus.pump(0.3)
     question = title.startswith("C3_") or title.startswith("C4_")
-    if not question and bus.focused is not None and bus.focused.name in ("ja", "yes"):
-        key("Return", bus, wait_focus=True)  # yes, leave the running game for the window
+    if not question and bus.focused is not None and bus.focused.name in ("nein", "no"):
+        # The question opens on "no", the safe answer: Tab to "yes" to leave the running game.
+        tab_to(bus, "ja" if bus.focused.name == "nein" else "yes")
+        key("Return", bus, wait_focus=True)
         bus.pump(0.3)
     window = bus.active_window()
     if window is None or window.name == "Super Klappix":
