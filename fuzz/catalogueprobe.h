@@ -41,10 +41,21 @@ inline void markTexts(GameState& state) {
     state.groupBackStyle = {0, 1, 2, 3};
 }
 
-inline bool textsMarked(const GameState& state) {
-    return state.groupTitle.size() >= 4 && state.groupText.size() >= 4 &&
-           state.groupBackStyle.size() >= 4 && state.groupTitle[3] == QLatin1String("t3") &&
-           state.groupText[1] == QLatin1String("x1") && state.groupBackStyle[2] == 2;
+// The groups a family's own file names (Private.dat, a picture set) carry that name and no text of
+// the catalogue; the rows beyond them keep what markTexts put there.
+inline bool namedByTheirFile(const GameState& state, int count) {
+    if (state.groupTitle.size() < 4 || state.groupText.size() < 4)
+        return false;
+    for (int g = 1; g <= count && g < state.groupText.size(); ++g) {
+        if (!state.groupText[g].isEmpty())
+            return false;
+    }
+    for (int g = count + 1; g <= 3; ++g) {
+        if (state.groupTitle[g] != QStringLiteral("t%1").arg(g) ||
+            state.groupText[g] != QStringLiteral("x%1").arg(g))
+            return false;
+    }
+    return true;
 }
 
 // A folder a family named (Private.dat, a picture set), as a good reading keeps it: relative,

@@ -31,7 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               !state.setFolder.contains(QLatin1Char('\\')),
           "set folder ends with '/'");
     check(state.totalPictures == 60, "total kept");
-    check(fuzz::textsMarked(state), "back styles, titles and texts kept");
+    check(fuzz::namedByTheirFile(state, 1) && state.groupBackStyle.size() >= 4 &&
+              state.groupBackStyle[2] == 2,
+          "the set names its group; back styles and the other rows kept");
     check(state.catalogueDir == state.programDir, "catalogue folder");
     if (read) {
         check(fuzz::staysBelow(state.setFolder), "set folder stays below");

@@ -56,10 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::checkGroups(state, count, QStringLiteral("PRI"));
     for (int g = 1; g <= count; ++g)
         fuzz::checkOwnGroup(state, g, QStringLiteral("PRI"));
-    check(state.groupTitle.size() >= 4 && state.groupText.size() >= 2 &&
-              state.groupTitle[3] == QLatin1String("t3") &&
-              state.groupText[1] == QLatin1String("x1"),
-          "titles and texts kept");
+    check(fuzz::namedByTheirFile(state, count), "the list names its groups; the other rows kept");
     for (int g = 1; g <= count; ++g)
         check(state.groupBackStyle[g] == 0, "own groups deal with the standard backs");
     check(state.catalogueDir == state.programDir, "catalogue folder");

@@ -133,8 +133,9 @@ const LangText pairLabel = {
 const LangText jokerLabel = {"Jokerkarte:  ", "Joker:  ", "Joker:  ", "Joker:  ", "Jokerkaart:  "};
 const LangText bonusLabel = {
     "Bonuskarte:  ", "Bonus:  ", "Bonificación:  ", "Bonus:  ", "Bonuskaart:  "};
-const LangText unequalLabel = {"   Ungleiche Karten:  ", "   Different:  ", "    Naipes distintos:  ",
-                               "    Cartes différentes:  ", "    Ongelijke kaarten:  "};
+const LangText unequalLabel = {
+    "   Ungleiche Karten:  ", "   Different:  ", "    Naipes distintos:  ",
+    "    Cartes différentes:  ", "    Ongelijke kaarten:  "};
 const LangText separator = {"   ", "   ", "   ", "\n", "   "};
 
 const DialogDescription scoreList = {.name = "B4_Punkeliste",
