@@ -237,6 +237,14 @@ CardPicture cutAroundInterest(const QImage& picture) {
     return toCard(thumbnail.get(), cut);
 }
 
+// A little-endian number of `count` bytes (at most 4), as picture headers store their sizes.
+quint32 littleEndian(const uchar* bytes, int count) {
+    quint32 value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = value << 8 | bytes[i];
+    return value;
+}
+
 // Whether an uncompressed BMP holds fewer bytes than its rows need. Qt's reader fills the rows a
 // file lacks and calls it read: cut short, a BMP would become a card of stripes, where a JPEG or
 // a GIF cut short is damaged.
@@ -247,8 +255,9 @@ bool bmpCutShort(const QString& path) {
     const QByteArray h = file.read(34);
     if (h.size() < 30 || !h.startsWith("BM"))
         return false;
-    const auto u16 = [&h](int i) { return quint32(uchar(h[i])) | quint32(uchar(h[i + 1])) << 8; };
-    const auto u32 = [&u16](int i) { return u16(i) | u16(i + 2) << 16; };
+    const auto* bytes = reinterpret_cast<const uchar*>(h.constData());
+    const auto u16 = [bytes](int i) { return littleEndian(bytes + i, 2); };
+    const auto u32 = [bytes](int i) { return littleEndian(bytes + i, 4); };
     const quint32 headerSize = u32(14);
     qint64 width = 0, height = 0, bits = 0;
     if (headerSize == 12) { // the oldest header: 16-bit sides, never compressed
@@ -311,8 +320,8 @@ QSize webpClaim(int fd) {
     if (pread(fd, h, sizeof h, 0) != sizeof h || memcmp(h, "RIFF", 4) != 0 ||
         memcmp(h + 8, "WEBP", 4) != 0)
         return {};
-    const auto le16 = [&h](int i) { return int(h[i]) | int(h[i + 1]) << 8; };
-    const auto le24 = [&h, &le16](int i) { return le16(i) | int(h[i + 2]) << 16; };
+    const auto le16 = [&h](int i) { return int(littleEndian(h + i, 2)); };
+    const auto le24 = [&h](int i) { return int(littleEndian(h + i, 3)); };
     if (memcmp(h + 12, "VP8 ", 4) == 0)
         return {le16(26) & 0x3fff, le16(28) & 0x3fff};
     if (memcmp(h + 12, "VP8L", 4) == 0) {
