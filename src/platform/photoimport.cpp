@@ -274,8 +274,9 @@ bool bmpCutShort(const QString& path) {
     } else {
         return false;
     }
+    // Sides and depth up to 2^31 and 2^16: the rows' bytes may pass 2^63, so counted in doubles.
     const qint64 stride = (qAbs(width) * bits + 31) / 32 * 4;
-    return file.size() < qint64(u32(10)) + stride * qAbs(height);
+    return double(file.size()) < double(u32(10)) + double(stride) * double(qAbs(height));
 }
 
 // Qt's reading at reduced size, upright; the picture still uncut, at least twice as large as the
