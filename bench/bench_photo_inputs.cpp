@@ -22,16 +22,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 
 namespace {
-
-// The library reads on threads of its own: the whole process's processor time.
-double processorSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + now.tv_nsec / 1e9;
-}
 
 // Pictures costly by their shape or by what they claim for their bytes.
 QStringList madeInputs(const QString& folder) {

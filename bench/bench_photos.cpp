@@ -48,7 +48,13 @@ void linkPhotos(const QStringList& distinct, const QString& folder, int count) {
     }
 }
 
-double djpegSeconds(const QString& folder, int parallel) {
+struct Timing {
+    double seconds = 0;
+    double processor = 0; // seconds of processor time
+};
+
+Timing djpegTiming(const QString& folder, int parallel) {
+    const double processor = childrenProcessorSeconds();
     QElapsedTimer timer;
     timer.start();
     QProcess shell;
@@ -60,11 +66,12 @@ double djpegSeconds(const QString& folder, int parallel) {
     shell.waitForFinished(-1);
     if (shell.exitCode() != 0)
         std::fprintf(stderr, "djpeg failed: %s\n", shell.readAllStandardError().constData());
-    return timer.nsecsElapsed() / 1e9;
+    return {timer.nsecsElapsed() / 1e9, childrenProcessorSeconds() - processor};
 }
 
 struct ImportFigures {
     double seconds = 0;
+    double processor = 0;
     double peakMiB = 0; // resident memory above the start
     int cards = 0;
 };
@@ -75,6 +82,7 @@ ImportFigures importGroup(const QString& folder, const QString& root) {
     // Freed memory handed back first: the import must not hide in what the photos' making left.
     malloc_trim(0);
     const double base = residentMiB();
+    const double processor = processorSeconds();
     QElapsedTimer timer;
     timer.start();
     OwnGroupWork work(root);
@@ -105,6 +113,7 @@ ImportFigures importGroup(const QString& folder, const QString& root) {
                      saved) != SaveOutcome::Saved)
         std::fprintf(stderr, "the group was not saved\n");
     figures.seconds = timer.nsecsElapsed() / 1e9;
+    figures.processor = processorSeconds() - processor;
     figures.peakMiB = qMax(figures.peakMiB, residentMiB() - base);
     QDir(QDir(root).filePath(QStringLiteral("PRI/") + saved)).removeRecursively();
     QFile::remove(QDir(root).filePath(QStringLiteral("Private.dat")));
@@ -159,13 +168,16 @@ int main(int argc, char** argv) {
 
     // The import's own number of threads (PhotoImport).
     const int importThreads = qBound(1, QThread::idealThreadCount(), 4);
-    std::vector<double> floor1, floor2, vips, qt, memory;
+    std::vector<double> floor1, floor2, floorProcessor, vips, vipsProcessor, qt, memory;
     int cards = 0;
     for (int r = 0; r < rounds; ++r) {
-        floor1.push_back(djpegSeconds(hundred, 1));
-        floor2.push_back(djpegSeconds(hundred, importThreads));
+        floor1.push_back(djpegTiming(hundred, 1).seconds);
+        const Timing floor = djpegTiming(hundred, importThreads);
+        floor2.push_back(floor.seconds);
+        floorProcessor.push_back(floor.processor);
         const ImportFigures figures = importGroup(hundred, root);
         vips.push_back(figures.seconds);
+        vipsProcessor.push_back(figures.processor);
         memory.push_back(figures.peakMiB);
         cards = figures.cards;
         qt.push_back(qtSeconds(hundred, qtOut));
@@ -179,6 +191,10 @@ int main(int argc, char** argv) {
                 floorSeconds);
     std::printf("  group by the import (libvips):          %6.2f s = %.2f x the floor (%d cards)\n",
                 median(vips), median(vips) / floorSeconds, cards);
+    // Each djpeg is a process of its own, started by a shell: its start is in the floor too.
+    std::printf("  processor time, djpeg / import:         %6.2f s / %.2f s = %.2f x\n",
+                median(floorProcessor), median(vipsProcessor),
+                median(vipsProcessor) / median(floorProcessor));
     std::printf("  Qt's readers, centre cut, same threads: %6.2f s = %.2f x the floor\n",
                 median(qt), median(qt) / floorSeconds);
     std::printf("  resident memory the import adds (peak): %6.1f MiB (largest of the rounds)\n",

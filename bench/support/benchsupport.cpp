@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -105,4 +107,17 @@ bool workInCopyOf(const QString& tree, QTemporaryDir& copy) {
         return true;
     std::fprintf(stderr, "cannot copy the data tree %s\n", qPrintable(tree));
     return false;
+}
+
+double processorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + now.tv_nsec / 1e9;
+}
+
+double childrenProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }

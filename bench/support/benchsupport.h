@@ -20,6 +20,11 @@ double residentMiB();
 // The peak of it so far (VmHWM).
 double peakMiB();
 
+// Processor time in seconds, which another program's load hardly changes: of this whole process
+// (all its threads), and of the child processes it has waited for (theirs included).
+double processorSeconds();
+double childrenProcessorSeconds();
+
 // Offscreen, the screen is 800 x 600 unless told: a 1920 x 1080 screen (or one of `size`)
 // without window frames, described in a file inside dir. Call before the application exists;
 // other platforms stay.

@@ -19,9 +19,11 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <limits>
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 // GLib names a struct member "signals", which Qt defines as a keyword.
 #pragma push_macro("signals")
 #undef signals
@@ -169,8 +171,151 @@ QSize cutSize(const QSize& upright) {
                  qBound(1, qRound(card.height() * scale), upright.height()));
 }
 
-// The card from a picture the library holds, cut to `cut`: alpha on white, sRGB, 8 bits, three
-// bands, enlarged to the card's size where the picture was smaller.
+// Where on a picture the card is cut so that it holds what catches the eye, judged on a coarse map
+// of it: the edges of its brightness, colours near those of skin, and reds (in dark cells only the
+// edges). The picture library's own measure looks for the same, but builds a chain of a dozen
+// operations for every photo, which alone cost more than decoding it, and centres the card on the
+// single brightest spot, which jumps when a photo is saved once more.
+QPoint interestingCut(const QImage& picture, const QSize& cut) {
+    const int width = picture.width();
+    const int height = picture.height();
+    if (width <= cut.width() && height <= cut.height())
+        return {0, 0};
+    // At least 32 cells each way, and a card at least 8 cells each way, so that the card can be
+    // placed to an eighth of itself also on a strip of a picture.
+    const int mapWidth = qMin(width, qMax(32, width * 8 / cut.width()));
+    const int mapHeight = qMin(height, qMax(32, height * 8 / cut.height()));
+    const int cells = mapWidth * mapHeight;
+    std::vector<double> x(cells), y(cells), z(cells);
+    // Each cell's average colour, in linear light (CIE XYZ, Y from 0 to 100).
+    const auto linear = [](double channel) {
+        channel /= 255.0;
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    for (int row = 0; row < mapHeight; ++row) {
+        const int top = row * height / mapHeight;
+        const int bottom = (row + 1) * height / mapHeight;
+        for (int column = 0; column < mapWidth; ++column) {
+            const int left = column * width / mapWidth;
+            const int right = (column + 1) * width / mapWidth;
+            double sum[3] = {0, 0, 0};
+            for (int line = top; line < bottom; ++line) {
+                const uchar* pixel = picture.constScanLine(line) + left * 3;
+                for (int i = left; i < right; ++i, pixel += 3) {
+                    sum[0] += pixel[0];
+                    sum[1] += pixel[1];
+                    sum[2] += pixel[2];
+                }
+            }
+            const double count = double(bottom - top) * (right - left);
+            const double r = linear(sum[0] / count);
+            const double g = linear(sum[1] / count);
+            const double b = linear(sum[2] / count);
+            const int cell = row * mapWidth + column;
+            x[cell] = 100 * (0.4124 * r + 0.3576 * g + 0.1805 * b);
+            y[cell] = 100 * (0.2126 * r + 0.7152 * g + 0.0722 * b);
+            z[cell] = 100 * (0.0193 * r + 0.1192 * g + 0.9505 * b);
+        }
+    }
+    const auto at = [&](const std::vector<double>& map, int column, int row) {
+        return map[qBound(0, row, mapHeight - 1) * mapWidth + qBound(0, column, mapWidth - 1)];
+    };
+    std::vector<double> interest(cells);
+    for (int row = 0; row < mapHeight; ++row) {
+        for (int column = 0; column < mapWidth; ++column) {
+            const int cell = row * mapWidth + column;
+            const double edge =
+                5 * std::abs(4 * y[cell] - at(y, column - 1, row) - at(y, column + 1, row) -
+                             at(y, column, row - 1) - at(y, column, row + 1));
+            if (y[cell] <= 5) {
+                interest[cell] = edge;
+                continue;
+            }
+            // Skin: the direction of the colour near that of skin.
+            const double length =
+                std::sqrt(x[cell] * x[cell] + y[cell] * y[cell] + z[cell] * z[cell]);
+            const double dx = x[cell] / length - 0.78;
+            const double dy = y[cell] / length - 0.57;
+            const double dz = z[cell] / length - 0.44;
+            const double skin = 100 - 100 * std::sqrt(dx * dx + dy * dy + dz * dz);
+            // Red against green: the a* of CIELAB (D65 white).
+            const auto f = [](double t) {
+                return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116;
+            };
+            const double red = 500 * (f(x[cell] / 95.047) - f(y[cell] / 100.0));
+            interest[cell] = edge + skin + red;
+        }
+    }
+    // Every place the card may take, a cell's step apart along each side, weighed by how much of
+    // that lies under the card, the middle of the card counting most and its borders least: the
+    // card goes where much is, not where one cell stands out, and a photo saved once more keeps
+    // its place.
+    const auto places = [](int side, int cutSide, int cells) {
+        QList<int> starts;
+        const int room = side - cutSide;
+        for (int cell = 0; cell * side / cells < room; ++cell)
+            starts.append(cell * side / cells);
+        starts.append(room);
+        return starts;
+    };
+    // The weights of the cells under a card placed at `start`: only those from `first` to
+    // `last` (exclusive) are not 0, which keeps a long strip of a picture quick.
+    struct Weights {
+        int first = 0;
+        int last = 0;
+        std::vector<double> weight;
+    };
+    const auto weights = [](int start, int cutSide, int side, int cells) {
+        Weights under{qMax(0, int(qint64(start) * cells / side) - 1),
+                      qMin(cells, int(qint64(start + cutSide) * cells / side) + 2),
+                      std::vector<double>(cells)};
+        const double half = cutSide / 2.0;
+        for (int cell = under.first; cell < under.last; ++cell) {
+            const double middle = (cell + 0.5) * side / cells;
+            under.weight[cell] = qMax(0.0, 1 - std::abs(middle - start - half) / half);
+        }
+        return under;
+    };
+    const QList<int> lefts = places(width, cut.width(), mapWidth);
+    const QList<int> tops = places(height, cut.height(), mapHeight);
+    // Per row, the weighed sum under each place across.
+    std::vector<double> rowSums(std::size_t(mapHeight) * lefts.size());
+    for (int i = 0; i < lefts.size(); ++i) {
+        const Weights across = weights(lefts[i], cut.width(), width, mapWidth);
+        for (int row = 0; row < mapHeight; ++row) {
+            double sum = 0;
+            for (int column = across.first; column < across.last; ++column)
+                sum += across.weight[column] * interest[row * mapWidth + column];
+            rowSums[row * lefts.size() + i] = sum;
+        }
+    }
+    QPoint best(lefts.constFirst(), tops.constFirst());
+    double most = -std::numeric_limits<double>::infinity();
+    for (const int top : tops) {
+        const Weights down = weights(top, cut.height(), height, mapHeight);
+        for (int i = 0; i < lefts.size(); ++i) {
+            double sum = 0;
+            for (int row = down.first; row < down.last; ++row)
+                sum += down.weight[row] * rowSums[row * lefts.size() + i];
+            if (sum > most) {
+                most = sum;
+                best = QPoint(lefts[i], top);
+            }
+        }
+    }
+    return best;
+}
+
+// The box a picture of `shape` is fitted into so that it just covers `cut`: the side that binds is
+// given, the other left free.
+QSize coverBox(const QSize& shape, const QSize& cut) {
+    const bool wider = qint64(shape.width()) * cut.height() >= qint64(shape.height()) * cut.width();
+    return wider ? QSize(VIPS_MAX_COORD, cut.height()) : QSize(cut.width(), VIPS_MAX_COORD);
+}
+
+// The card from a picture the library holds, just covering `cut`: alpha on white, sRGB, 8 bits,
+// three bands, cut around what catches the eye, enlarged to the card's size where the picture was
+// smaller.
 CardPicture toCard(VipsImage* in, const QSize& cut) {
     Image image(in);
     g_object_ref(in);
@@ -194,7 +339,9 @@ CardPicture toCard(VipsImage* in, const QSize& cut) {
             return {PhotoProblem::Damaged, {}};
         image.reset(out);
     }
-    if (image->Bands != 3 || image->Xsize != cut.width() || image->Ysize != cut.height())
+    // Fitted to the cover box, one side may come out a pixel short of the cut by rounding.
+    if (image->Bands != 3 || image->Xsize < cut.width() - 1 || image->Ysize < cut.height() - 1 ||
+        (image->Xsize > cut.width() && image->Ysize > cut.height()))
         return {PhotoProblem::Damaged, {}};
     size_t bytes = 0;
     // The pictures are read only here: a cut-off file fails now.
@@ -204,14 +351,16 @@ CardPicture toCard(VipsImage* in, const QSize& cut) {
         return {PhotoProblem::Damaged, {}};
     }
     const int width = image->Xsize;
-    QImage card(reinterpret_cast<const uchar*>(pixels), width, image->Ysize, width * 3,
-                QImage::Format_RGB888);
-    CardPicture result{PhotoProblem::None, cut == PhotoCard::Size
-                                               ? card.copy()
-                                               : card.scaled(PhotoCard::Size, Qt::IgnoreAspectRatio,
-                                                             Qt::SmoothTransformation)};
+    QImage whole(reinterpret_cast<const uchar*>(pixels), width, image->Ysize, width * 3,
+                 QImage::Format_RGB888);
+    if (whole.width() < cut.width() || whole.height() < cut.height())
+        whole = whole.scaled(cut, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QImage card = whole.copy(QRect(interestingCut(whole, cut), cut));
     g_free(pixels);
-    return result;
+    return {PhotoProblem::None,
+            cut == PhotoCard::Size
+                ? card
+                : card.scaled(PhotoCard::Size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
 }
 
 // A picture already in memory cut around what catches the eye.
@@ -227,9 +376,10 @@ CardPicture cutAroundInterest(const QImage& picture) {
     if (!memory)
         return {PhotoProblem::Damaged, {}};
     const QSize cut = cutSize(rgb.size());
+    const QSize box = coverBox(rgb.size(), cut);
     VipsImage* out = nullptr;
-    if (vips_thumbnail_image(memory.get(), &out, cut.width(), "height", cut.height(), "crop",
-                             VIPS_INTERESTING_ATTENTION, "size", VIPS_SIZE_BOTH, nullptr)) {
+    if (vips_thumbnail_image(memory.get(), &out, box.width(), "height", box.height(), "size",
+                             VIPS_SIZE_BOTH, nullptr)) {
         vips_error_clear();
         return {PhotoProblem::Damaged, {}};
     }
@@ -363,6 +513,7 @@ CardPicture fromFileDescriptor(int fd, const QString& path, qint64 bytes) {
     const bool jpeg = qstrncmp(loader, "VipsForeignLoadJpeg", 19) == 0;
     const QSize shape = upright(header->Xsize, header->Ysize, turned);
     const QSize cut = cutSize(shape);
+    const QSize box = coverBox(shape, cut);
     const bool heif = qstrncmp(loader, "VipsForeignLoadHeif", 19) == 0;
     const int shrink = jpeg ? jpegShrink(shape, cut) : 1;
     const PhotoProblem problem =
@@ -386,16 +537,14 @@ CardPicture fromFileDescriptor(int fd, const QString& path, qint64 bytes) {
         Image reduced(vips_image_new_from_source(source.get(), "", "access", VIPS_ACCESS_SEQUENTIAL,
                                                  "shrink", shrink, "fail_on",
                                                  VIPS_FAIL_ON_TRUNCATED, nullptr));
-        if (!reduced ||
-            vips_thumbnail_image(reduced.get(), &out, cut.width(), "height", cut.height(), "crop",
-                                 VIPS_INTERESTING_ATTENTION, "size", VIPS_SIZE_BOTH, nullptr)) {
+        if (!reduced || vips_thumbnail_image(reduced.get(), &out, box.width(), "height",
+                                             box.height(), "size", VIPS_SIZE_BOTH, nullptr)) {
             vips_error_clear();
             return {PhotoProblem::Damaged, {}};
         }
-    } else if (vips_thumbnail_source(source.get(), &out, cut.width(), "height", cut.height(),
-                                     "crop", VIPS_INTERESTING_ATTENTION, "size", VIPS_SIZE_BOTH,
-                                     "option_string", gif ? "fail_on=warning" : "fail_on=truncated",
-                                     nullptr)) {
+    } else if (vips_thumbnail_source(source.get(), &out, box.width(), "height", box.height(),
+                                     "size", VIPS_SIZE_BOTH, "option_string",
+                                     gif ? "fail_on=warning" : "fail_on=truncated", nullptr)) {
         vips_error_clear();
         return {PhotoProblem::Damaged, {}};
     }

@@ -349,10 +349,10 @@ void TestPhotoImport::labelledNearCopies_data() {
     // fell on the part of one place that both photos share, are beyond what cards can show.
     QTest::newRow("saved again") << PairKind::Reencoded << 0;
     QTest::newRow("saved smaller") << PairKind::Resized << 0;
-    QTest::newRow("cut a little") << PairKind::Cropped << 7;
-    QTest::newRow("camera turned") << PairKind::Shifted << 5;
-    QTest::newRow("a step aside") << PairKind::Stereo << 7;
-    QTest::newRow("same place, other things") << PairKind::SamePlace << 3;
+    QTest::newRow("cut a little") << PairKind::Cropped << 4;
+    QTest::newRow("camera turned") << PairKind::Shifted << 3;
+    QTest::newRow("a step aside") << PairKind::Stereo << 5;
+    QTest::newRow("same place, other things") << PairKind::SamePlace << 2;
     QTest::newRow("same colours") << PairKind::SameColours << 0;
     QTest::newRow("same patch colours") << PairKind::Patches << 0;
     QTest::newRow("other places") << PairKind::OtherScene << 0;
