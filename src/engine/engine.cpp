@@ -230,8 +230,9 @@ void Engine::cardClicked(int place) {
         m_port.setMessage(m_pendingMessage);
     if (m_turnPhase == 2)
         m_turnPhase = 0;
-    // A first picture is half a step: only a judged one is kept.
-    if (m_waitingForClick == -1)
+    // Kept after a judged step, and after a first picture: a game cut off then shows that card
+    // again, as the players saw it.
+    if (m_waitingForClick == -1 || m_turnPhase == 1)
         m_port.stepCompleted();
 }
 
@@ -387,7 +388,8 @@ bool Engine::isOnBoard(int place) const {
     return m_port.cardTag(place) != taken;
 }
 
-void Engine::resumeGame(const QVector<bool>& onBoard, TurnOutcome waiting, const QString& message) {
+void Engine::resumeGame(const QVector<bool>& onBoard, TurnOutcome waiting, const QString& message,
+                        int openFirst) {
     DoSchreibeInTag();
     const int places = qMin<int>(m_state.deckSize, Card::Places);
     for (int p = 0; p < places; ++p) {
@@ -402,6 +404,14 @@ void Engine::resumeGame(const QVector<bool>& onBoard, TurnOutcome waiting, const
 
     // The cards and pointers as the judging click left them.
     const GameState& s = m_state;
+    if (waiting == TurnOutcome::None && openFirst >= 0 && openFirst < places &&
+        onBoard.value(openFirst, true)) {
+        m_turnPhase = 1;
+        m_openSlot = static_cast<quint8>(openFirst);
+        m_port.DoZeigeEinzelKarte(s.firstCardCode, openFirst);
+        m_port.Maus_Spielbereit(2);
+        return;
+    }
     m_port.Maus_Spielbereit(1);
     if (waiting == TurnOutcome::None)
         return;

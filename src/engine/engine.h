@@ -78,8 +78,10 @@ public:
     bool isOnBoard(int place) const;
     // A saved game laid out again on the board of a resumed state (board, players and turn
     // fields filled in): the tags, the taken places hidden, the cards of a waiting step face
-    // up, the pointers, and the turn waiting for what it waited for.
-    void resumeGame(const QVector<bool>& onBoard, TurnOutcome waiting, const QString& message);
+    // up, the pointers, and the turn waiting for what it waited for. openFirst: the place of a
+    // first picture turned while nothing waited (-1: none), open again for its second card.
+    void resumeGame(const QVector<bool>& onBoard, TurnOutcome waiting, const QString& message,
+                    int openFirst = -1);
 
     // ---- Players and scoring ----
     void Mitspieler_zusammenstellen();
@@ -92,6 +94,10 @@ public:
     // The turn variables, for reading
     quint8 turnPhase() const { return m_turnPhase; }
     quint8 openSlot() const { return m_openSlot; }
+    // The place of the first picture of a step while its second card is awaited, else -1.
+    int openFirstPlace() const {
+        return m_turnPhase == 1 && m_waitingForClick != -1 ? m_openSlot : -1;
+    }
     qint16 waitingForClick() const { return m_waitingForClick; }
     TurnOutcome pendingOutcome() const { return m_pendingOutcome; }
     const QString& pendingMessage() const { return m_pendingMessage; }

@@ -113,8 +113,8 @@ bool turnFits(const SavedGame& g) {
     const bool noSecond = g.secondSlot == -1;
     const bool twoCards = g.firstSlot != g.secondSlot && turned(g, g.firstSlot, isPicture);
     switch (g.waiting) {
-    case O::None:
-        return g.firstSlot == -1 && noSecond;
+    case O::None: // at most a first picture, its second card not chosen yet
+        return (g.firstSlot == -1 || turned(g, g.firstSlot, isPicture)) && noSecond;
     case O::JokerFirst:
         return turned(g, g.firstSlot, isJoker) && noSecond;
     case O::BonusFirst:
@@ -205,7 +205,7 @@ qint16 SavedGame::cardsLeft() const {
 }
 
 SavedGame captureGame(const GameState& state, const QVector<bool>& onBoard, TurnOutcome waiting,
-                      const QString& message, const QString& nameDisplay) {
+                      const QString& message, const QString& nameDisplay, int openFirst) {
     SavedGame game;
     game.countChoice = state.countChoice;
     game.cardCount = state.cardCount;
@@ -242,6 +242,8 @@ SavedGame captureGame(const GameState& state, const QVector<bool>& onBoard, Turn
     game.waiting = waiting;
     if (waiting != TurnOutcome::None)
         game.firstSlot = state.firstCardSlot;
+    else if (openFirst >= 0 && openFirst < cards)
+        game.firstSlot = qint16(openFirst);
     if (waiting == TurnOutcome::JokerSecond || waiting == TurnOutcome::BonusSecond ||
         waiting == TurnOutcome::Pair || waiting == TurnOutcome::Unequal)
         game.secondSlot = state.secondCardSlot;

@@ -57,7 +57,7 @@ struct SavedGame {
 
     // ---- The turn ----
     TurnOutcome waiting = TurnOutcome::None; // the judged step not carried out yet
-    qint16 firstSlot = -1;                   // its cards (-1: none)
+    qint16 firstSlot = -1; // its cards (-1: none); with nothing waiting, a first picture turned
     qint16 secondSlot = -1;
     QString message;     // the message line
     QString nameDisplay; // the current player's name and points
@@ -68,8 +68,9 @@ struct SavedGame {
 
 // The game of a running state. onBoard: per card place 0 .. deckSize - 1, whether its card is
 // still there (the card places know, not the state).
+// openFirst: the place of a first picture turned while nothing waits (-1: none).
 SavedGame captureGame(const GameState& state, const QVector<bool>& onBoard, TurnOutcome waiting,
-                      const QString& message, const QString& nameDisplay);
+                      const QString& message, const QString& nameDisplay, int openFirst = -1);
 
 // The file's records, and the game its bytes hold: nothing for a file of another version, a
 // damaged or cut-off one, and one whose parts do not fit together.

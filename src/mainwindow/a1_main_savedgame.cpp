@@ -14,7 +14,8 @@ SavedGame A1_Main::currentGame() const {
     // An outcome of a step given up with its game stays behind in the engine; it never waits.
     const TurnOutcome waiting =
         m_engine.waitingForClick() == -1 ? m_engine.pendingOutcome() : TurnOutcome::None;
-    return captureGame(m_state, onBoard, waiting, m_nachricht->text(), m_namenAnzeige->text());
+    return captureGame(m_state, onBoard, waiting, m_nachricht->text(), m_namenAnzeige->text(),
+                       m_engine.openFirstPlace());
 }
 
 void A1_Main::stepCompleted() {
@@ -68,7 +69,8 @@ void A1_Main::resumeGame(const SavedGameFound& found) {
         showButtonBarIfHidden();
         return;
     }
-    m_engine.resumeGame(found.game.onBoard, found.game.waiting, found.game.message);
+    m_engine.resumeGame(found.game.onBoard, found.game.waiting, found.game.message,
+                        found.game.firstSlot);
     if (barShown())
         UmSchalten();
     setMessage(found.game.message);

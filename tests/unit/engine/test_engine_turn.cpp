@@ -157,8 +157,11 @@ void TestTurn::outcome() {
     QCOMPARE(t.state.bonusLeft, 1);
     QVERIFY(t.port.linesStartingWith("hideCard").isEmpty());
     QVERIFY(t.port.linesStartingWith("LegeRücken").isEmpty());
-    // The judged step is kept once, when it is complete; a first picture is no step.
-    QCOMPARE(t.port.linesStartingWith("stepCompleted"), QStringList{"stepCompleted -1"});
+    // The game is kept after a first picture (a cut-off game shows it again) and once more
+    // when the step is judged.
+    const QStringList kept = second >= 0 ? QStringList{"stepCompleted -1", "stepCompleted -1"}
+                                         : QStringList{"stepCompleted -1"};
+    QCOMPARE(t.port.linesStartingWith("stepCompleted"), kept);
     QCOMPARE(t.port.log.last(), QStringLiteral("stepCompleted -1"));
 
     // cards do not react while the step waits
@@ -258,7 +261,7 @@ void TestTurn::openCardAgain() {
     QCOMPARE(t.port.message, QStringLiteral("2. Karte wählen."));
     QCOMPARE(t.port.pointer, QStringLiteral("Maus_Spielbereit 2"));
     QCOMPARE(t.port.linesStartingWith("DoZeigeEinzelKarte"), shown);
-    QVERIFY(t.port.linesStartingWith("stepCompleted").isEmpty());
+    QCOMPARE(t.port.linesStartingWith("stepCompleted"), QStringList{"stepCompleted -1"});
     const QStringList log = t.port.log;
     t.engine.cardClicked(2);
     t.engine.cardClicked(2);

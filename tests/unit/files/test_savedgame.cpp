@@ -166,6 +166,7 @@ void TestSavedGame::roundTrip_data() {
     QTest::newRow("no player marked") << 4;
     QTest::newRow("picture set with any path") << 5;
     QTest::newRow("private group") << 6;
+    QTest::newRow("a first picture open") << 7;
 }
 
 void TestSavedGame::roundTrip() {
@@ -200,6 +201,11 @@ void TestSavedGame::roundTrip() {
         break;
     case 6:
         g.groupFolder = QStringLiteral("PRI/Oma Käthe/");
+        break;
+    case 7:
+        g.waiting = TurnOutcome::None;
+        g.firstSlot = 3;
+        g.secondSlot = -1;
         break;
     }
     const QByteArray bytes = savedGameRecords(g).bytes();
@@ -285,7 +291,15 @@ void TestSavedGame::refused_data() {
         l[l.indexOf("T:" + turn) + 3] = QStringLiteral("N:-1");
         return l;
     }());
-    row("nothing waits but a card is named", edited(turn, 1, "N:0"));
+    row("nothing waits but two cards are named", edited(turn, 1, "N:0"));
+    const auto open = [&](const char* place) {
+        QStringList l = edited(turn, 1, "N:0");
+        l[l.indexOf("T:" + turn) + 2] = QLatin1String(place);
+        l[l.indexOf("T:" + turn) + 3] = QStringLiteral("N:-1");
+        return l;
+    };
+    row("nothing waits but a joker is open", open("N:2"));
+    row("nothing waits but a taken card is open", open("N:6"));
 }
 
 // A damaged, foreign or inconsistent file is never taken for a game.
@@ -339,6 +353,9 @@ void TestSavedGame::capture() {
     SavedGame ready = captureGame(state, g.onBoard, TurnOutcome::None, g.message, {});
     QCOMPARE(ready.firstSlot, -1);
     QCOMPARE(ready.secondSlot, -1);
+    SavedGame open = captureGame(state, g.onBoard, TurnOutcome::None, g.message, {}, 4);
+    QCOMPARE(open.firstSlot, 4);
+    QCOMPARE(open.secondSlot, -1);
 }
 
 void TestSavedGame::apply_data() {

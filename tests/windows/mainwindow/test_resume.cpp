@@ -116,6 +116,8 @@ struct Run {
             continueClick();
         } else if (action == QLatin1String("one")) {
             click(picture());
+        } else if (action == QLatin1String("second")) { // the partner of the open picture
+            click(partnerOf(window->engine().openSlot()));
         } else if (action == QLatin1String("pair")) {
             const int first = picture();
             click(first);
@@ -308,11 +310,9 @@ void TestResume::momentsOfATurn() {
     SavedGame expectedGame = first.window->currentGame();
     for (const QString& action : actions) {
         first.act(action);
-        if (action != QLatin1String("one")) {
-            expected = everything(first);
-            expectedPointers = pointers(first);
-            expectedGame = first.window->currentGame();
-        }
+        expected = everything(first);
+        expectedPointers = pointers(first);
+        expectedGame = first.window->currentGame();
     }
     first.settle();
     const QString file = first.saved();
@@ -331,8 +331,14 @@ void TestResume::momentsOfATurn() {
     QCOMPARE(second.saved(), file); // kept again, unchanged
 
     // Play goes on as it would have gone on in the first program.
-    if (actions.endsWith(QStringLiteral("one")))
-        return; // the first program has a card open that the second never saw
+    if (actions.endsWith(QStringLiteral("one"))) {
+        // The first picture is open again: the second card is judged against it.
+        for (Run* run : {&first, &second})
+            run->act(QStringLiteral("second"));
+        QCOMPARE(everything(second), everything(first));
+        QCOMPARE(second.window->currentGame(), first.window->currentGame());
+        return;
+    }
     const bool last = actions == QStringList{"lastPair"};
     for (Run* run : {&first, &second}) {
         if (last) // the last continuing click ends the game with the score list
