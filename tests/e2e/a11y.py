@@ -11,8 +11,8 @@ fault.
 3. Every window the keys reach, in German and then in English: walked by Tab until the focus comes
    round again; every control it reached has a name, and every control that could take the focus
    was reached. In English no window and no button keeps its German name (check boxes, radio
-   buttons and links may: players, languages, groups and web pages are names in every
-   language), the picture windows that share a heading have names of their own, and the button
+   buttons, links and folder boxes may: players, languages, groups, web pages and folders are
+   names in every language), the picture windows that share a heading have names of their own, and the button
    help says each button's key.
 """
 import subprocess
@@ -395,7 +395,7 @@ def compare_languages():
         if window_name == german_window:
             fail("%s: named %r in English as in German" % (title, window_name))
         same = {(role, name) for role, name in names & german_names
-                if role not in ("check box", "radio button", "link")
+                if role not in ("check box", "radio button", "link", "combo box")
                 and any(c.isalpha() for c in name)}
         if same:
             fail("%s: in English still %s" % (title, ", ".join("%s %r" % s for s in sorted(same))))
