@@ -117,6 +117,20 @@ const LangText exitTip = {" Sichern und verlassen ", " Save and leave ", " Guard
 const LangText pencilTip = {" Namen eintragen - hier klicken ", " Click here to insert name ",
                             " Haz clic aquí para escribir el nombre ",
                             " Pour entrer un nom - cliquez ici ", " Voer naam in - klik hier "};
+// A pencil for screen readers: which slot it writes, as the 18 look alike.
+const LangText pencilName = {"Spieler %1: Namen eintragen", "Player %1: enter name",
+                             "Jugador %1: escribir el nombre", "Joueur %1 : entrer le nom",
+                             "Speler %1: naam invullen"};
+// What the lamp shows by its colour.
+const LangText lampOff = {"Liste gesichert", "List saved", "Lista guardada", "Liste enregistrée",
+                          "Lijst opgeslagen"};
+const LangText lampYellow = {"Andere Liste geladen, nicht gesichert",
+                             "Another list loaded, not saved", "Otra lista cargada, sin guardar",
+                             "Autre liste chargée, non enregistrée",
+                             "Andere lijst geladen, niet opgeslagen"};
+const LangText lampRed = {"Liste geändert, nicht gesichert", "List changed, not saved",
+                          "Lista cambiada, sin guardar", "Liste modifiée, non enregistrée",
+                          "Lijst gewijzigd, niet opgeslagen"};
 const LangText listWord = {" Namensliste ", " List of Names ", " Lista de nombres ",
                            " Liste de noms ", " Namenlijst "};
 const LangText entryText = {"Name eintragen", "New Name", "Nuevo nombre", "Entrez le nom.",
@@ -332,6 +346,9 @@ A2_Namen::A2_Namen(GameState& state, SoundPlayer& sound, QWidget* parent)
         auto* pen = control<PictureButton>(rowName("picNamenFeld", i));
         if (!pencil.isNull())
             pen->setToolTip(pencil);
+        const QString pencilSpoken = pickText(pencilName, language);
+        if (!pencilSpoken.isNull())
+            pen->setAccessibleName(pencilSpoken.arg(i + 1));
         connect(pen, &PictureButton::clicked, this, [this, i] { writeSlot(i); });
         auto* name = control<QLabel>(rowName("NamenText", i));
         name->setCursor(nameHand);
@@ -361,7 +378,8 @@ A2_Namen::A2_Namen(GameState& state, SoundPlayer& sound, QWidget* parent)
     }
     for (int k = 0; k < Lists; ++k) {
         auto* list = control(rowName("KX_NAME_LIST", k));
-        addKeyControl(list, QAccessible::Button, [this, k] { switchList(k); });
+        // The list in force shows red: the checked one of six.
+        addKeyControl(list, QAccessible::RadioButton, [this, k] { switchList(k); });
         order << list;
     }
     order << control(QStringLiteral("picNamenOK")) << control(QStringLiteral("NamenEingabe"));
@@ -486,10 +504,12 @@ void A2_Namen::switchList(int k) {
 
 void A2_Namen::markCurrentList() {
     const int current = listNumber(m_state.nameListFile);
-    for (int k = 1; k <= Lists; ++k)
-        control<PictureBox>(rowName("KX_NAME_LIST", k - 1))
-            ->loadPicture(m_state.graphicsDir +
+    for (int k = 1; k <= Lists; ++k) {
+        auto* list = control<PictureBox>(rowName("KX_NAME_LIST", k - 1));
+        list->loadPicture(m_state.graphicsDir +
                           QStringLiteral("%1-%2.jpg").arg(k).arg(k == current ? "rot" : "blau"));
+        setAccessibleChecked(list, k == current);
+    }
 }
 
 void A2_Namen::underline(int k) {
@@ -516,8 +536,17 @@ void A2_Namen::setLamp(Lamp lamp) {
     const QString name = lamp == Lamp::Off      ? QStringLiteral("Ampel_aus")
                          : lamp == Lamp::Yellow ? QStringLiteral("Ampel_gelb")
                                                 : QStringLiteral("Ampel_rot");
-    control<PictureBox>(QStringLiteral("Ampel"))
-        ->setPicture(m_store.picture(name), m_store.fileOf(name));
+    auto* ampel = control<PictureBox>(QStringLiteral("Ampel"));
+    ampel->setPicture(m_store.picture(name), m_store.fileOf(name));
+    // Heard with the save button, where the keyboard finds it.
+    const QString said = pickText(lamp == Lamp::Off      ? lampOff
+                                  : lamp == Lamp::Yellow ? lampYellow
+                                                         : lampRed,
+                                  m_state.language);
+    if (said.isNull())
+        return;
+    ampel->setAccessibleName(said);
+    control(QStringLiteral("Save"))->setAccessibleDescription(said);
 }
 
 void A2_Namen::openHelp() {

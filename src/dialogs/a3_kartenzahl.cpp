@@ -2,6 +2,7 @@
 
 #include "dialogs/infowindow.h"
 #include "engine/cardcount.h"
+#include "widgets/accessibility.h"
 #include "widgets/cursors.h"
 #include "widgets/picturebutton.h"
 #include "widgets/style.h"
@@ -38,6 +39,18 @@ const int columnLeft[] = {1080, 3720, 6360, 9000, 11640};
 const LangText cardsText = {"Karten: ", "Cards: ", "Naipes: ", "Cartes: ", "Kaarten: "};
 const LangText pairsText = {
     "   Paare: ", "   Pairs: ", "   Parejas: ", "   Paires: ", "   Paren: "};
+
+// A choice as a screen reader says it; one and many in each language.
+const LangText cardsSpoken = {"%1 Karten", "%1 cards", "%1 naipes", "%1 cartes", "%1 kaarten"};
+const LangText jokerSpoken = {"1 Joker", "1 joker", "1 comodín", "1 joker", "1 joker"};
+const LangText jokersSpoken = {"%1 Joker", "%1 jokers", "%1 comodines", "%1 jokers", "%1 jokers"};
+const LangText bonusSpoken = {"1 Bonuskarte", "1 bonus card", "1 naipe de bonificación",
+                              "1 carte bonus", "1 bonuskaart"};
+const LangText bonusesSpoken = {"%1 Bonuskarten", "%1 bonus cards", "%1 naipes de bonificación",
+                                "%1 cartes bonus", "%1 bonuskaarten"};
+// The row in force when the window opens: no lamp is lit then.
+const LangText inForceSpoken = {"jetzt eingestellt", "current setting", "configuración actual",
+                                "réglage actuel", "huidige instelling"};
 
 constexpr int FieldFlags = ControlFlag::Bold | ControlFlag::Centred;
 
@@ -206,6 +219,19 @@ QString A3_Kartenzahl::caption(int button) {
     return button >= 0 && button < Buttons ? QString::fromLatin1(captions[button]) : QString();
 }
 
+QString A3_Kartenzahl::spokenChoice(int button, const QString& language) {
+    const int row = rowOfButton(button);
+    if (row < 0 || languageColumn(language) < 0)
+        return QString();
+    const CountChoice& choice = countChoiceTable()[row];
+    const auto counted = [&language](int n, const LangText& one, const LangText& many) {
+        return n == 1 ? pickText(one, language) : pickText(many, language).arg(n);
+    };
+    return pickText(cardsSpoken, language).arg(choice.cards) + QStringLiteral(", ") +
+           counted(choice.jokers, jokerSpoken, jokersSpoken) + QStringLiteral(", ") +
+           counted(choice.bonus, bonusSpoken, bonusesSpoken);
+}
+
 QString A3_Kartenzahl::picturesLine(int cards, int jokers, int bonus, const QString& language) {
     if (languageColumn(language) < 0)
         return QString();
@@ -263,6 +289,12 @@ A3_Kartenzahl::A3_Kartenzahl(GameState& state, SoundPlayer& sound, QWidget* pare
         button->setCursor(m_openHand);
         button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, b] { select(b); });
+        // The lit lamp is the checked choice; the caption's three numbers said in words.
+        setAccessibleRole(button, QAccessible::RadioButton);
+        setAccessibleChecked(button, false);
+        const QString spoken = spokenChoice(b, state.language);
+        if (!spoken.isNull())
+            button->setAccessibleName(spoken);
         m_buttons.append(button);
     }
 
@@ -283,6 +315,9 @@ A3_Kartenzahl::A3_Kartenzahl(GameState& state, SoundPlayer& sound, QWidget* pare
     const int row = state.countChoice;
     const int first = row >= 0 && row < CountChoiceRows ? countChoiceTable()[row].button : 0;
     m_buttons.value(first, m_buttons.first())->setFocus();
+    const QString inForce = pickText(inForceSpoken, state.language);
+    if (row >= 0 && row < CountChoiceRows && !inForce.isNull())
+        m_buttons.value(first)->setAccessibleDescription(inForce);
 }
 
 void A3_Kartenzahl::select(int button) {
@@ -295,6 +330,8 @@ void A3_Kartenzahl::select(int button) {
             lamp->setPicture(m_lampOff, offFile);
     }
     m_lamps[button]->setPicture(m_lampOn, m_state.graphicsDir + QStringLiteral("Lampe_an.jpg"));
+    for (int b = 0; b < m_buttons.size(); ++b)
+        setAccessibleChecked(m_buttons[b], b == button);
     // Enter now takes the choice; the dotted frame shows only to whom picked by key.
     QWidget* ok = control(QStringLiteral("OKTaste"));
     ok->show();

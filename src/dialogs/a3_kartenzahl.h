@@ -20,6 +20,9 @@ public:
     static int rowOfButton(int button);
     // The caption of button b ("cards:jokers:bonus", some with a leading blank).
     static QString caption(int button);
+    // What a screen reader says for button b: "15 Karten, 1 Joker, 2 Bonuskarten"; null for an
+    // unknown language.
+    static QString spokenChoice(int button, const QString& language);
     // The picture cards and pairs line of a row for a language; null for an unknown code.
     static QString picturesLine(int cards, int jokers, int bonus, const QString& language);
 

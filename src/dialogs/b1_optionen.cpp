@@ -5,6 +5,7 @@
 #include "platform/document.h"
 #include "platform/sound.h"
 #include "platform/website.h"
+#include "widgets/accessibility.h"
 #include "widgets/cursors.h"
 #include "widgets/filelookup.h"
 #include "widgets/picturebutton.h"
@@ -120,6 +121,15 @@ const LangText questionsYes = {
 const LangText questionsNo = {
     "Starte mit Abfragen: Nein", "Automatic start windows: No", "Ventana de inicio automático No",
     "Fenêtre de démarrage automatique Non", "Automatisch startvenster Nee"};
+// For screen readers, whose toggles say their state themselves.
+const LangText soundName = {"Ton", "Sound", "Sonido", "Son", "Geluid"};
+const LangText questionsName = {"Starte mit Abfragen", "Automatic start windows",
+                                "Ventana de inicio automático", "Fenêtre de démarrage automatique",
+                                "Automatisch startvenster"};
+// A help page's picture: what it opens in the language in force, and the page's own language.
+const LangText helpPageName = {"Hilfe (Webseite): %1", "Help (web page): %1",
+                               "Ayuda (página web): %1", "Aide (page web) : %1",
+                               "Help (webpagina): %1"};
 const LangText languageNames = {"Deutsch", "English", "Español", "Français", "Nederlands"};
 // What WSeiteHome opens: the home page of the site that ships with the game.
 const LangText siteName = {"Webseite des Spiels", "The game's web site", "Web del juego",
@@ -135,6 +145,8 @@ const WindowText languageTexts[] = {
     {"Label3", TextSlot::Caption, soundLabel},
     {"Label2", TextSlot::Caption, questionsNeutral},
     {"Ohr", TextSlot::Tooltip, earTip},
+    {"Ohr", TextSlot::AccessibleName, soundName},
+    {"StarteOnStart", TextSlot::AccessibleName, questionsName},
     {"Command2", TextSlot::Caption, rulesCaption},
     {"Sprachenanzeige", TextSlot::Caption, languageNames},
     {"Label1_5", TextSlot::Caption, siteName},
@@ -157,10 +169,11 @@ const LanguagePicture languagePictures[] = {
 struct HelpPicture {
     const char* control;
     const char* page;
+    const char* code; // the page's language
 };
 const HelpPicture helpPictures[] = {
-    {"WSeiteD", "help-de"}, {"WSeiteE", "help-en"},  {"WSeiteF", "help-fr"},
-    {"WSeiteS", "help-es"}, {"WSeiteNL", "help-nl"}, {"WSeiteHome", ""},
+    {"WSeiteD", "help-de", "D"}, {"WSeiteE", "help-en", "E"},   {"WSeiteF", "help-fr", "F"},
+    {"WSeiteS", "help-es", "S"}, {"WSeiteNL", "help-nl", "NL"}, {"WSeiteHome", "", nullptr},
 };
 
 QString earPicture(const GameState& state) {
@@ -197,6 +210,13 @@ B1_Optionen::B1_Optionen(GameState& state, SoundPlayer& sound, QWidget* parent)
             &B1_Optionen::openRules);
     control<QPushButton>(QStringLiteral("Command2"))->setCursor(openHandCursor(state));
     control<PictureButton>(QStringLiteral("Ohr"))->setNormalFile(earPicture(state));
+    // What shows only by picture is a state for screen readers: the language in force, the
+    // sound and the start questions.
+    for (const LanguagePicture& picture : languagePictures)
+        setAccessibleRole(control(QString::fromUtf8(picture.control)), QAccessible::RadioButton);
+    for (const char* toggle : {"Ohr", "StarteOnStart"})
+        setAccessibleRole(control(QString::fromLatin1(toggle)), QAccessible::CheckBox);
+    showStates();
 
     // As if the picture of the language in force had been clicked; an unknown code keeps the
     // designed texts.
@@ -216,6 +236,22 @@ void B1_Optionen::switchLanguage(const QString& code) {
     loadHeading(control<PictureBox>(QStringLiteral("Kopf")), m_state,
                 QStringLiteral("Y_Einstellungen"));
     readGroupTexts(m_state);
+    for (const HelpPicture& picture : helpPictures) {
+        if (picture.code && !pickText(helpPageName, code).isNull())
+            control(QString::fromLatin1(picture.control))
+                ->setAccessibleName(
+                    pickText(helpPageName, code)
+                        .arg(pickText(languageNames, QString::fromLatin1(picture.code))));
+    }
+    showStates();
+}
+
+void B1_Optionen::showStates() {
+    for (const LanguagePicture& picture : languagePictures)
+        setAccessibleChecked(control(QString::fromUtf8(picture.control)),
+                             m_state.language == QLatin1String(picture.code));
+    setAccessibleChecked(control(QStringLiteral("Ohr")), m_state.soundOff != -1);
+    setAccessibleChecked(control(QStringLiteral("StarteOnStart")), m_state.startWithQuestions == 1);
 }
 
 void B1_Optionen::switchSound() {
@@ -231,6 +267,7 @@ void B1_Optionen::switchSound() {
         ear->setToolTip(QStringLiteral(" X "));
     }
     ear->setNormalFile(earPicture(m_state));
+    showStates();
 }
 
 void B1_Optionen::switchStartQuestions() {
@@ -240,6 +277,7 @@ void B1_Optionen::switchStartQuestions() {
         pickText(m_state.startWithQuestions == 1 ? questionsYes : questionsNo, m_state.language);
     if (!text.isNull())
         control<QLabel>(QStringLiteral("Label2"))->setText(text);
+    showStates();
 }
 
 void B1_Optionen::openRules() {

@@ -24,6 +24,8 @@ private:
     void switchLanguage(const QString& code);
     void switchSound();
     void switchStartQuestions();
+    // The checked states screen readers read for the language, the sound and the questions.
+    void showStates();
     void openRules();
 
     GameState& m_state;

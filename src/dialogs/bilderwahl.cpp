@@ -8,9 +8,11 @@
 #include "files/owngroups.h"
 #include "files/pathresolver.h"
 #include "files/picturefiles.h"
+#include "files/picturenames.h"
 #include "files/settings.h"
 #include "files/startup.h"
 #include "paging.h"
+#include "widgets/accessibility.h"
 #include "widgets/cursors.h"
 #include "widgets/messagebox.h"
 #include "widgets/picturebutton.h"
@@ -352,10 +354,20 @@ const LangText privateCountBefore = {
 const LangText privateCountAfter = {" -  Privat ", " - Private ", " - Privado", " - Privé ",
                                     " - Privé "};
 
+// The two choosers and the photo window share their heading: each is named for itself.
+const LangText standardTitle = {"Bildergruppe wählen", "Choose a picture group",
+                                "Elegir un grupo de imágenes", "Choisir un groupe d'images",
+                                "Een plaatjesgroep kiezen"};
+const LangText privateTitle = {"Eigene Bildergruppe wählen", "Choose an own picture group",
+                               "Elegir un grupo de imágenes propio",
+                               "Choisir un groupe d'images privé",
+                               "Een eigen plaatjesgroep kiezen"};
+
 const DialogDescription standardChooser = {.name = "BilderWahl1",
                                            .width = 11760,
                                            .height = 8640,
                                            .heading = "Y_Thema",
+                                           .title = &standardTitle,
                                            .exitTip = &exitTip,
                                            .layout = sharedRows,
                                            .controls = standardRows,
@@ -365,6 +377,7 @@ const DialogDescription privateChooser = {.name = "BilderWahl2",
                                           .width = 11760,
                                           .height = 8640,
                                           .heading = "Y_Thema",
+                                          .title = &privateTitle,
                                           .exitTip = &exitTip,
                                           .layout = sharedRows,
                                           .controls = privateRows,
@@ -446,8 +459,7 @@ PictureGroupChooser::PictureGroupChooser(GameState& state, SoundPlayer& sound, R
             return;
         }
         // The settings just read may name another language than the one the base set.
-        loadHeading(control<PictureBox>(QStringLiteral("Kopf")), state,
-                    QString::fromUtf8(description().heading));
+        showHeading();
         const WindowText exitRow[] = {{"Verlassen", TextSlot::Tooltip, exitTip}};
         applyWindowTexts(this, exitRow, state.language);
         applyWindowTexts(this, description().texts, state.language);
@@ -492,7 +504,9 @@ PictureGroupChooser::PictureGroupChooser(GameState& state, SoundPlayer& sound, R
     QList<QWidget*> thumbnails;
     for (int k = 1; k <= MaxGroups; ++k) {
         auto* thumbnail = control(thumbnailName(k));
-        addKeyControl(thumbnail, QAccessible::Button, [this, k] { selectGroup(k); });
+        // The selected group is the checked one: it shows only by its preview.
+        addKeyControl(thumbnail, QAccessible::RadioButton, [this, k] { selectGroup(k); });
+        setAccessibleChecked(thumbnail, k == m_selectedGroup);
         thumbnails.append(thumbnail);
     }
     addKeyControl(
@@ -669,6 +683,11 @@ void PictureGroupChooser::selectGroup(int k) {
     control(QStringLiteral("Label1_1"))->hide();
     m_selectedGroup = qint16(k);
     m_shownPicture = 1;
+    m_pictureNames = readPictureNames(m_state, m_selectedGroup);
+    for (int g = 1; g <= MaxGroups; ++g) {
+        if (QWidget* thumbnail = findChild<QWidget*>(thumbnailName(g)))
+            setAccessibleChecked(thumbnail, g == k);
+    }
     ZeigeBild(1);
     // An own group listed without a name is only "private".
     const QString title =
@@ -686,8 +705,13 @@ void PictureGroupChooser::selectGroup(int k) {
 void PictureGroupChooser::ZeigeBild(qint16 n) {
     const QString& language = m_state.language;
     if (languageColumn(language) >= 0) {
-        control<QLabel>(QStringLiteral("AnzeigenFeld"))
-            ->setText(pickText(pictureLabel, language) + QLatin1Char(' ') + QString::number(n));
+        auto* number = control<QLabel>(QStringLiteral("AnzeigenFeld"));
+        number->setText(pickText(pictureLabel, language) + QLatin1Char(' ') + QString::number(n));
+        // What the picture shows, where the group names its pictures.
+        const QString shows = m_pictureNames.value(n - 1).trimmed();
+        number->setAccessibleName(shows.isEmpty() ? QString()
+                                                  : number->text() + QStringLiteral(": ") + shows);
+        m_karte->setAccessibleName(shows);
         if (!m_private)
             control<QLabel>(QStringLiteral("BilderText"))
                 ->setText(pickText(groupLabel, language) +

@@ -2,6 +2,8 @@
 
 #include "widgets/klappixdialog.h"
 
+#include <QStringList>
+
 class CatalogueFailure;
 class PictureBox;
 class RandomSource;
@@ -80,6 +82,7 @@ private:
     PictureBox* m_karte = nullptr;
     QList<QPair<PictureBox*, QString>> m_photos; // queued large pictures, in showing order
     bool m_photosStarted = false;
+    QStringList m_pictureNames; // what the selected group's pictures show, picture 1 first
 };
 
 // The standard catalogue's chooser. Opening reloads the standard catalogue and the settings

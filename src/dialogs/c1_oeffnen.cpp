@@ -148,10 +148,15 @@ const WindowText listNames[] = {
      {"Bildersätze", "Picture sets", "Juegos de imágenes", "Jeux d'images", "Plaatjessets"}},
 };
 
+// The heading is the choosers' own: the window is named for itself.
+const LangText title = {"Bilddatei öffnen", "Open image file", "Abrir archivo de imagen",
+                        "Ouvrir le fichier image", "Plaatjesbestand openen"};
+
 const DialogDescription openSet = {.name = "C1_OEffnen",
                                    .width = 11760,
                                    .height = 8640,
                                    .heading = "Y_Thema",
+                                   .title = &title,
                                    .controls = controls,
                                    .texts = texts,
                                    .firstFocus = "DateienFeld"};

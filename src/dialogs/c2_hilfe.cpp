@@ -3,6 +3,8 @@
 #include "widgets/keys.h"
 #include "widgets/style.h"
 
+#include <QLabel>
+
 namespace {
 
 using namespace ControlFlag;
@@ -29,6 +31,23 @@ constexpr ControlSpec explanation(const char* name, int left, int top, int width
             .fontSize = 9,
             .flags = WordWrap | TopLeft};
 }
+
+// The explanation beside each button that has a key.
+struct Explained {
+    const char* button;
+    const char* explanation;
+};
+const Explained explained[] = {
+    {"Umschalter", "Text1"},
+    {"H1", "Text8"},
+    {"Punkte1", "Text17"},
+    {"NamenWahl", "Text5"},
+    {"BilderZahl", "Text9"},
+    {"RückenTaste", "Text14"},
+    {"SpielBeginn", "Text12"},
+    {"BilderGruppenTaste", "Text11"},
+    {"Einstellungen_Taste", "Text15"},
+};
 
 // clang-format off
 const ControlSpec controls[] = {
@@ -273,9 +292,14 @@ const WindowText texts[] = {
      {"Spieler-Name", "Player's Name", "Nombre", "Nom du joueur", "Naam van de speler"}},
 };
 
+// The window has no heading picture: its name for screen readers.
+const LangText title = {"Hilfe zu den Tasten", "Help on the buttons", "Ayuda sobre los botones",
+                        "Aide aux boutons", "Help voor de knoppen"};
+
 const DialogDescription buttonHelp = {.name = "C2_Hilfe",
                                       .width = 13695,
                                       .height = 9375,
+                                      .title = &title,
                                       .exitTip = &ExitTips::Abandonar,
                                       .controls = controls,
                                       .texts = texts};
@@ -290,6 +314,14 @@ C2_Hilfe::C2_Hilfe(const GameState& state, SoundPlayer& sound, QWidget* parent)
         const QString hint = keyHint(button, state.language);
         if (!hint.isNull())
             control(button)->setToolTip(QLatin1Char(' ') + hint + QLatin1Char(' '));
+    }
+    // A screen reader reads the texts of the window, not its pictures: each explanation says
+    // its button's key first.
+    for (const Explained& row : explained) {
+        const QString hint = keyHint(QString::fromUtf8(row.button), state.language);
+        auto* text = control<QLabel>(QString::fromLatin1(row.explanation));
+        if (!hint.isNull())
+            text->setAccessibleName(hint + QStringLiteral(": ") + text->text());
     }
     // The zoom keys belong to no button: the window tells them wherever no button is.
     const QString zoomHint = zoomKeysHint(state.language);

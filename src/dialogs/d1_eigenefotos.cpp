@@ -6,6 +6,7 @@
 #include "files/owngroups.h"
 #include "files/pathresolver.h"
 #include "platform/photoimport.h"
+#include "widgets/accessibility.h"
 #include "widgets/cursors.h"
 #include "widgets/picturebutton.h"
 #include "widgets/style.h"
@@ -181,10 +182,16 @@ const WindowText texts[] = {
 
 const LangText exitTip = {" Verlassen ", " Exit ", " Salida ", " Quitter ", " Exit "};
 
+// The heading is the choosers' own: the window is named for itself.
+const LangText title = {"Bildergruppe aus eigenen Fotos", "Picture group from own photos",
+                        "Grupo de imágenes con fotos propias", "Groupe d'images de vos photos",
+                        "Plaatjesgroep van eigen foto's"};
+
 const DialogDescription photosWindow = {.name = "D1_EigeneFotos",
                                         .width = 11760,
                                         .height = 8640,
                                         .heading = "Y_Thema",
+                                        .title = &title,
                                         .exitTip = &exitTip,
                                         .controls = controls,
                                         .texts = texts,
@@ -378,11 +385,18 @@ D1_EigeneFotos::D1_EigeneFotos(GameState& state, SoundPlayer& sound, QWidget* pa
                         .flags = ControlFlag::Stretch | ControlFlag::Border});
     }
     addControls(rows);
+    // The keyboard: after the name, each preview as a button (Space and Enter click it: the
+    // bonus card, or a near-copy left out again), then the list.
+    QWidget* before = control(QStringLiteral("GruppenName"));
     for (int k = 0; k < PreviewPlaces; ++k) {
         auto* place = control<PictureBox>(previewName(k));
         place->setCursor(Qt::PointingHandCursor);
         connect(place, &PictureBox::clicked, this, [this, k] { previewClicked(k); });
+        addKeyControl(
+            place, QAccessible::Button, [this, k] { previewClicked(k); }, before);
+        before = place;
     }
+    m_announcer = new Announcer(this);
 
     m_bar = new QProgressBar(this);
     m_bar->setObjectName(QStringLiteral("Fortschritt"));
@@ -576,6 +590,8 @@ void D1_EigeneFotos::importFinished() {
     showPage(0);
     showBonus();
     showSummary();
+    // The end of the reading is heard without moving the focus.
+    m_announcer->announce(control<QLabel>(QStringLiteral("KartenHinweis"))->text());
 }
 
 void D1_EigeneFotos::addLeftOutRow(int photo) {
@@ -694,7 +710,11 @@ void D1_EigeneFotos::showPage(int page) {
             place->setThreeD(photo == m_bonus);
             const bool taken = m_takenCards.contains(photo);
             const Item state = taken ? PreviewTaken : photo == m_bonus ? PreviewBonus : PreviewCard;
-            place->setAccessibleName(text(state).arg(m_import->sources()[photo].name));
+            const QString name = text(state).arg(m_import->sources()[photo].name);
+            if (name != place->accessibleName()) {
+                place->setAccessibleName(name);
+                accessibleNameChanged(keyHolderOf(place));
+            }
             place->setToolTip(taken ? text(LeaveOutTip) : QString());
             place->show();
         } else {

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+class Announcer;
 class OwnGroupWork;
 class PhotoImport;
 class QListWidget;
@@ -90,5 +91,6 @@ private:
     QMap<int, QString> m_takenCards;                        // their cards, once read
     int m_bonus = -1;
     int m_page = 0;
+    Announcer* m_announcer = nullptr;
     QString m_savedFolder;
 };

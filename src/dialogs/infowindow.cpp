@@ -1,5 +1,6 @@
 #include "infowindow.h"
 
+#include "dialogs/a3_kartenzahl.h"
 #include "infowindow_descriptions.h"
 #include "widgets/style.h"
 
@@ -19,6 +20,21 @@ const DialogDescription plainInfo = {.name = "Info",
                                      .sound = "Hallo",
                                      .soundMoment = SoundMoment::AfterTexts,
                                      .controls = plainControls};
+
+// A sample as a screen reader reads it: shown only, never reached.
+const LangText sampleName = {"Beispiel: %1", "Example: %1", "Ejemplo: %1", "Exemple : %1",
+                             "Voorbeeld: %1"};
+
+// What a sample stands for: a count button its three numbers in words, anything else its
+// caption or tooltip.
+QString sampleMeaning(const QWidget* sample, const QString& language) {
+    const QString name = sample->objectName();
+    if (name.startsWith(QLatin1String("Schalter2_")))
+        return A3_Kartenzahl::spokenChoice(name.mid(10).toInt(), language);
+    if (const auto* button = qobject_cast<const QAbstractButton*>(sample))
+        return button->text().trimmed();
+    return sample->toolTip().trimmed();
+}
 
 } // namespace
 
@@ -63,6 +79,11 @@ InfoWindow::InfoWindow(const GameState& state, SoundPlayer& sound, InfoTopic top
         } else if (qobject_cast<QAbstractButton*>(sample)) {
             sample->setFocusPolicy(Qt::NoFocus);
             sample->setAttribute(Qt::WA_TransparentForMouseEvents);
+        } else {
+            continue;
         }
+        const QString meaning = sampleMeaning(sample, state.language);
+        if (!meaning.isEmpty() && !pickText(sampleName, state.language).isNull())
+            sample->setAccessibleName(pickText(sampleName, state.language).arg(meaning));
     }
 }

@@ -3,6 +3,7 @@
 #include "picturebutton.h"
 #include "units.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QEvent>
@@ -32,7 +33,9 @@ public:
         if (t == QAccessible::Description) {
             const QWidget* control = namedControl();
             const QString own = control->accessibleDescription();
-            if (!own.isEmpty())
+            // A toggle's tooltip only repeats its state ("X"); a name written for screen
+            // readers says what the tooltip says.
+            if (!own.isEmpty() || checkable() || !control->accessibleName().isEmpty())
                 return own;
             const QString tip = control->toolTip().trimmed();
             return tip == name() ? QString() : tip;
@@ -42,7 +45,7 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
-        if (role() == QAccessible::CheckBox) {
+        if (checkable()) {
             s.checkable = true;
             s.checked = namedControl()->property(CheckedProperty).toBool();
         }
@@ -71,6 +74,9 @@ public:
 
 private:
     bool acts() const { return widget()->focusPolicy() & Qt::TabFocus; }
+    bool checkable() const {
+        return role() == QAccessible::CheckBox || role() == QAccessible::RadioButton;
+    }
 
     // A key holder speaks for the control under it.
     QWidget* namedControl() const { return keyControlOf(widget()); }
@@ -89,6 +95,9 @@ private:
         if (name.isEmpty())
             if (const auto* label = qobject_cast<const QLabel*>(control))
                 name = label->text();
+        if (name.isEmpty())
+            if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+                name = button->text();
         if (name.isEmpty())
             name = control->toolTip();
         return name.trimmed();
@@ -185,12 +194,11 @@ QAccessible::Role accessibleRole(const QWidget* control) {
 void setAccessibleRole(QWidget* control, QAccessible::Role role) {
     installAccessibleControls();
     control->setProperty(RoleProperty, int(role));
-    // An interface made before (while a screen reader listened) keeps its class: drop it.
-    if (QAccessible::isActive()) {
-        QAccessibleInterface* old = QAccessible::queryAccessibleInterface(control);
-        if (old && old->role() != role)
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
-    }
+    // An interface made before (a widget of Qt's own, or one a screen reader asked for) keeps its
+    // class: drop it.
+    QAccessibleInterface* old = QAccessible::queryAccessibleInterface(control);
+    if (old && old->role() != role)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
 }
 
 void setAccessibleChecked(QWidget* control, bool checked) {

@@ -25,7 +25,8 @@ void installAccessibleControls();
 
 void setAccessibleRole(QWidget* control, QAccessible::Role role);
 QAccessible::Role accessibleRole(const QWidget* control);
-// The mark of a check box (a player's name slot); screen readers are told when it changes.
+// The mark of a check box or radio button (a player's name slot, the language in force); screen
+// readers are told when it changes.
 void setAccessibleChecked(QWidget* control, bool checked);
 // Tells screen readers that a control's name changed (one that words it itself).
 void accessibleNameChanged(QWidget* control);

@@ -39,9 +39,7 @@ KlappixDialog::KlappixDialog(const GameState& state, SoundPlayer& sound,
     const QString soundName = QString::fromUtf8(description.sound);
     if (description.soundMoment == SoundMoment::BeforeTexts && soundInLanguage)
         m_sound.play(soundName);
-    if (description.heading)
-        loadHeading(control<PictureBox>(QStringLiteral("Kopf")), state,
-                    QString::fromUtf8(description.heading));
+    showHeading();
     if (description.exitTip) {
         const WindowText exitTip[] = {{"Verlassen", TextSlot::Tooltip, *description.exitTip}};
         applyWindowTexts(this, exitTip, state.language);
@@ -50,6 +48,16 @@ KlappixDialog::KlappixDialog(const GameState& state, SoundPlayer& sound,
     if (description.soundMoment == SoundMoment::AfterTexts && soundInLanguage)
         m_sound.play(soundName);
     fitTextsAtZoom(this, state.zoomPercent);
+}
+
+void KlappixDialog::showHeading() {
+    if (m_description.heading)
+        loadHeading(control<PictureBox>(QStringLiteral("Kopf")), m_state,
+                    QString::fromUtf8(m_description.heading));
+    const QString title =
+        m_description.title ? pickText(*m_description.title, m_state.language) : QString();
+    if (!title.isNull())
+        setAccessibleName(title);
 }
 
 void KlappixDialog::addControls(std::span<const ControlSpec> rows) {

@@ -28,7 +28,10 @@ struct DialogDescription {
     const char* name = nullptr; // objectName: the window's name ("Info07")
     int width = 0;              // client area, layout units
     int height = 0;
-    const char* heading = nullptr;     // `Kopf` gets heading + "_de.jpg" … by language
+    const char* heading = nullptr; // `Kopf` gets heading + "_de.jpg" … by language
+    // The window's name for screen readers where no heading names it, or where several windows
+    // share one heading; none: the heading's words.
+    const LangText* title = nullptr;
     const LangText* exitTip = nullptr; // tooltip row of the exit picture `Verlassen`
     const char* sound = nullptr;
     SoundMoment soundMoment = SoundMoment::None;
@@ -137,6 +140,8 @@ public slots:
     virtual void leave();
 
 protected:
+    // The heading picture in the language in force, and the window's name for screen readers.
+    void showHeading();
     // Controls made at run time (rows of an array); live ones join the keyboard order.
     void addControls(std::span<const ControlSpec> rows);
     // A control only the mouse could use, made keyboard-ready (makeKeyControl) and put into the

@@ -10,7 +10,10 @@ fault.
    announcements by the names the bus reports.
 3. Every window the keys reach, in German and then in English: walked by Tab until the focus comes
    round again; every control it reached has a name, and every control that could take the focus
-   was reached.
+   was reached. In English no window and no button keeps its German name (check boxes, radio
+   buttons, links and folder boxes may: players, languages, groups, web pages and folders are
+   names in every language), the picture windows that share a heading have names of their own, and the button
+   help says each button's key.
 """
 import subprocess
 import sys
@@ -287,7 +290,7 @@ def walk_window(bus, title, language):
     if len(expected) == 1:  # Tab stays where it is
         if start is None or not start.name.strip():
             fail("%s (%s): its one control has no name" % (title, language))
-        return {start.name}
+        return {(start.getRoleName(), start.name)}
     for _ in range(len(expected) + 2):
         current = bus.focused
         if current is None:
@@ -298,7 +301,7 @@ def walk_window(bus, title, language):
         key("Tab", bus, wait_focus=True)
         if bus.focused == start:
             break
-    names = {c.name for c in reached}
+    names = {(c.getRoleName(), c.name) for c in reached}
     missing = [c for c in expected if c not in reached]
     if missing:
         fail("%s (%s): Tab never reaches %s" % (title, language,
@@ -318,7 +321,7 @@ def read_names(bus, title, language):
     for control in controls:
         if not control.name.strip():
             fail("%s (%s): a %s without a name" % (title, language, control.getRoleName()))
-    return {c.name for c in controls}
+    return {(c.getRoleName(), c.name) for c in controls}
 
 
 def tab_to(bus, name, limit=120):
@@ -352,22 +355,54 @@ def open_walk_leave(bus, how, title, language, inner=None, by_tab=True):
     window = bus.active_window()
     if window is None or window.name == "Super Klappix":
         fail("%s (%s) did not open" % (title, language))
+    if not window.name.strip():
+        fail("%s (%s): the window has no name" % (title, language))
+    seen[(title, language)] = (window.name, set())
+    if title == "C2_Hilfe" and language == "D" and not any(
+            label.name.startswith("Taste F9: ")
+            for label in bus.find(window, role=pyatspi.ROLE_LABEL)):
+        fail("C2_Hilfe: no text says the key F9")
     names = walk_window(bus, title, language) if by_tab else read_names(bus, title, language)
     if inner:
         inner_how, inner_title = inner
         tab_to(bus, inner_how)
         key("Return", bus, wait_focus=True)
         bus.pump(0.2)
-        if by_tab:
-            walk_window(bus, inner_title, language)
-        else:
-            read_names(bus, inner_title, language)
+        inner_window = bus.active_window()
+        inner_names = (walk_window(bus, inner_title, language) if by_tab
+                       else read_names(bus, inner_title, language))
+        seen[(inner_title, language)] = (inner_window.name if inner_window else "", inner_names)
         key("Escape", bus)
     key("Escape", bus)
     bus.pump(0.1)
+    seen[(title, language)] = (seen[(title, language)][0], names)
     print("  %s (%s): %d controls, %.1f s" % (title, language, len(names), time.time() - started),
           flush=True)
     return names
+
+
+# What each window was named and what its controls were named, by (window, language).
+seen = {}
+
+
+def compare_languages():
+    """In English no window and no button keeps its German name; the windows that share a
+    heading picture are told apart by their names."""
+    for (title, language), (window_name, names) in seen.items():
+        if language != "E" or (title, "D") not in seen:
+            continue
+        german_window, german_names = seen[(title, "D")]
+        if window_name == german_window:
+            fail("%s: named %r in English as in German" % (title, window_name))
+        same = {(role, name) for role, name in names & german_names
+                if role not in ("check box", "radio button", "link", "combo box")
+                and any(c.isalpha() for c in name)}
+        if same:
+            fail("%s: in English still %s" % (title, ", ".join("%s %r" % s for s in sorted(same))))
+    pictures = [seen[(t, "D")][0] for t in ("BilderWahl1", "BilderWahl2", "C1_OEffnen")
+                if (t, "D") in seen]
+    if len(set(pictures)) != len(pictures):
+        fail("picture windows share a name: %s" % pictures)
 
 
 def main():
@@ -409,6 +444,7 @@ def main():
     bus.pump(0.3)
     focus_game_window()
     walk_windows(bus, "E", by_tab=False, game_runs=True)
+    compare_languages()
     print("windows walked in German and English, %.0f s in all" % (time.time() - started))
 
 

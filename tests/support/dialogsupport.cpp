@@ -1,6 +1,7 @@
 #include "dialogsupport.h"
 #include "filesupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -10,9 +11,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -179,4 +183,51 @@ QString textOverflow(const QLabel* text) {
         .arg(text->width())
         .arg(text->height())
         .arg(text->text());
+}
+
+QMap<QString, SpokenTexts> spokenTexts(const QWidget* window) {
+    QMap<QString, SpokenTexts> texts;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        const QString name = control->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) ||
+            !control->isVisibleTo(window))
+            continue;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        if (!face)
+            continue;
+        SpokenTexts spoken;
+        spoken.name = face->text(QAccessible::Name).trimmed();
+        spoken.description = face->text(QAccessible::Description).trimmed();
+        spoken.focusable = control->focusPolicy() & Qt::TabFocus;
+        const auto* label = qobject_cast<const QLabel*>(control);
+        spoken.caption = label && spoken.name == label->text().trimmed();
+        texts.insert(name, spoken);
+    }
+    return texts;
+}
+
+QStringList spokenFaults(const QMap<QString, SpokenTexts>& german,
+                         const QMap<QString, SpokenTexts>& spoken, const QString& language,
+                         const QStringList& properNames) {
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    const auto inGerman = [&](const QString& text, const QString& before, const QString& control) {
+        return language != QLatin1String("D") && !text.isEmpty() && text == before &&
+               text.contains(letter) &&
+               std::none_of(properNames.begin(), properNames.end(), [&](const QString& proper) {
+                   return control.startsWith(proper) ||
+                          proper == control + QLatin1Char('@') + language;
+               });
+    };
+    QStringList faults;
+    for (auto it = spoken.begin(); it != spoken.end(); ++it) {
+        const SpokenTexts& now = it.value();
+        const SpokenTexts before = german.value(it.key());
+        if (now.focusable && now.name.isEmpty())
+            faults << it.key() + QStringLiteral(" has no name");
+        if (!now.caption && inGerman(now.name, before.name, it.key()))
+            faults << it.key() + QStringLiteral(" is named in German: ") + now.name;
+        if (inGerman(now.description, before.description, it.key()))
+            faults << it.key() + QStringLiteral(" is described in German: ") + now.description;
+    }
+    return faults;
 }

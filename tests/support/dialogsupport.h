@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QCursor>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -79,3 +80,21 @@ void answerModal(QWidget* modal, const QString& how);
 // Runs `answer` with the modal window once it is on screen (for windows opened with exec());
 // with `besides`, waits for a modal window other than that one (a window opened from it).
 void whenModalOpens(std::function<void(QWidget*)> answer, const QWidget* besides = nullptr);
+
+// What a screen reader reads of one control.
+struct SpokenTexts {
+    QString name;
+    QString description;
+    bool focusable = false;
+    bool caption = false; // the name is the caption the control shows (a label's text)
+};
+// Every control a window shows, by objectName, as screen readers read it.
+QMap<QString, SpokenTexts> spokenTexts(const QWidget* window);
+// What screen readers get wrong in a window: a control that takes the focus without a name,
+// and (outside German) a name or description the same as the German window's, unless the
+// control's name starts with one of `properNames` (a language, a player, a file), is one of
+// them with "@" and the language ("ja1@NL": the same word there), or has no letter in it. A label's
+// caption is what everyone reads, not checked here.
+QStringList spokenFaults(const QMap<QString, SpokenTexts>& german,
+                         const QMap<QString, SpokenTexts>& spoken, const QString& language,
+                         const QStringList& properNames);

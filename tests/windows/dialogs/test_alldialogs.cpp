@@ -26,11 +26,14 @@
 #include "widgets/units.h"
 
 #include "dialogsupport.h"
+#include "mainwindow.h"
 #include "picturesupport.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -150,6 +153,9 @@ struct KeyRow {
     // Named by its question rather than by its heading picture (the resume question shows the
     // score list's heading).
     bool namedByQuestion = false;
+    // Named for itself, "German|English": a window without a heading, or one whose heading
+    // other windows show too.
+    const char* title = nullptr;
 };
 
 const KeyRow keyRows[] = {
@@ -160,14 +166,17 @@ const KeyRow keyRows[] = {
     {"Info13", "Verlassen", "Verlassen"},
     {"BilderWahl1", "Bild_1",
      "Bild_1..2 PfeilLi10 Image4 Image1 Bilderzahl Image5 Image2 PfeilRe10 HelpPage OKTaste "
-     "Verlassen"},
+     "Verlassen",
+     false, "Bildergruppe wählen|Choose a picture group"},
     {"BilderWahl2", "Bild_1",
      "Bild_1 PfeilLi10 Image4 Image1 Bilderzahl Image5 Image2 PfeilRe10 HelpPage OKTaste "
-     "Verlassen NeueGruppe GruppeEntfernen"},
+     "Verlassen NeueGruppe GruppeEntfernen",
+     false, "Eigene Bildergruppe wählen|Choose an own picture group"},
     {"B2_RueckenKarte", "PfeilRe01",
      "PfeilRe01 PfeilRe05 PfeilRe10 aufMax H1 OKTaste Verlassen PfeilLi01 PfeilLi05 PfeilLi10"},
     {"C1_OEffnen", "DateienFeld",
-     "DateienFeld Webadressen_2 HelpPage Verlassen Laufwerk Verzeichnis"},
+     "DateienFeld Webadressen_2 HelpPage Verlassen Laufwerk Verzeichnis", false,
+     "Bilddatei öffnen|Open image file"},
     {"Info04", "Verlassen", "Verlassen"},
     {"Info07", "Verlassen", "Verlassen"},
     {"Info08", "Verlassen", "Verlassen"},
@@ -191,9 +200,10 @@ const KeyRow keyRows[] = {
     {"C4_Verlassen_Spiel", "nein1", "ja1 nein1"},
     {"B3_Webseiten", "Webadressen_1",
      "Webadressen_1 Webadressen_0 Webadressen_2..9 Info Verlassen"},
-    {"C2_Hilfe", "Verlassen", "Verlassen"},
+    {"C2_Hilfe", "Verlassen", "Verlassen", false, "Hilfe zu den Tasten|Help on the buttons"},
     {"D1_EigeneFotos", "OrdnerTaste",
-     "HelpPage Verlassen OrdnerTaste DateienTaste GruppenName AuslassListe"},
+     "HelpPage Verlassen OrdnerTaste DateienTaste GruppenName AuslassListe", false,
+     "Bildergruppe aus eigenen Fotos|Picture group from own photos"},
     {"C5_Fortsetzen", "ja1", "ja1 nein1", true},
 };
 
@@ -250,6 +260,12 @@ private slots:
     void keyboard();
     void zoomed_data();
     void zoomed();
+    void spokenInTheLanguage_data();
+    void spokenInTheLanguage();
+    void checkedStates_data();
+    void checkedStates();
+    void helpSamplesStayOutOfTheWay_data();
+    void helpSamplesStayOutOfTheWay();
 
 private:
     DialogFolder m_folder;
@@ -420,10 +436,14 @@ void TestAllDialogs::keyboard() {
     expected = expected.mid(start) + expected.mid(0, start);
     QCOMPARE(order.join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
     QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QLatin1Char(' '))));
-    // A screen reader names the window by the words of its heading picture, once it shows, or
-    // by its question.
+    // A screen reader names the window by the words of its heading picture, once it shows, by
+    // its question, or by its own title.
     if (keys.namedByQuestion)
         QVERIFY2(windowName.endsWith(QLatin1Char('?')), qPrintable(windowName));
+    else if (keys.title)
+        QCOMPARE(windowName, QString::fromUtf8(keys.title)
+                                 .split(QLatin1Char('|'))
+                                 .value(language == QLatin1String("E") ? 1 : 0));
     else
         QCOMPARE(windowName, headingName);
     // No frame for the mouse; once Tab was pressed, one shows and is drawn.
@@ -516,6 +536,145 @@ void TestAllDialogs::zoomed() {
         ++compared;
     }
     QVERIFY(compared > 0);
+}
+
+void TestAllDialogs::spokenInTheLanguage_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("language");
+    for (int i = 0; i < int(std::size(dialogs)); ++i) {
+        for (const char* language : {"D", "E", "S", "F", "NL"})
+            QTest::addRow("%s %s", dialogs[i].name, language) << i << QString::fromLatin1(language);
+    }
+}
+
+// Every control a window shows is read in the language in force: whatever takes the focus has a
+// name, and no name or description outside German is the German one, except the names that
+// are names in every language (the languages' own, players', groups', files').
+void TestAllDialogs::spokenInTheLanguage() {
+    QFETCH(int, row);
+    QFETCH(QString, language);
+    const DialogRow& dialog = dialogs[row];
+    const QStringList properNames = {"DeutscheSprache", "EnglischeSprache", "FranzösischeSprache",
+                                     "SpanischeSprache", "NiederländischeSprache", "NamenText_",
+                                     "Bild_", "Webadressen_",
+                                     // The same word in both languages.
+                                     "GruppenName@E", "ja1@NL"};
+    RecordingSound sound(m_state);
+    const GameState before = m_state;
+    // The windows that read the settings find the language of the window made.
+    writeStartSettings(m_state);
+    std::unique_ptr<KlappixDialog> german = dialog.make(m_state, sound);
+    const QMap<QString, SpokenTexts> germanTexts = spokenTexts(german.get());
+    german.reset();
+    m_state = before;
+    m_state.language = language;
+    writeStartSettings(m_state);
+    std::unique_ptr<KlappixDialog> window = dialog.make(m_state, sound);
+    const QStringList faults =
+        spokenFaults(germanTexts, spokenTexts(window.get()), language, properNames);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TestAllDialogs::checkedStates_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("before"); // checked when the window opens
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<QString>("after"); // checked after the click; empty: none of the two
+    QTest::newRow("language") << "B1_Optionen"
+                              << "DeutscheSprache"
+                              << "EnglischeSprache"
+                              << "EnglischeSprache";
+    QTest::newRow("sound") << "B1_Optionen"
+                           << "Ohr"
+                           << "Ohr"
+                           << "";
+    QTest::newRow("start questions") << "B1_Optionen"
+                                     << "StarteOnStart"
+                                     << "StarteOnStart"
+                                     << "";
+    QTest::newRow("name list") << "A2_Namen"
+                               << "KX_NAME_LIST_0"
+                               << "KX_NAME_LIST_2"
+                               << "KX_NAME_LIST_2";
+    QTest::newRow("card count") << "A3_Kartenzahl"
+                                << ""
+                                << "Schalter2_3"
+                                << "Schalter2_3";
+    QTest::newRow("picture group") << "BilderWahl1"
+                                   << "Bild_1"
+                                   << "Bild_2"
+                                   << "Bild_2";
+}
+
+// What shows only by colour or picture is a checked state for screen readers: the language in
+// force, the sound, the start questions, the name list, the lit card count, the chosen group.
+void TestAllDialogs::checkedStates() {
+    QFETCH(QString, window);
+    QFETCH(QString, before);
+    QFETCH(QString, click);
+    QFETCH(QString, after);
+    m_state.soundOff = 0;
+    m_state.startWithQuestions = 1;
+    RecordingSound sound(m_state);
+    const DialogRow* dialog = dialogNamed(qPrintable(window));
+    QVERIFY(dialog);
+    std::unique_ptr<KlappixDialog> shown = dialog->make(m_state, sound);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    // -1: not checkable; else 0 or 1.
+    const auto checked = [&shown](const QString& name) {
+        QWidget* control = shown->findChild<QWidget*>(name);
+        if (!control)
+            return -1;
+        QWidget* holder = keyHolderOf(control);
+        QAccessibleInterface* face =
+            QAccessible::queryAccessibleInterface(holder ? holder : control);
+        const QAccessible::State state = face->state();
+        return state.checkable ? int(state.checked) : -1;
+    };
+    if (!before.isEmpty())
+        QCOMPARE(checked(before), 1);
+    QCOMPARE(checked(click), click == before ? 1 : 0);
+    QVERIFY(clickChild(shown.get(), click));
+    if (!after.isEmpty())
+        QCOMPARE(checked(after), 1);
+    if (before != after && !before.isEmpty())
+        QCOMPARE(checked(before), 0);
+}
+
+void TestAllDialogs::helpSamplesStayOutOfTheWay_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("language");
+    for (int i = 0; i < int(std::size(dialogs)); ++i) {
+        const QString name = QString::fromLatin1(dialogs[i].name);
+        if (!name.startsWith(QLatin1String("Info")) && name != QLatin1String("C2_Hilfe"))
+            continue;
+        for (const char* language : {"D", "E"})
+            QTest::addRow("%s %s", dialogs[i].name, language) << i << QString::fromLatin1(language);
+    }
+}
+
+// A help window's samples of other windows' buttons and boxes only show what those look like:
+// only the exit and a link take the focus, and a sample is named as one.
+void TestAllDialogs::helpSamplesStayOutOfTheWay() {
+    QFETCH(int, row);
+    QFETCH(QString, language);
+    m_state.language = language;
+    RecordingSound sound(m_state);
+    std::unique_ptr<KlappixDialog> window = dialogs[row].make(m_state, sound);
+    const QString example =
+        language == QLatin1String("D") ? QStringLiteral("Beispiel: ") : QStringLiteral("Example: ");
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        const QString name = control->objectName();
+        const bool live = name == QLatin1String("Verlassen") || name == QLatin1String("Webseite");
+        if (control->focusPolicy() != Qt::NoFocus)
+            QVERIFY2(live, qPrintable(name + QStringLiteral(" takes the focus")));
+        if (live || !(qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control)))
+            continue;
+        const QString spoken = accessibleName(control);
+        QVERIFY2(spoken.startsWith(example) && spoken.size() > example.size(),
+                 qPrintable(name + QStringLiteral(": ") + spoken));
+    }
 }
 
 QTEST_MAIN(TestAllDialogs)

@@ -9,6 +9,7 @@
 #include "files/owngroups.h"
 #include "files/startup.h"
 #include "platform/photoimport.h"
+#include "widgets/accessibility.h"
 #include "widgets/picturebox.h"
 
 #include "dialogsupport.h"
@@ -16,6 +17,7 @@
 #include "photosupport.h"
 #include "picturesupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
@@ -39,6 +41,7 @@ private slots:
     void folderBecomesAGroup();
     void nearCopyTakenInAndLeftOut_data();
     void nearCopyTakenInAndLeftOut();
+    void previewsByKeyboard();
     void smallGroupSetsTheCardCount();
     void anyCharactersInTheName();
     void tooFewPhotos();
@@ -281,6 +284,65 @@ void TestEigeneFotos::nearCopyTakenInAndLeftOut() {
     QCOMPARE(group.entryList({QStringLiteral("K*.jpg")}, QDir::Files).size(), 7);
     // Only the cards of the group are left in its folder.
     QCOMPARE(group.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 10);
+}
+
+// The previews without a mouse: the end of the reading is announced; Tab walks them after the
+// name, each named by its photo and what becomes of it; Space makes a photo the bonus card and
+// the game's own again, Enter leaves a near-copy taken in out again.
+void TestEigeneFotos::previewsByKeyboard() {
+    const QString folder = photoFolder(QStringLiteral("Tasten"));
+    const QStringList photos = writePhotos(folder, 6);
+    QFile::copy(photos[2], QDir(folder).filePath(QStringLiteral("Foto_03_Kopie.jpg")));
+    D1_EigeneFotos window(m_state, *m_sound);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.importFolder(folder);
+    waitUntilDone(window);
+    auto* announcer = window.findChild<Announcer*>();
+    QVERIFY(announcer);
+    const QString hint = window.control<QLabel>(QStringLiteral("KartenHinweis"))->text();
+    QVERIFY2(hint.startsWith(QLatin1String("6 Fotos werden Karten.")), qPrintable(hint));
+    QCOMPARE(announcer->lastText(), hint);
+
+    const auto spoken = [] {
+        QAccessibleInterface* face =
+            QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        return face ? face->text(QAccessible::Name) : QString();
+    };
+    window.control(QStringLiteral("GruppenName"))->setFocus(Qt::TabFocusReason);
+    QStringList reached;
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached, (QStringList{"Vorschau_0_Taste", "Vorschau_1_Taste", "Vorschau_2_Taste",
+                                   "Vorschau_3_Taste", "Vorschau_4_Taste", "Vorschau_5_Taste",
+                                   "AuslassListe"}));
+
+    QWidget* first = window.findChild<QWidget*>(QStringLiteral("Vorschau_0_Taste"));
+    first->setFocus(Qt::TabFocusReason);
+    QCOMPARE(spoken(), QStringLiteral("Foto_01.jpg: wird eine Karte"));
+    QTest::keyClick(first, Qt::Key_Space);
+    QCOMPARE(window.bonus(), 0);
+    QCOMPARE(spoken(), QStringLiteral("Foto_01.jpg: Bonuskarte"));
+    QTest::keyClick(first, Qt::Key_Space);
+    QCOMPARE(window.bonus(), -1);
+
+    // The near-copy taken in by its row comes back out by its preview.
+    auto* list = window.control<QListWidget>(QStringLiteral("AuslassListe"));
+    list->setFocus();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Space);
+    waitUntilDone(window);
+    QCOMPARE(window.takenIn(), QList<int>{3});
+    QWidget* taken = window.findChild<QWidget*>(QStringLiteral("Vorschau_3_Taste"));
+    taken->setFocus(Qt::TabFocusReason);
+    QCOMPARE(spoken(),
+             QStringLiteral("Foto_03_Kopie.jpg: doch aufgenommen; ein Klick lässt es wieder aus"));
+    QTest::keyClick(taken, Qt::Key_Return);
+    QCOMPARE(window.takenIn(), QList<int>());
+    QCOMPARE(window.faces(), (QList<int>{0, 1, 2, 4, 5, 6}));
 }
 
 void TestEigeneFotos::smallGroupSetsTheCardCount() {

@@ -11,9 +11,11 @@
 #include "dialogsupport.h"
 #include "mainwindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 // 60 cards need a larger screen than the offscreen default.
@@ -47,6 +49,8 @@ private slots:
     void keyboardStartsAtTheCountInForce_data();
     void keyboardStartsAtTheCountInForce();
     void enterTakesTheClickedCountWithoutFocusMarks();
+    void choicesSpoken_data();
+    void choicesSpoken();
     void helpWindow_data();
     void helpWindow();
     void helpShowsTheLampLit();
@@ -295,6 +299,55 @@ void TestKartenzahl::enterTakesTheClickedCountWithoutFocusMarks() {
     QCOMPARE(ok->grab().toImage(), okFocused);
     for (int b = 0; b < CountChoiceRows; ++b)
         QVERIFY(!window.control<QPushButton>(QStringLiteral("Schalter2_%1").arg(b))->isDefault());
+}
+
+void TestKartenzahl::choicesSpoken_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("inForce"); // said of the count in force (row 34, button 3)
+    QTest::newRow("D") << "D" << 3 << "15 Karten, 1 Joker, 2 Bonuskarten"
+                       << "jetzt eingestellt";
+    QTest::newRow("E") << "E" << 3 << "15 cards, 1 joker, 2 bonus cards"
+                       << "current setting";
+    QTest::newRow("S") << "S" << 64 << "105 naipes, 10 comodines, 11 naipes de bonificación"
+                       << "configuración actual";
+    QTest::newRow("F") << "F" << 0 << "10 cartes, 0 jokers, 0 cartes bonus"
+                       << "réglage actuel";
+    QTest::newRow("NL") << "NL" << 19 << "45 kaarten, 2 jokers, 3 bonuskaarten"
+                        << "huidige instelling";
+}
+
+// A count is read in words, not as " 15:1:2", and says the same numbers as its caption; the
+// count in force says so, and the lit one is the checked one.
+void TestKartenzahl::choicesSpoken() {
+    QFETCH(QString, language);
+    QFETCH(int, button);
+    QFETCH(QString, name);
+    QFETCH(QString, inForce);
+    m_state.language = language;
+    RecordingSound sound(m_state);
+    A3_Kartenzahl window(m_state, sound);
+    const auto face = [&window](int b) {
+        return QAccessible::queryAccessibleInterface(
+            window.control(QStringLiteral("Schalter2_%1").arg(b)));
+    };
+    QCOMPARE(face(button)->text(QAccessible::Name), name);
+    QCOMPARE(face(button)->role(), QAccessible::RadioButton);
+    QCOMPARE(face(3)->text(QAccessible::Description), inForce);
+    QCOMPARE(face(4)->text(QAccessible::Description), QString());
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    const auto numbers = [](const QString& text) {
+        QStringList found;
+        for (const QRegularExpressionMatch& m : number.globalMatch(text))
+            found << m.captured();
+        return found;
+    };
+    for (int b = 0; b < 70; ++b)
+        QCOMPARE(numbers(face(b)->text(QAccessible::Name)), numbers(A3_Kartenzahl::caption(b)));
+    clickChild(&window, QStringLiteral("Schalter2_%1").arg(button));
+    QVERIFY(face(button)->state().checked);
+    QVERIFY(!face(button == 3 ? 4 : 3)->state().checked);
 }
 
 void TestKartenzahl::helpWindow_data() {

@@ -83,6 +83,8 @@ private slots:
     void pictureWithoutName();
     void keyHintsInTheLanguage_data();
     void keyHintsInTheLanguage();
+    void spokenInTheLanguage_data();
+    void spokenInTheLanguage();
 };
 
 void TestKeyboard::boardMoves_data() {
@@ -336,11 +338,13 @@ void TestKeyboard::barKeys() {
     });
     QTest::keyClick(p.window.get(), Qt::Key(key));
     QTRY_VERIFY(!seen.isEmpty());
-    // A screen reader hears the window's heading as its name (the button help has none).
+    // A screen reader hears the window's heading as its name (the button help, without one, by
+    // its title).
     if (window == QLatin1String("C2_Hilfe") || window == QLatin1String("B1_Optionen")) {
         QCOMPARE(seen, window);
-        QCOMPARE(name, window == QLatin1String("B1_Optionen") ? QStringLiteral("Einstellungen")
-                                                              : QString());
+        QCOMPARE(name, window == QLatin1String("B1_Optionen")
+                           ? QStringLiteral("Einstellungen")
+                           : QStringLiteral("Hilfe zu den Tasten"));
     } else {
         QCOMPARE(seen, QStringLiteral("C4_Verlassen_Spiel"));
         QCOMPARE(name, QStringLiteral("Spiel abbrechen?"));
@@ -398,6 +402,42 @@ void TestKeyboard::keyHintsInTheLanguage() {
     QCOMPARE(accessibleText(button), newGame);
     QCOMPARE(accessibleText(button, QAccessible::Description), hint);
     QCOMPARE(QAccessible::queryAccessibleInterface(button)->role(), QAccessible::Button);
+}
+
+void TestKeyboard::spokenInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"D", "E", "S", "F", "NL"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The start frame, the board after START and the bar are read in the language in force: what
+// takes the focus has a name, and no name or description outside German is the German one.
+void TestKeyboard::spokenInTheLanguage() {
+    QFETCH(QString, language);
+    const auto read = [](const QString& code) {
+        QMap<QString, SpokenTexts> texts;
+        Program p(code);
+        p.load();
+        const auto take = [&](const char* stage) {
+            const QMap<QString, SpokenTexts> now = spokenTexts(p.window.get());
+            for (auto it = now.begin(); it != now.end(); ++it)
+                texts.insert(it.key() + QLatin1String(stage), it.value());
+        };
+        take(" (start)");
+        clickChild(p.window.get(), QStringLiteral("OKTaste"));
+        if (!QTest::qWaitFor([&p] { return p.state.gameRunning == -1; }))
+            return QMap<QString, SpokenTexts>();
+        take(" (game)");
+        p.window->UmSchalten();
+        take(" (bar)");
+        return texts;
+    };
+    const QMap<QString, SpokenTexts> german = read(QStringLiteral("D"));
+    const QMap<QString, SpokenTexts> spoken = read(language);
+    QVERIFY(!german.isEmpty() && !spoken.isEmpty());
+    // The web button is captioned with the site's name.
+    const QStringList faults = spokenFaults(german, spoken, language, {QStringLiteral("WebTaste")});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestKeyboard)
