@@ -164,29 +164,6 @@ const LangText noPrivateTitle = {"Keine eigenen Bilder vorhanden", "No own pictu
                                  "No hay fotos propias disponibles",
                                  "Pas de photos privées disponibles",
                                  "Geen eigen foto's beschikbaar"};
-const LangText noPrivateText = {
-    "Es sind keine privaten Bilder vorhanden. Oder es wurden falsche Eintragungen "
-    "unternommen. ",
-    "There are no private pictures or wrong entries have been made.",
-    "No hay imágenes privadas o se han realizado entradas incorrectas.",
-    "Il n'y a pas d'images privées ou des entrées incorrectes ont été faites.",
-    "Er zijn geen eigen plaatjes of er zijn onjuiste gegevens ingevoerd."};
-const LangText noPrivateHint = {
-    "Eigene Bilder kommen in einen Ordner unter %1 (K0001.jpg, "
-    "K0002.jpg … für die Karten, K0000.jpg für die Bonuskarte, J01.jpg … für die Joker). Jede "
-    "Gruppe steht als Eintrag in %2.",
-    "Your own pictures go into a folder below %1 (K0001.jpg, "
-    "K0002.jpg … for the cards, K0000.jpg for the bonus card, J01.jpg … for the jokers). Each "
-    "group is listed in %2.",
-    "Tus imágenes propias van en una carpeta dentro de %1 "
-    "(K0001.jpg, K0002.jpg … para los naipes, K0000.jpg para el naipe de bonificación, J01.jpg … "
-    "para los comodines). Cada grupo figura en %2.",
-    "Vos propres images vont dans un dossier sous %1 (K0001.jpg, "
-    "K0002.jpg … pour les cartes, K0000.jpg pour la carte bonus, J01.jpg … pour les jokers). "
-    "Chaque groupe est inscrit dans %2.",
-    "Eigen plaatjes horen in een map onder %1 (K0001.jpg, K0002.jpg "
-    "… voor de kaarten, K0000.jpg voor de bonuskaart, J01.jpg … voor de jokers). Elke groep staat "
-    "vermeld in %2."};
 
 } // namespace MainText
 

@@ -17,10 +17,6 @@ extern const LangText leaving;
 extern const LangText screenTooSmall;
 extern const LangText tooFewPictures;
 extern const LangText noPrivateTitle;
-extern const LangText noPrivateText;
-// Where a family's own pictures go: the user folder's PRI/ and Private.dat, which are read
-// before the game's own.
-extern const LangText noPrivateHint;
 
 } // namespace MainText
 
