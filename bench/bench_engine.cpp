@@ -1,5 +1,5 @@
 // Cost of the engine alone: whole 105-card games played by a scripted player through a port
-// that only keeps the tags. Prints medians of the deal, the card click and the continuing click.
+// that does nothing. Prints medians of the deal, the card click and the continuing click.
 
 #include "engine/cardcount.h"
 #include "engine/engine.h"
@@ -15,13 +15,7 @@ namespace {
 
 class NullPort final : public EnginePort {
 public:
-    std::array<QString, Card::Places> tags;
-
     void Rücken_auslegen() override {}
-    QString cardTag(int place) const override { return tags[static_cast<std::size_t>(place)]; }
-    void setCardTag(int place, const QString& tag) override {
-        tags[static_cast<std::size_t>(place)] = tag;
-    }
     void hideCard(int) override {}
     void DoZeigeEinzelKarte(CardCode, int) override {}
     void LegeRücken(int) override {}

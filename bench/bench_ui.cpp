@@ -82,14 +82,15 @@ void closeModalsFor(QObject* context) {
     });
 }
 
-// Plays the game to its end by reading the tags: jokers and bonus cards first, then pairs.
+// Plays the game to its end by reading the engine's board: jokers and bonus cards first, then
+// pairs.
 int playToTheEnd(A1_Main& window, GameState& state) {
     int clicks = 0;
     while (state.gameRunning == -1 && clicks < 1000) {
         int first = -1;
         for (int i = 0; i < state.cardCount && first < 0; ++i) {
-            const QString tag = window.card(i)->tag();
-            if (!window.card(i)->isHidden() && (tag == "10000" || tag == "20000"))
+            const CardCode face = window.engine().board().face(i);
+            if (!window.card(i)->isHidden() && (face == Card::Joker || face == Card::Bonus))
                 first = i;
         }
         if (first >= 0) {
@@ -102,7 +103,7 @@ int playToTheEnd(A1_Main& window, GameState& state) {
             int second = -1;
             for (int i = first + 1; i < state.cardCount && second < 0; ++i) {
                 if (!window.card(i)->isHidden() &&
-                    window.card(i)->tag() == window.card(first)->tag())
+                    window.engine().board().face(i) == window.engine().board().face(first))
                     second = i;
             }
             window.engine().cardClicked(first);

@@ -72,8 +72,6 @@ const LangText turnTexts[] = {
     {"Ende des Spiels.", "Game Over", "Fin del partido", "Fin du jeu.", "Einde van het spel."},
 };
 
-const QString taken = QStringLiteral("genommen");
-
 // A group's entry of a per-group table; a missing table or a group outside 1 .. size - 1
 // counts as 0 (index 0 holds no group).
 qint16 groupValue(const QVector<qint16>& table, qint16 group) {
@@ -126,7 +124,7 @@ bool Engine::Karten_auslegen() {
         return false;
     DoSetzeKarten();
     DoMischeKarten();
-    DoSchreibeInTag();
+    layFaces();
     m_state.cardsLeft = m_state.deckSize;
     m_state.jokersLeft = m_state.jokerCount;
     m_state.bonusLeft = m_state.bonusCount;
@@ -179,13 +177,9 @@ void Engine::DoMischeKarten() {
     }
 }
 
-void Engine::DoSchreibeInTag() {
+void Engine::layFaces() {
     const int size = qMin<int>(m_state.deckSize, qMin<int>(Card::Places, m_state.board.size() - 1));
-    const QString empty = QString::number(Card::Empty);
-    for (int p = 1; p <= size; ++p)
-        m_port.setCardTag(p - 1, empty);
-    for (int p = 1; p <= size; ++p)
-        m_port.setCardTag(p - 1, QString::number(m_state.board[p]));
+    m_board.lay(m_state.board.mid(1, size));
 }
 
 void Engine::DoSoundKarte() {
@@ -215,13 +209,13 @@ void Engine::cardClicked(int place) {
     if (m_turnPhase == 1) {
         m_state.firstCardCode = dieKarte(place);
         m_state.firstCardSlot = static_cast<qint16>(place);
-        m_port.DoZeigeEinzelKarte(m_state.firstCardCode, place);
+        showFace(m_state.firstCardCode, place);
         überprüfe_Karte_1();
     }
     if (m_turnPhase == 2) {
         m_state.secondCardCode = dieKarte(place);
         m_state.secondCardSlot = static_cast<qint16>(place);
-        m_port.DoZeigeEinzelKarte(m_state.secondCardCode, place);
+        showFace(m_state.secondCardCode, place);
         überprüfe_Karte_2();
     }
 
@@ -237,13 +231,7 @@ void Engine::cardClicked(int place) {
 }
 
 CardCode Engine::dieKarte(int place) {
-    bool ok = false;
-    const double value = m_port.cardTag(place).toDouble(&ok);
-    CardCode code = 0; // "genommen" and anything else that is not a number
-    if (ok && std::isfinite(value)) {
-        const double rounded = std::nearbyint(value); // to the nearest, halves to even
-        code = static_cast<CardCode>(std::clamp(rounded, -32768.0, 32767.0));
-    }
+    const CardCode code = m_board.face(place);
     m_state.clickedCardCode = code;
     return code;
 }
@@ -367,10 +355,10 @@ void Engine::auf_Weiterklick_warten() {
 void Engine::Karte_wieder_herumdrehen(int n) {
     m_port.Maus_Spielbereit(1);
     if (n == 1) {
-        m_port.LegeRücken(m_state.firstCardSlot);
+        showBack(m_state.firstCardSlot);
     } else if (n == 2) {
-        m_port.LegeRücken(m_state.firstCardSlot);
-        m_port.LegeRücken(m_state.secondCardSlot);
+        showBack(m_state.firstCardSlot);
+        showBack(m_state.secondCardSlot);
     }
     m_pendingMessage = QLatin1String("");
 }
@@ -385,12 +373,12 @@ void Engine::stopWaiting() {
 }
 
 bool Engine::isOnBoard(int place) const {
-    return m_port.cardTag(place) != taken;
+    return m_board.isOnBoard(place);
 }
 
 void Engine::resumeGame(const QVector<bool>& onBoard, TurnOutcome waiting, const QString& message,
                         int openFirst) {
-    DoSchreibeInTag();
+    layFaces();
     const int places = qMin<int>(m_state.deckSize, Card::Places);
     for (int p = 0; p < places; ++p) {
         if (!onBoard.value(p, true))
@@ -408,17 +396,17 @@ void Engine::resumeGame(const QVector<bool>& onBoard, TurnOutcome waiting, const
         onBoard.value(openFirst, true)) {
         m_turnPhase = 1;
         m_openSlot = static_cast<quint8>(openFirst);
-        m_port.DoZeigeEinzelKarte(s.firstCardCode, openFirst);
+        showFace(s.firstCardCode, openFirst);
         m_port.Maus_Spielbereit(2);
         return;
     }
     m_port.Maus_Spielbereit(1);
     if (waiting == TurnOutcome::None)
         return;
-    m_port.DoZeigeEinzelKarte(s.firstCardCode, s.firstCardSlot);
+    showFace(s.firstCardCode, s.firstCardSlot);
     const bool second = waiting != TurnOutcome::JokerFirst && waiting != TurnOutcome::BonusFirst;
     if (second) {
-        m_port.DoZeigeEinzelKarte(s.secondCardCode, s.secondCardSlot);
+        showFace(s.secondCardCode, s.secondCardSlot);
         m_port.Maus_WeiterKlick();
     }
     if (waiting == TurnOutcome::JokerFirst || waiting == TurnOutcome::JokerSecond)
@@ -429,7 +417,17 @@ void Engine::resumeGame(const QVector<bool>& onBoard, TurnOutcome waiting, const
 
 void Engine::takeOff(int place) {
     m_port.hideCard(place);
-    m_port.setCardTag(place, taken);
+    m_board.take(place);
+}
+
+void Engine::showFace(CardCode code, int place) {
+    m_board.turnUp(place);
+    m_port.DoZeigeEinzelKarte(code, place);
+}
+
+void Engine::showBack(int place) {
+    m_board.turnDown(place);
+    m_port.LegeRücken(place);
 }
 
 void Engine::say(TurnText which) {

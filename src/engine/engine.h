@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board.h"
 #include "engineport.h"
 #include "gamestate.h"
 #include "random.h"
@@ -58,12 +59,12 @@ public:
     bool canDeal() const;
     void DoSetzeKarten();
     void DoMischeKarten();
-    void DoSchreibeInTag();
+    void layFaces();     // the shuffled deal onto the board, every card face down
     void DoSoundKarte(); // "Karte1" .. "Karte8" at random
 
     // ---- Turn ----
     void cardClicked(int place);  // the card click on Karte_<place>
-    CardCode dieKarte(int place); // reads the place's tag into clickedCardCode
+    CardCode dieKarte(int place); // the face on the place (0 once gone), into clickedCardCode
     void überprüfe_Karte_1();
     void überprüfe_Karte_2();
     void überprüfe_auf_gleiche_Karten();
@@ -74,10 +75,11 @@ public:
     // Drops a step that waits for the continuing click: a new deal must not carry out a step
     // of the game it replaces.
     void stopWaiting();
-    // Whether the card of a place is still on the board (its tag is not "genommen").
+    // Whether the card of a place of the deal is still on the board.
     bool isOnBoard(int place) const;
+    const Board& board() const { return m_board; }
     // A saved game laid out again on the board of a resumed state (board, players and turn
-    // fields filled in): the tags, the taken places hidden, the cards of a waiting step face
+    // fields filled in): the faces, the taken places hidden, the cards of a waiting step face
     // up, the pointers, and the turn waiting for what it waited for. openFirst: the place of a
     // first picture turned while nothing waited (-1: none), open again for its second card.
     void resumeGame(const QVector<bool>& onBoard, TurnOutcome waiting, const QString& message,
@@ -107,13 +109,16 @@ public:
 
 private:
     void judged(qint16 points, TurnText message, const QString& sound, TurnOutcome outcome);
-    void takeOff(int place);         // hide the place, tag "genommen"
-    void say(TurnText which);        // Nachricht, unless the language is unknown
-    void setPending(TurnText which); // pendingMessage, unless the language is unknown
+    void takeOff(int place);                 // gone from the board and hidden
+    void showFace(CardCode code, int place); // face up on the board and in the window
+    void showBack(int place);                // face down on the board and in the window
+    void say(TurnText which);                // Nachricht, unless the language is unknown
+    void setPending(TurnText which);         // pendingMessage, unless the language is unknown
 
     GameState& m_state;
     EnginePort& m_port;
     RandomSource& m_random;
+    Board m_board;
 
     quint8 m_turnPhase = 0; // 0 no card open, 1 first card open, 2 second card being judged
     quint8 m_openSlot = 0;

@@ -11,10 +11,8 @@ public:
     virtual ~EnginePort() = default;
 
     // Board
-    virtual void Rücken_auslegen() = 0; // size window, screen check (may apply row 0), lay backs
-    virtual QString cardTag(int place) const = 0;
-    virtual void setCardTag(int place, const QString& tag) = 0;
-    virtual void hideCard(int place) = 0;                          // a hidden place gets no clicks
+    virtual void Rücken_auslegen() = 0;   // size window, screen check (may apply row 0), lay backs
+    virtual void hideCard(int place) = 0; // a hidden place gets no clicks
     virtual void DoZeigeEinzelKarte(CardCode code, int place) = 0; // face up + card sound
     virtual void LegeRücken(int place) = 0;
     virtual void ZeigeAnsichtsFeld() = 0; // status line from cardsLeft, jokersLeft, bonusLeft

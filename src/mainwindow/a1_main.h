@@ -62,6 +62,7 @@ public:
     SavedGameWriter& savedGameWriter() { return m_savedGames; }
 
     Engine& engine() { return m_engine; }
+    const Engine& engine() const { return m_engine; }
     CardPlace* card(int place) const;
     bool barShown() const;
     bool startFrameShown() const;
@@ -83,8 +84,6 @@ public:
 
     // ---- Board ----
     void Rücken_auslegen() override;
-    QString cardTag(int place) const override;
-    void setCardTag(int place, const QString& tag) override;
     void hideCard(int place) override;
     void DoZeigeEinzelKarte(CardCode code, int place) override;
     void LegeRücken(int place) override;

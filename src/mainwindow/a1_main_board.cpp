@@ -66,15 +66,6 @@ void A1_Main::Rücken_auslegen() {
     showNormalPointer();
 }
 
-QString A1_Main::cardTag(int place) const {
-    return place >= 0 && place < Card::Places ? m_cards[place]->tag() : QString();
-}
-
-void A1_Main::setCardTag(int place, const QString& tag) {
-    if (place >= 0 && place < Card::Places)
-        m_cards[place]->setTag(tag);
-}
-
 void A1_Main::hideCard(int place) {
     if (place < 0 || place >= Card::Places)
         return;

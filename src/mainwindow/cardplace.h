@@ -6,8 +6,8 @@
 
 #include <functional>
 
-// One card place of the board: a stretched picture with its tag (the card's code as text, or
-// "genommen" once taken). Every click reports the place index. From the keyboard, the arrows,
+// One card place of the board: a stretched picture; what lies there is the engine's board's.
+// Every click reports the place index. From the keyboard, the arrows,
 // Home and End ask the board to move on (moveRequested), Space and Enter act as a click
 // (placeActivated); a thick frame in the accent colour shows the place the keyboard is on, once
 // a key brought it there. A screen reader hears its number and what it shows.
@@ -18,8 +18,6 @@ public:
     CardPlace(int index, QWidget* parent);
 
     int index() const { return m_index; }
-    QString tag() const { return m_tag; }
-    void setTag(const QString& tag) { m_tag = tag; }
 
     // What the place shows, for screen readers: the back (NoFace) or a card's code.
     static constexpr CardCode NoFace = -1;
@@ -51,7 +49,6 @@ protected:
 
 private:
     int m_index;
-    QString m_tag;
     CardCode m_shownCode = NoFace;
     bool m_keyFrame = false;
     int m_zoomPercent = Zoom::Normal;

@@ -2,10 +2,6 @@
 
 #include "engine/cardcount.h"
 
-namespace {
-const QString taken = QStringLiteral("genommen");
-}
-
 QStringList FakePort::linesStartingWith(const QString& prefix) const {
     QStringList lines;
     for (const QString& line : log) {
@@ -43,16 +39,6 @@ void FakePort::Rücken_auslegen() {
     }
     for (int i = 0; i < m_state.cardCount && i < Card::Places; ++i)
         hidden[i] = false;
-}
-
-QString FakePort::cardTag(int place) const {
-    return valid(place) ? tags[place] : QString();
-}
-
-void FakePort::setCardTag(int place, const QString& tag) {
-    record(QStringLiteral("setCardTag"), QString::number(place) + QLatin1Char(' ') + tag);
-    if (valid(place))
-        tags[place] = tag;
 }
 
 void FakePort::hideCard(int place) {
@@ -189,11 +175,10 @@ bool startTestGame(Engine& engine) {
 int playWholeGame(Engine& engine, FakePort& port, bool mistakes) {
     GameState& state = engine.state();
     const int places = state.deckSize;
-    auto code = [&](int place) { return port.tags[place]; };
-    auto open = [&](int place) { return code(place) != taken && !port.hidden[place]; };
+    auto code = [&](int place) { return engine.board().face(place); };
+    auto open = [&](int place) { return engine.isOnBoard(place) && !port.hidden[place]; };
     auto isPicture = [&](int place) {
-        return code(place) != QString::number(Card::Joker) &&
-               code(place) != QString::number(Card::Bonus);
+        return code(place) != Card::Joker && code(place) != Card::Bonus;
     };
     // The first open place after `first` that fits, or -1.
     auto find = [&](int first, auto fits) {

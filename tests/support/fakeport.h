@@ -12,8 +12,8 @@
 #include <functional>
 
 // A recording stand-in for the main window. Every call lands in `log` as one line, the name
-// followed by its arguments ("setCardTag 3 17", "setMessage 2. Karte wählen."), and the port
-// keeps what a board keeps: tags, hidden places, the two captions.
+// followed by its arguments ("hideCard 3", "setMessage 2. Karte wählen."), and the port keeps
+// what a window shows: hidden places, the two captions.
 class FakePort : public EnginePort {
 public:
     explicit FakePort(GameState& state) : m_state(state) {}
@@ -22,7 +22,6 @@ public:
     QStringList linesStartingWith(const QString& prefix) const;
     QStringList names() const; // the log without arguments, for checking an order of calls
 
-    QVector<QString> tags = QVector<QString>(Card::Places);
     QVector<bool> hidden = QVector<bool>(Card::Places, true);
     QString message;
     QString nameDisplay;
@@ -38,8 +37,6 @@ public:
     std::function<void(const QString& line)> onCall; // every call, after recording
 
     void Rücken_auslegen() override;
-    QString cardTag(int place) const override;
-    void setCardTag(int place, const QString& tag) override;
     void hideCard(int place) override;
     void DoZeigeEinzelKarte(CardCode code, int place) override;
     void LegeRücken(int place) override;
@@ -92,8 +89,8 @@ void giveGroups(GameState& state, int groups, int pictures, int jokerPictures);
 // The main window's new-game flow without its windows: deal, players, game on, Ready.
 bool startTestGame(Engine& engine);
 
-// A player with perfect memory (it reads the tags): turns the first card left and then its
-// pair; with `mistakes`, picture turns go round a different picture, the pair, a joker or
-// bonus card as the second card, the pair. Continues every step. Returns the number of card
-// clicks, or -1 when the game has not ended after far more clicks than any game needs.
+// A player with perfect memory (it reads the engine's board): turns the first card left and then
+// its pair; with `mistakes`, picture turns go round a different picture, the pair, a joker or bonus
+// card as the second card, the pair. Continues every step. Returns the number of card clicks, or -1
+// when the game has not ended after far more clicks than any game needs.
 int playWholeGame(Engine& engine, FakePort& port, bool mistakes);

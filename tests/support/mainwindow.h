@@ -43,6 +43,11 @@ private:
     bool m_valid = false;
 };
 
+// The card on a place as the engine's board holds it: its face, 0 once gone or beyond the deal.
+inline CardCode faceAt(const A1_Main& window, int place) {
+    return window.engine().board().face(place);
+}
+
 // A left click in the middle of the named child (searched through all descendants).
 bool clickChild(QWidget* parent, const QString& name);
 // A left click in the middle of a widget.

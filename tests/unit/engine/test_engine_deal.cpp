@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-// Dealing: the drawn pictures, jokers and bonus cards, the shuffle, the tags of the card
+// Dealing: the drawn pictures, jokers and bonus cards, the shuffle, the board of the card
 // places, and the refusal when the group is too small.
 class TestDeal : public QObject {
     Q_OBJECT
@@ -61,22 +61,19 @@ void TestDeal::deal() {
                 ++copies[c];
             else
                 QFAIL(qPrintable(QStringLiteral("code %1 at %2").arg(c).arg(p)));
-            QCOMPARE(port.tags[p - 1], QString::number(c));
+            QCOMPARE(engine.board().face(p - 1), c);
+            QCOMPARE(engine.board().side(p - 1), Board::Side::Down);
         }
         QCOMPARE(jokers, state.jokerCount);
         QCOMPARE(bonus, state.bonusCount);
         QCOMPARE(copies.count(2), state.pairCount);
         QCOMPARE(copies.count(0), pictures + 1 - state.pairCount);
-        for (int p = deck; p < Card::Places; ++p)
-            QVERIFY(port.tags[p].isNull());
+        QCOMPARE(engine.board().size(), deck);
+        QVERIFY(!engine.isOnBoard(deck));
 
-        // backs first, then every place emptied, then the codes, then the status line
-        const QStringList names = port.names();
-        QCOMPARE(names.first(), QStringLiteral("Rücken_auslegen"));
-        QCOMPARE(names.count(QStringLiteral("setCardTag")), 2 * deck);
-        for (int i = 0; i < deck; ++i)
-            QCOMPARE(port.log[1 + i], QStringLiteral("setCardTag %1 30000").arg(i));
-        QCOMPARE(names.mid(1 + 2 * deck), QStringList{QStringLiteral("ZeigeAnsichtsFeld")});
+        // the backs first, then the status line
+        QCOMPARE(port.names(), (QStringList{QStringLiteral("Rücken_auslegen"),
+                                            QStringLiteral("ZeigeAnsichtsFeld")}));
 
         QCOMPARE(state.cardsLeft, deck);
         QCOMPARE(state.jokersLeft, state.jokerCount);
@@ -190,14 +187,14 @@ void TestDeal::smallerDealLeavesTheRest() {
     Setze_Kartenzahl(state, 64);
     QVERIFY(engine.Karten_auslegen());
     const QVector<CardCode> board = state.board;
-    const QVector<QString> tags = port.tags;
     port.log.clear();
 
     Setze_Kartenzahl(state, 0);
     QVERIFY(engine.Karten_auslegen());
     QCOMPARE(state.board.mid(11), board.mid(11));
-    QCOMPARE(port.tags.mid(10), tags.mid(10));
-    QCOMPARE(port.linesStartingWith(QStringLiteral("setCardTag")).size(), 20);
+    // The board holds the new deal alone.
+    QCOMPARE(engine.board().size(), 10);
+    QVERIFY(!engine.isOnBoard(10));
     QCOMPARE(state.cardsLeft, 10);
 }
 
@@ -217,7 +214,7 @@ void TestDeal::smallScreenDealsRowZero() {
     QCOMPARE(state.cardsLeft, 10);
     QCOMPARE(state.jokersLeft, 0);
     QCOMPARE(state.countChoice, 64);
-    QCOMPARE(port.linesStartingWith(QStringLiteral("setCardTag")).size(), 20);
+    QCOMPARE(engine.board().size(), 10);
 }
 
 void TestDeal::refusesTooSmallGroup_data() {

@@ -200,7 +200,7 @@ void TestPlayers::wholeGame() {
         QCOMPARE(state.jokersLeft, 0);
         QCOMPARE(state.bonusLeft, 0);
         for (int p = 0; p < state.deckSize; ++p) {
-            QCOMPARE(port.tags[p], QStringLiteral("genommen"));
+            QVERIFY(!engine.isOnBoard(p));
             QVERIFY(port.hidden[p]);
         }
         QCOMPARE(sounds.value("APPLAUS2"), state.pairCount);
@@ -238,11 +238,11 @@ void TestPlayers::newGameFromTheScoreList() {
     while (port.linesStartingWith("startNewGame").isEmpty()) {
         QVERIFY(port.log.size() < 10000);
         for (int p = 0; p < state.deckSize && state.cardsLeft > 0; ++p) {
-            if (port.tags[p] == QLatin1String("genommen"))
+            if (!engine.isOnBoard(p))
                 continue;
             engine.cardClicked(p);
             for (int q = p + 1; q < state.deckSize && engine.turnPhase() == 1; ++q)
-                if (port.tags[q] == port.tags[p])
+                if (engine.board().face(q) == engine.board().face(p))
                     engine.cardClicked(q);
             engine.schalte_um();
             break;
@@ -254,8 +254,10 @@ void TestPlayers::newGameFromTheScoreList() {
     QCOMPARE(engine.turnPhase(), 0);
     QCOMPARE(state.playerScores, QVector<qint16>(Card::MaxPlayers + 1, 0));
     QVERIFY(state.board.mid(1, state.deckSize) != firstDeal);
-    for (int p = 0; p < state.deckSize; ++p)
-        QCOMPARE(port.tags[p], QString::number(state.board[p + 1]));
+    for (int p = 0; p < state.deckSize; ++p) {
+        QCOMPARE(engine.board().face(p), state.board[p + 1]);
+        QCOMPARE(engine.board().side(p), Board::Side::Down);
+    }
 
     port.scoreListAnswer = 0;
     QVERIFY(playWholeGame(engine, port, true) > 0);

@@ -13,14 +13,24 @@ struct Table {
     ScriptedRandom random;
     Engine engine{state, port, random};
 
-    explicit Table(const QStringList& tags = {"3", "3", "5", "10000", "20000", "5"}) {
-        for (int i = 0; i < tags.size(); ++i) {
-            port.tags[i] = tags[i];
+    // The faces of the deal's places, 0 for those gone.
+    QList<CardCode> faces() const {
+        QList<CardCode> all;
+        for (int p = 0; p < engine.board().size(); ++p)
+            all << engine.board().face(p);
+        return all;
+    }
+    int placeWith(CardCode face) const { return int(faces().indexOf(face)); }
+
+    explicit Table(const QStringList& deal = {"3", "3", "5", "10000", "20000", "5"}) {
+        for (int i = 0; i < deal.size(); ++i) {
+            state.board[i + 1] = static_cast<CardCode>(deal[i].toInt());
             port.hidden[i] = false;
         }
-        state.cardCount = state.deckSize = state.cardsLeft = static_cast<qint16>(tags.size());
-        state.jokersLeft = static_cast<qint16>(tags.count(QStringLiteral("10000")));
-        state.bonusLeft = static_cast<qint16>(tags.count(QStringLiteral("20000")));
+        state.cardCount = state.deckSize = state.cardsLeft = static_cast<qint16>(deal.size());
+        engine.layFaces();
+        state.jokersLeft = static_cast<qint16>(deal.count(QStringLiteral("10000")));
+        state.bonusLeft = static_cast<qint16>(deal.count(QStringLiteral("20000")));
         const QStringList names{"Anna", "Ben", "Cleo"};
         for (int i = 0; i < names.size(); ++i)
             state.playerNames[i + 1] = names[i];
@@ -136,7 +146,7 @@ void TestTurn::outcome() {
     Table t;
     t.state.playerScores[1] = static_cast<qint16>(scoreBefore);
     t.state.playerScores[2] = 20;
-    const QVector<QString> tags = t.port.tags;
+    const QList<CardCode> faces = t.faces();
 
     t.engine.cardClicked(first);
     if (second >= 0)
@@ -151,7 +161,11 @@ void TestTurn::outcome() {
     QCOMPARE(t.engine.waitingForClick(), -1);
     QCOMPARE(t.engine.turnPhase(), 0);
     QCOMPARE(t.state.currentPlayer, 1);
-    QCOMPARE(t.port.tags, tags);
+    // Both cards lie face up, nothing is gone yet.
+    QCOMPARE(t.faces(), faces);
+    QCOMPARE(t.engine.board().side(first), Board::Side::Up);
+    if (second >= 0)
+        QCOMPARE(t.engine.board().side(second), Board::Side::Up);
     QCOMPARE(t.state.cardsLeft, 6);
     QCOMPARE(t.state.jokersLeft, 1);
     QCOMPARE(t.state.bonusLeft, 1);
@@ -180,9 +194,11 @@ void TestTurn::outcome() {
     QCOMPARE(t.state.playerScores[1], scoreAfter);
     for (int p = 0; p < 6; ++p) {
         QCOMPARE(t.port.hidden[p], taken.contains(p));
-        QCOMPARE(t.port.tags[p], taken.contains(p) ? QStringLiteral("genommen") : tags[p]);
+        QCOMPARE(t.engine.isOnBoard(p), !taken.contains(p));
         if (taken.contains(p))
             QCOMPARE(t.engine.dieKarte(p), 0); // a taken card never reads as its picture
+        else if (backs.contains(p))
+            QCOMPARE(t.engine.board().side(p), Board::Side::Down);
     }
     QStringList expectedBacks;
     for (int p : backs)
@@ -275,34 +291,26 @@ void TestTurn::openCardAgain() {
 }
 
 void TestTurn::dieKarte_data() {
-    QTest::addColumn<QString>("tag");
+    QTest::addColumn<int>("place");
     QTest::addColumn<int>("code");
-    QTest::newRow("picture") << "17" << 17;
-    QTest::newRow("joker") << "10000" << 10000;
-    QTest::newRow("bonus") << "20000" << 20000;
-    QTest::newRow("empty place") << "30000" << 30000;
-    QTest::newRow("taken") << "genommen" << 0;
-    QTest::newRow("no tag") << QString() << 0;
-    QTest::newRow("blank") << " " << 0;
-    QTest::newRow("trailing text") << "17a" << 0;
-    QTest::newRow("half rounds to even") << "2.5" << 2;
-    QTest::newRow("other half") << "3.5" << 4;
-    QTest::newRow("nearest") << "6.7" << 7;
-    QTest::newRow("negative") << "-4" << -4;
-    QTest::newRow("exponent") << "1e3" << 1000;
-    QTest::newRow("above 16 bits") << "40000" << 32767;
-    QTest::newRow("below 16 bits") << "-99999" << -32768;
-    QTest::newRow("not a number") << "nan" << 0;
-    QTest::newRow("infinite") << "inf" << 0;
+    QTest::newRow("picture") << 2 << 5;
+    QTest::newRow("joker") << 3 << 10000;
+    QTest::newRow("bonus") << 4 << 20000;
+    QTest::newRow("gone") << 0 << 0;
+    QTest::newRow("beyond the deal") << 6 << 0;
+    QTest::newRow("no place") << -1 << 0;
 }
 
+// The card a click finds is what the board holds; a card gone reads as none.
 void TestTurn::dieKarte() {
-    QFETCH(QString, tag);
+    QFETCH(int, place);
     QFETCH(int, code);
     Table t;
-    t.port.tags[7] = tag;
+    t.engine.cardClicked(0);
+    t.engine.cardClicked(1);
+    t.engine.schalte_um(); // the pair on 0 and 1 is gone
     t.state.clickedCardCode = 99;
-    QCOMPARE(t.engine.dieKarte(7), code);
+    QCOMPARE(t.engine.dieKarte(place), code);
     QCOMPARE(t.state.clickedCardCode, code);
 }
 
@@ -412,18 +420,11 @@ void TestTurn::endSequence() {
     QCOMPARE(t.state.gameRunning, -1);
     running.clear();
     t.engine.schalte_um();
-    QStringList expected{"Maus_Spielbereit -1",
-                         "setMessage -1",
-                         "setNameDisplay -1",
-                         "hideCard -1",
-                         "setCardTag -1",
-                         "setMessage -1",
-                         "showButtonBarIfHidden -1",
+    QStringList expected{"Maus_Spielbereit -1",   "setMessage -1",   "setNameDisplay -1",
+                         "hideCard -1",           "setMessage -1",   "showButtonBarIfHidden -1",
                          "Zeige_alle_am_Ende -1",
                          "stepCompleted 0", // forgotten before the score list opens
-                         "Maus_Endeclick 0",
-                         "showScoreList 0",
-                         "showNormalPointer 0"};
+                         "Maus_Endeclick 0",      "showScoreList 0", "showNormalPointer 0"};
     if (answer == 1)
         expected << "startNewGame 0";
     expected << "ZeigeAnsichtsFeld 0";
@@ -441,7 +442,7 @@ void TestTurn::endSequence() {
 }
 
 void TestTurn::resumeGame_data() {
-    QTest::addColumn<QStringList>("tags");
+    QTest::addColumn<QStringList>("deal");
     QTest::addColumn<Places>("clicks"); // card places; -1 the continuing click
     QTest::addColumn<QStringList>("faces");
     using O = TurnOutcome;
@@ -467,13 +468,11 @@ void TestTurn::resumeGame_data() {
 // A game laid out again from what a save holds (the state, which places are still on the
 // board, the waiting step, the message) looks and goes on exactly as the uninterrupted game.
 void TestTurn::resumeGame() {
-    QFETCH(QStringList, tags);
+    QFETCH(QStringList, deal);
     QFETCH(Places, clicks);
     QFETCH(QStringList, faces);
     QFETCH(TurnOutcome, waiting);
-    Table played(tags);
-    for (int p = 0; p < tags.size(); ++p)
-        played.state.board[p + 1] = static_cast<CardCode>(tags[p].toInt());
+    Table played(deal);
     played.port.Maus_Spielbereit(1); // as the new-game flow leaves the pointers
     for (int place : clicks) {
         if (place < 0)
@@ -483,15 +482,15 @@ void TestTurn::resumeGame() {
     }
     QCOMPARE(played.engine.pendingOutcome(), waiting);
     QVector<bool> onBoard;
-    for (int p = 0; p < tags.size(); ++p)
+    for (int p = 0; p < deal.size(); ++p)
         onBoard << played.engine.isOnBoard(p);
 
-    // A new program: the backs laid on every place of the deal, no tags yet.
-    Table resumed(QStringList(tags.size(), QString()));
+    // A new program: the backs laid on every place of the deal, nothing turned yet.
+    Table resumed(QStringList(deal.size(), QString()));
     resumed.state = played.state;
     resumed.engine.resumeGame(onBoard, waiting, played.port.message);
-    QCOMPARE(resumed.port.tags, played.port.tags);
-    for (int p = 0; p < tags.size(); ++p)
+    QCOMPARE(resumed.engine.board(), played.engine.board());
+    for (int p = 0; p < deal.size(); ++p)
         QCOMPARE(resumed.port.hidden[p], !onBoard[p]);
     QStringList shown;
     for (const QString& line : resumed.port.linesStartingWith("DoZeigeEinzelKarte"))
@@ -509,12 +508,12 @@ void TestTurn::resumeGame() {
     for (Table* t : {&played, &resumed}) {
         t->port.log.clear();
         t->engine.schalte_um();
-        const int next = int(t->port.tags.indexOf(QStringLiteral("5")));
+        const int next = t->placeWith(5);
         if (next >= 0 && t->state.gameRunning == -1)
             t->engine.cardClicked(next);
     }
     QCOMPARE(resumed.port.log, played.port.log);
-    QCOMPARE(resumed.port.tags, played.port.tags);
+    QCOMPARE(resumed.engine.board(), played.engine.board());
     QCOMPARE(resumed.port.hidden, played.port.hidden);
     QCOMPARE(resumed.state.cardsLeft, played.state.cardsLeft);
     QCOMPARE(resumed.state.gameRunning, played.state.gameRunning);

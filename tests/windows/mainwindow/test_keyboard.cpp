@@ -209,14 +209,14 @@ void TestKeyboard::wholeTurnByKeys() {
     QTRY_VERIFY(p.focusedCard());
     // Two different pictures: the first card, then one with another code.
     auto isPicture = [&](int place) {
-        const int code = p.window->card(place)->tag().toInt();
+        const int code = faceAt(*p.window, place);
         return code > 0 && code < Card::Joker;
     };
     int first = 0;
     while (!isPicture(first))
         ++first;
     int second = first + 1;
-    while (!isPicture(second) || p.window->card(second)->tag() == p.window->card(first)->tag())
+    while (!isPicture(second) || faceAt(*p.window, second) == faceAt(*p.window, first))
         ++second;
     auto goTo = [&](int place) {
         p.key(Qt::Key_Home);
@@ -257,11 +257,11 @@ void TestKeyboard::takenCardsAreSkippedAndEmpty() {
     p.key(Qt::Key_Return);
     QTRY_VERIFY(p.focusedCard());
     // A pair, taken by keys: the keyboard stays on the board, on a card still there.
-    const QString tag = p.window->card(0)->tag();
+    const CardCode face = faceAt(*p.window, 0);
     int partner = 1;
-    while (p.window->card(partner)->tag() != tag)
+    while (faceAt(*p.window, partner) != face)
         ++partner;
-    if (tag.toInt() >= Card::Joker)
+    if (face >= Card::Joker)
         QSKIP("the seed puts a joker or bonus card first");
     p.key(Qt::Key_Return); // card 0
     for (int i = 0; i < 20 && p.focusedCard()->index() != partner; ++i)
@@ -366,13 +366,13 @@ void TestKeyboard::pictureWithoutName() {
     p.key(Qt::Key_Return);
     QTRY_VERIFY(p.focusedCard());
     int place = 0;
-    while (p.window->card(place)->tag().toInt() >= Card::Joker)
+    while (faceAt(*p.window, place) >= Card::Joker)
         ++place;
     p.window->engine().cardClicked(place);
     QCOMPARE(accessibleText(p.window->card(place)),
              QStringLiteral("Karte %1, Bild %2")
                  .arg(readingNumber(place, p.state.cardCount))
-                 .arg(p.window->card(place)->tag()));
+                 .arg(faceAt(*p.window, place)));
 }
 
 void TestKeyboard::keyHintsInTheLanguage_data() {

@@ -50,13 +50,21 @@ struct Program : GameProgram {
         }
         return places;
     }
-    // The first visible place with the tag, or -1; `skip` is passed over.
-    int placeWithTag(const QString& tag, int skip = -1) const {
+    // The first visible place with the face, or -1; `skip` is passed over.
+    int placeWith(CardCode face, int skip = -1) const {
         for (int i : visiblePlaces()) {
-            if (i != skip && window->card(i)->tag() == tag)
+            if (i != skip && faceAt(*window, i) == face)
                 return i;
         }
         return -1;
+    }
+    // Every card of the deal is on the board.
+    bool nothingGone() const {
+        for (int i = 0; i < state.deckSize; ++i) {
+            if (!window->engine().isOnBoard(i))
+                return false;
+        }
+        return true;
     }
     QString backFile() const {
         return window->card(0)->pictureFile(); // right after a deal every place shows the back
@@ -449,9 +457,9 @@ void TestMainWindow::wholeGameUpToTheScoreList() {
             answerWith(answer, &scoreList);
             armed = true;
         }
-        int first = p->placeWithTag("10000");
+        int first = p->placeWith(Card::Joker);
         if (first < 0)
-            first = p->placeWithTag("20000");
+            first = p->placeWith(Card::Bonus);
         if (first >= 0) {
             p->clickCard(first);
             ++clicks;
@@ -459,10 +467,10 @@ void TestMainWindow::wholeGameUpToTheScoreList() {
             const QList<int> places = p->visiblePlaces();
             QVERIFY(places.size() >= 2);
             first = places.first();
-            int second = p->placeWithTag(p->window->card(first)->tag(), first);
+            int second = p->placeWith(faceAt(*p->window, first), first);
             if (mistake) {
                 for (int i : places) {
-                    if (p->window->card(i)->tag() != p->window->card(first)->tag())
+                    if (faceAt(*p->window, i) != faceAt(*p->window, first))
                         second = i;
                 }
             }
@@ -479,7 +487,7 @@ void TestMainWindow::wholeGameUpToTheScoreList() {
         // The next game is dealt at once, with fresh scores.
         QCOMPARE(p->state.gameRunning, qint16(-1));
         QCOMPARE(p->message(), QString("Neues Spiel."));
-        QCOMPARE(p->placeWithTag("genommen"), -1);
+        QVERIFY(p->nothingGone());
         QCOMPARE(p->visiblePlaces().size(), 15);
         QVERIFY(!p->window->barShown());
         return;
@@ -502,12 +510,12 @@ void TestMainWindow::unequalPicturesTurnBackAndPassTheTurn() {
     int first = -1;
     int second = -1;
     for (int i : p->visiblePlaces()) {
-        const int code = p->window->card(i)->tag().toInt();
+        const int code = faceAt(*p->window, i);
         if (code >= Card::Joker)
             continue;
         if (first < 0)
             first = i;
-        else if (p->window->card(first)->tag() != p->window->card(i)->tag() && second < 0)
+        else if (faceAt(*p->window, first) != faceAt(*p->window, i) && second < 0)
             second = i;
     }
     QVERIFY(second >= 0);
@@ -531,7 +539,7 @@ void TestMainWindow::unequalPicturesTurnBackAndPassTheTurn() {
 void TestMainWindow::jokerAndBonusPointers() {
     p->load();
     p->start();
-    const int joker = p->placeWithTag("10000");
+    const int joker = p->placeWith(Card::Joker);
     QVERIFY(joker >= 0);
     p->clickCard(joker);
     QCOMPARE(p->message(), QString("Diese Karte ist ein Joker.  Neuer Spieler."));
@@ -542,10 +550,10 @@ void TestMainWindow::jokerAndBonusPointers() {
     clickWidget(p->label("Nachricht"));
     QCOMPARE(p->message(), QString("Erste Karte: Joker.  Neuer Spieler!"));
     QVERIFY(p->window->card(joker)->isHidden());
-    QCOMPARE(p->window->card(joker)->tag(), QString("genommen"));
+    QVERIFY(!p->window->engine().isOnBoard(joker));
     QCOMPARE(p->status(), QString(" K:  14  J:  0  B:  2"));
 
-    const int bonus = p->placeWithTag("20000");
+    const int bonus = p->placeWith(Card::Bonus);
     p->clickCard(bonus);
     QCOMPARE(cursorImage(p->window->card(0)), iconImage(p->state, "Bonus_Ikon"));
     QVERIFY(p->window->card(bonus)->pictureFile().endsWith("K0000.jpg"));
@@ -560,10 +568,10 @@ void TestMainWindow::cardClicksWhileWaitingAreIgnored() {
     p->continueClick();
     QCOMPARE(p->state.gameRunning, qint16(0));
     p->start();
-    const int joker = p->placeWithTag("10000");
+    const int joker = p->placeWith(Card::Joker);
     p->clickCard(joker);
     const QString message = p->message();
-    const int other = p->placeWithTag(p->window->card(joker == 0 ? 1 : 0)->tag());
+    const int other = p->placeWith(faceAt(*p->window, joker == 0 ? 1 : 0));
     const QString before = p->window->card(other)->pictureFile();
     p->clickCard(other);
     QCOMPARE(p->window->card(other)->pictureFile(), before);
@@ -584,8 +592,8 @@ void TestMainWindow::askFirstDeclinedKeepsTheGame() {
     p->start();
     // A few steps into the game: one pair found.
     const int first = p->visiblePlaces().first();
-    int pair = p->placeWithTag(p->window->card(first)->tag(), first);
-    if (p->window->card(first)->tag().toInt() < Card::Joker) {
+    int pair = p->placeWith(faceAt(*p->window, first), first);
+    if (faceAt(*p->window, first) < Card::Joker) {
         p->clickCard(first);
         p->clickCard(pair);
         p->continueClick();
@@ -596,9 +604,9 @@ void TestMainWindow::askFirstDeclinedKeepsTheGame() {
     p->state.currentGroup = group;
     p->state.backsDir = p->state.backsDirR2;
     const GameState before = p->state;
-    QStringList tags;
+    QList<CardCode> faces;
     for (int i = 0; i < Card::Places; ++i)
-        tags << p->window->card(i)->tag();
+        faces << faceAt(*p->window, i);
     const QString message = p->message();
     const QString status = p->status();
     const QString name = p->label("NamenAnzeigeFeld")->text();
@@ -617,10 +625,10 @@ void TestMainWindow::askFirstDeclinedKeepsTheGame() {
     QCOMPARE(p->state.language, QString("E"));
     QCOMPARE(p->state.cardsLeft, before.cardsLeft);
     QCOMPARE(p->visiblePlaces(), visible);
-    QStringList tagsAfter;
+    QList<CardCode> facesAfter;
     for (int i = 0; i < Card::Places; ++i)
-        tagsAfter << p->window->card(i)->tag();
-    QCOMPARE(tagsAfter, tags);
+        facesAfter << faceAt(*p->window, i);
+    QCOMPARE(facesAfter, faces);
     QCOMPARE(p->label("NamenAnzeigeFeld")->text(), name);
     QCOMPARE(p->status(), status);
     if (button != "BilderZahl" && button != "NamenWahl" && button != "RückenTaste")
@@ -632,7 +640,7 @@ void TestMainWindow::askFirstDeclinedKeepsTheGame() {
 void TestMainWindow::askFirstAcceptedDealsAgain() {
     p->load();
     p->start();
-    const int joker = p->placeWithTag("10000");
+    const int joker = p->placeWith(Card::Joker);
     p->clickCard(joker);
     p->continueClick();
     p->window->UmSchalten();
@@ -643,7 +651,7 @@ void TestMainWindow::askFirstAcceptedDealsAgain() {
     QCOMPARE(p->state.gameRunning, qint16(-1));
     QCOMPARE(p->state.cardsLeft, qint16(15));
     QCOMPARE(p->visiblePlaces().size(), 15);
-    QCOMPARE(p->placeWithTag("genommen"), -1);
+    QVERIFY(p->nothingGone());
     for (int i = 1; i <= p->state.playerCount; ++i)
         QCOMPARE(p->state.playerScores[i], qint16(0));
     QCOMPARE(p->message(), QString("Neues Spiel."));
@@ -804,7 +812,7 @@ void TestMainWindow::texts() {
     QCOMPARE(p->window->findChild<QWidget*>("Verlassen")->toolTip(), exitTip);
     int picture = -1;
     for (int i : p->visiblePlaces()) {
-        if (p->window->card(i)->tag().toInt() < Card::Joker && picture < 0)
+        if (faceAt(*p->window, i) < Card::Joker && picture < 0)
             picture = i;
     }
     p->clickCard(picture);

@@ -39,8 +39,8 @@ struct Program : GameProgram {
     QString faceShown() {
         for (int i = 0; i < Card::Places; ++i) {
             CardPlace* place = window->card(i);
-            if (place->isHidden() || place->tag().toInt() <= 0 ||
-                place->tag().toInt() >= Card::Joker)
+            const CardCode face = faceAt(*window, i);
+            if (place->isHidden() || face <= 0 || face >= Card::Joker)
                 continue;
             clickWidget(place);
             return place->pictureFile();

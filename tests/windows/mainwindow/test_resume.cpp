@@ -80,7 +80,7 @@ struct Run {
     QList<int> placesWith(const std::function<bool(CardCode)>& fits) const {
         QList<int> places;
         for (int p = 0; p < state.deckSize; ++p) {
-            if (!card(p)->isHidden() && fits(CardCode(card(p)->tag().toInt())))
+            if (!card(p)->isHidden() && fits(CardCode(faceAt(*window, p))))
                 places << p;
         }
         return places;
@@ -88,16 +88,16 @@ struct Run {
     static bool isPicture(CardCode c) { return c > 0 && c != Card::Joker && c != Card::Bonus; }
     int picture() const { return placesWith(isPicture).value(0, -1); }
     int partnerOf(int place) const {
-        for (int p : placesWith([&](CardCode c) { return c == card(place)->tag().toInt(); })) {
+        for (int p : placesWith([&](CardCode c) { return c == faceAt(*window, place); })) {
             if (p != place)
                 return p;
         }
         return -1;
     }
     int otherPicture(int place) const {
-        const int code = card(place)->tag().toInt();
+        const int code = faceAt(*window, place);
         for (int p : placesWith(isPicture)) {
-            if (card(p)->tag().toInt() != code)
+            if (faceAt(*window, p) != code)
                 return p;
         }
         return -1;
@@ -199,7 +199,8 @@ QStringList everything(const Run& r) {
             continue;
         out << QStringLiteral("place %1: %2 %3 border %4")
                    .arg(p)
-                   .arg(place->tag(), QDir(s.programDir).relativeFilePath(place->pictureFile()))
+                   .arg(QString::number(faceAt(*r.window, p)),
+                        QDir(s.programDir).relativeFilePath(place->pictureFile()))
                    .arg(place->border());
     }
     return out;

@@ -324,10 +324,10 @@ void TestZoom::liveZoomKeepsTheGame() {
     clickWidget(p.window->card(3));
     const GameState before = p.state;
     QList<CardCode> faces;
-    QStringList tags;
+    QList<CardCode> board;
     for (int i = 0; i < Card::Places; ++i) {
         faces << p.window->card(i)->shownCode();
-        tags << p.window->card(i)->tag();
+        board << faceAt(*p.window, i);
     }
     QVERIFY(faces.count(CardPlace::NoFace) < Card::Places); // one face shows
     const QString message = p.window->findChild<QLabel*>(QStringLiteral("Nachricht"))->text();
@@ -344,7 +344,7 @@ void TestZoom::liveZoomKeepsTheGame() {
         QCOMPARE(p.visibleCards(), 10);
         for (int i = 0; i < Card::Places; ++i) {
             QCOMPARE(p.window->card(i)->shownCode(), faces[i]);
-            QCOMPARE(p.window->card(i)->tag(), tags[i]);
+            QCOMPARE(faceAt(*p.window, i), board[i]);
             QVERIFY(atDesign(p.window->card(i)->geometry(), cardPlaceRectLu(i), zoom));
             // A back is drawn for the place's new size, not the old one stretched.
             if (!p.window->card(i)->isHidden() && faces[i] == CardPlace::NoFace)

@@ -173,7 +173,7 @@ struct Program {
     QList<int> visiblePlaces() const {
         QList<int> places;
         for (int i = 0; i < Card::Places; ++i) {
-            if (!window->card(i)->isHidden() && window->card(i)->tag() != "genommen")
+            if (!window->card(i)->isHidden() && window->engine().isOnBoard(i))
                 places.append(i);
         }
         return places;
@@ -191,19 +191,19 @@ struct Program {
             int first = places.first();
             int second = -1;
             for (int i : places) {
-                if (window->card(i)->tag().toInt() >= Card::Joker) {
+                if (faceAt(*window, i) >= Card::Joker) {
                     first = i;
                     break;
                 }
                 for (int j : places) {
-                    if (j != i && window->card(j)->tag() == window->card(i)->tag()) {
+                    if (j != i && faceAt(*window, j) == faceAt(*window, i)) {
                         first = i;
                         second = j;
                     }
                 }
             }
             clickWidget(window->card(first));
-            if (second >= 0 && window->card(first)->tag().toInt() < Card::Joker)
+            if (second >= 0 && faceAt(*window, first) < Card::Joker)
                 clickWidget(window->card(second));
             continueClick();
         }

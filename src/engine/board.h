@@ -1,0 +1,41 @@
+#pragma once
+
+#include "gamestate.h"
+
+#include <QVector>
+
+// What lies on the table: the card on each place of the deal and whether it lies face down, face
+// up, or is gone (taken with its pair, a joker or a bonus card carried out). The engine changes
+// it; the window only draws what it says.
+class Board {
+public:
+    enum class Side : quint8 { Down, Up, Gone };
+
+    // A new deal: faces[p] on place p, every card face down.
+    void lay(const QVector<CardCode>& faces);
+
+    int size() const { return int(m_places.size()); }
+    // The card on a place of the deal, 0 once it is gone or for a place beyond the deal.
+    CardCode face(int place) const;
+    // Gone for a place beyond the deal.
+    Side side(int place) const;
+    bool isOnBoard(int place) const { return side(place) != Side::Gone; }
+
+    // Places beyond the deal are left alone.
+    void turnUp(int place) { set(place, Side::Up); }
+    void turnDown(int place) { set(place, Side::Down); }
+    void take(int place) { set(place, Side::Gone); }
+
+    bool operator==(const Board&) const = default;
+
+private:
+    struct Place {
+        CardCode face = Card::Empty;
+        Side side = Side::Down;
+        bool operator==(const Place&) const = default;
+    };
+    bool holds(int place) const { return place >= 0 && place < m_places.size(); }
+    void set(int place, Side side);
+
+    QVector<Place> m_places;
+};
