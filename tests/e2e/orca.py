@@ -124,6 +124,7 @@ def main():
     if len(current) != 1:
         fail("the game's start names no one player of %s: %r" % (PLAYERS, line))
     player = PLAYERS.index(current[0])
+    order = [player, 1 - player]  # the order of play, which the end and the list keep
     score = [0, 0]
 
     seen, gone = {}, set()
@@ -192,15 +193,15 @@ def main():
     # interrupts the announcement (Orca stops speech when a window is left): the list's own
     # reading must hold it all. Which of the two Orca is given first may vary.
     best = max(score)
-    winners = [PLAYERS[i] for i in range(2) if score[i] == best]
+    winners = [PLAYERS[i] for i in order if score[i] == best]
     if len(winners) == 1:
         result = w["wins"].format(name=winners[0], points=pts(best))
     else:
         result = w["tie"].format(names=w["and"].join(winners), points=pts(best))
-    losers = [w["row"].format(name=PLAYERS[i], points=pts(score[i])) for i in range(2)
+    losers = [w["row"].format(name=PLAYERS[i], points=pts(score[i])) for i in order
               if score[i] != best]
     speech.wait(w["end"], result, *losers, start=ending)
-    rows = [w["row"].format(name=PLAYERS[i], points=pts(score[i])) for i in range(2)]
+    rows = [w["row"].format(name=PLAYERS[i], points=pts(score[i])) for i in order]
     read = speech.wait(w["list"], *rows, start=ending, without=w["end"])
     if not read.startswith(w["list"]) or not 0 <= read.find(result) < read.find(rows[0]):
         fail("the score list is not read with its winners first: %r" % read)
