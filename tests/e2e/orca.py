@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.realpath(__file__)))
 from a11y import (Bus, fail, first_card, focus_game_window, go_to, key,  # noqa: E402
                   second_card)
 
-PAIR, UNEQUAL, JOKER, BONUS = 5, 0, -10, 10
+PAIR, JOKER, BONUS = 5, -10, 10  # unequal cards give no points
 PLAYERS = ("Anna", "Ben")  # the two players marked in the built-in name list
 
 WORDS = {
@@ -25,15 +25,17 @@ WORDS = {
         "face": "Karte {n}, ", "joker": "Joker", "bonus": "Bonuskarte",
         "first": "{face}. Zweite Karte wählen.",
         "pair": "{face}. Die Karten sind gleich.", "unequal": "{face}. Ungleiche Karten.",
-        "joker first": "Diese Karte ist ein Joker.", "joker second": "Die zweite Karte ist ein Joker.",
+        "joker first": "Diese Karte ist ein Joker.",
+        "joker second": "Die zweite Karte ist ein Joker.",
         "bonus first": "Die erste Karte ist ein Bonus.",
         "bonus second": "Die zweite Karte ist ein Bonus.",
         "scored": "{given} für {name}, jetzt {total}.",
         "turn": "{name} ist dran und hat {points}.",
-        "end": "Ende des Spiels.", "list": "Punkteliste dialog", "wins": "{name} gewinnt und hat {points}.",
+        "end": "Ende des Spiels.", "list": "Punkteliste dialog",
+        "wins": "{name} gewinnt und hat {points}.",
         "tie": "{names} gewinnen und haben je {points}.", "and": " und ",
         "row": "{name}: {points}",
-        "points": lambda n: ("minus " if n < 0 else "") + "%d Punkt%s" % (abs(n), "" if abs(n) == 1 else "e"),
+        "points": ("Punkt", "Punkte"),
     },
     "E": {
         "start": "Start program", "group": "Start or leave the game",
@@ -48,9 +50,14 @@ WORDS = {
         "end": "Game Over", "list": "Score list dialog", "wins": "{name} wins, with {points}.",
         "tie": "{names} win, with {points} each.", "and": " and ",
         "row": "{name}: {points}",
-        "points": lambda n: ("minus " if n < 0 else "") + "%d point%s" % (abs(n), "" if abs(n) == 1 else "s"),
+        "points": ("point", "points"),
     },
 }
+
+
+def points(n, words):
+    """"25 Punkte", "1 Punkt", "minus 10 Punkte" by the words for one and for more."""
+    return "%s%d %s" % ("minus " if n < 0 else "", abs(n), words[abs(n) != 1])
 
 
 def capital(text):
@@ -92,7 +99,9 @@ class Speech:
 def main():
     language, path = sys.argv[1], sys.argv[2]
     w = WORDS[language]
-    pts = w["points"]
+    def pts(n):
+        return points(n, w["points"])
+
     started = time.time()
     bus = Bus()
     speech = Speech(path, bus)
@@ -142,9 +151,11 @@ def main():
         seen[number] = bus.focused.name[len(prefix):]
         return seen[number]
 
-    def scored(points):
-        score[player] = max(0, score[player] + points)
-        return w["scored"].format(given=pts(points), name=PLAYERS[player], total=pts(score[player]))
+    def scored(given):
+        """The points the player gets (never below 0 in all), as the game says them."""
+        score[player] = max(0, score[player] + given)
+        return w["scored"].format(given=pts(given), name=PLAYERS[player],
+                                  total=pts(score[player]))
 
     def next_player():
         return 1 - player

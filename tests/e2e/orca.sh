@@ -63,10 +63,13 @@ for _ in $(seq 100); do
     [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break
     sleep 0.1
 done
-[ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] || fail "no speech server ($(cat "$work/speechd.log"))"
+[ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] ||
+    fail "no speech server ($(cat "$work/speechd.log"))"
 
 # Orca greets when it is ready to listen.
-orca --replace ${KLAPPIX_ORCA_DEBUG:+--debug-file "$artifacts/orca-debug.txt"} > "$work/orca.log" 2>&1 &
+# KLAPPIX_ORCA_DEBUG=1 keeps Orca's own log (every event, "SPEECH OUTPUT") in the artifacts.
+orca --replace ${KLAPPIX_ORCA_DEBUG:+--debug-file "$artifacts/orca-debug.txt"} \
+    > "$work/orca.log" 2>&1 &
 helpers+=($!)
 for _ in $(seq 300); do
     grep -q . "$spoken" && break
@@ -77,8 +80,7 @@ grep -q . "$spoken" || fail "Orca said nothing ($(tail -5 "$work/orca.log"))"
 for language in D E; do
     started=$(date +%s)
     fresh_tree
-    printf '"Super Klappix Datei"\r\n"[Sprache]"\r\n"%s"\r\n"[R\xfccken]"\r\n1\r\n"[Namenliste]"\r\n"skx_names1.dat"\r\n"[Starte m Fragefenster]"\r\n0\r\n' \
-        "$language" > "$work/tree/KXX/KX_Start.ini"
+    expected_start_settings "$language" > "$work/tree/KXX/KX_Start.ini"
     : > "$spoken"
     start_game "$work/tree"
     /usr/bin/python3 "$(dirname "$(realpath "$0")")/orca.py" "$language" "$spoken" || {
