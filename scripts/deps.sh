@@ -10,6 +10,7 @@ packages=(
     fonts-liberation fonts-liberation2 fonts-noto-color-emoji fonts-dejavu-core
     xvfb xauth xdotool imagemagick x11-utils
     unicode-cldr-core at-spi2-core python3-pyatspi dbus
+    orca speech-dispatcher openbox
     desktop-file-utils appstream dpkg-dev fakeroot file
 )
 

@@ -1,6 +1,7 @@
 #include "b4_punkeliste.h"
 
 #include "dialogs/infowindow.h"
+#include "engine/spokenturn.h"
 #include "platform/sound.h"
 #include "widgets/cursors.h"
 #include "widgets/picturebutton.h"
@@ -111,6 +112,15 @@ const ControlSpec fixedControls[] = {
      .height = 1215,
      .fontSize = 11.25,
      .flags = ControlFlag::Bold},
+    // Who won, for screen readers only: empty, so it paints nothing; top left, so it is read
+    // first of the window's texts. Shown at the end of a game.
+    {.name = "Ergebnis",
+     .kind = ControlKind::Label,
+     .left = 0,
+     .top = 0,
+     .width = 15,
+     .height = 15,
+     .flags = ControlFlag::Hidden},
 };
 
 const WindowText texts[] = {
@@ -215,6 +225,11 @@ B4_Punkeliste::B4_Punkeliste(GameState& state, SoundPlayer& sound, QWidget* pare
 
     showNormalPointer();
     showScores();
+    if (state.gameRunning == 0 && state.cardsLeft == 0 && state.playerCount > 0) {
+        auto* result = control<QLabel>(QStringLiteral("Ergebnis"));
+        result->setAccessibleName(SpokenTurn::winners(state));
+        result->show();
+    }
 
     // The pointer: the open hand everywhere, the face reacts to it.
     setCursor(openHandCursor(state));
@@ -255,11 +270,17 @@ void B4_Punkeliste::showScores() {
     const QPixmap lit = store.picture(QStringLiteral("NamenEin"));
     const int count = qBound(0, int(m_state.playerCount), Rows);
     for (int i = 0; i < count; ++i) {
-        control<QLabel>(rowName("NamenText", i))->setText(m_state.playerNames.value(i + 1));
+        const QString name = m_state.playerNames.value(i + 1);
+        const qint16 score = m_state.playerScores.value(i + 1);
+        auto* nameText = control<QLabel>(rowName("NamenText", i));
+        nameText->setText(name);
+        // A screen reader reads the row as a sentence of its own; a bare name or number it
+        // passes over.
+        nameText->setAccessibleName(
+            SpokenTurn::sentence(SpokenTurn::score(m_state.language, name, score)));
         control<PictureBox>(rowName("NamenFeld", i))
             ->setPicture(lit, store.fileOf(QStringLiteral("NamenEin")));
-        control<QLabel>(rowName("PunkteText", i))
-            ->setText(QString::number(m_state.playerScores.value(i + 1)));
+        control<QLabel>(rowName("PunkteText", i))->setText(QString::number(score));
     }
 }
 

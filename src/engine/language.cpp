@@ -17,6 +17,11 @@ QString pickText(const LangText& row, const QString& language) {
     return QString::fromUtf8(columns[column]);
 }
 
+QString pickTextOrEnglish(const LangText& row, const QString& language) {
+    const QString picked = pickText(row, language);
+    return picked.isNull() ? QString::fromUtf8(row.en) : picked;
+}
+
 QString languageSuffix(const QString& language) {
     static const char* const suffixes[] = {"de", "en", "es", "fr", "nl"};
     const int column = languageColumn(language);

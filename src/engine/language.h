@@ -17,6 +17,8 @@ int languageColumn(const QString& language);
 
 // The text of the language, or a null QString for an unknown code (the designed text stays).
 QString pickText(const LangText& row, const QString& language);
+// The same, English for an unknown code: what a screen reader is told is never empty.
+QString pickTextOrEnglish(const LangText& row, const QString& language);
 
 // Suffix of per-language files and pictures: "de", "en", "es", "fr", "nl", or empty.
 QString languageSuffix(const QString& language);

@@ -187,6 +187,10 @@ private:
     void focusBoard();
     void noteForAnnouncement();
     void announceChanges();
+    // What a screen reader is told of the card just turned and the step it made.
+    QString spokenStep(const QString& message) const;
+    // What a face shows, by the current group's picture names.
+    QString spokenFace(CardCode code) const;
 
     void buildWindow();
     void buildStartFrame();
@@ -253,6 +257,8 @@ private:
     bool m_announcePending = false;
     QString m_saidMessage;
     QString m_saidName;
+    bool m_cardTurned = false; // the next announcement tells what the card showed
+    bool m_resultOwed = false; // the next announcement tells who won
     // The names of the current group's pictures, read when a screen reader first asks.
     mutable QString m_namesFile;
     mutable QStringList m_pictureNames;

@@ -112,6 +112,7 @@ void A1_Main::DoZeigeEinzelKarte(CardCode code, int place) {
     }
     m_cards[place]->loadPicture(path);
     m_cards[place]->setShownCode(code);
+    m_cardTurned = true;
 }
 
 void A1_Main::Set_KartenApperance(int appearance, int borderStyle) {
@@ -130,6 +131,9 @@ void A1_Main::Zeige_alle_am_Ende() {
     }
     showNormalPointer();
     Maus_Spielende();
+    // The end of the game is said with its winner.
+    m_resultOwed = true;
+    noteForAnnouncement();
 }
 
 void A1_Main::ZeigeAnsichtsFeld() {

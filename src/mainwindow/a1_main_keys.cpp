@@ -5,6 +5,7 @@
 #include "boardlayout.h"
 #include "boardspeech.h"
 #include "cardplace.h"
+#include "engine/spokenturn.h"
 #include "files/picturenames.h"
 #include "widgets/accessibility.h"
 #include "widgets/controls.h"
@@ -165,13 +166,16 @@ QString A1_Main::spokenCard(const CardPlace& card) const {
     const int number = readingNumber(place, m_state.cardCount);
     if (card.shownCode() == CardPlace::NoFace)
         return BoardSpeech::faceDown(language, number, m_state.cardCount);
+    return BoardSpeech::faceUp(language, number, spokenFace(card.shownCode()));
+}
+
+QString A1_Main::spokenFace(CardCode code) const {
     const QString file = pictureNamesFile(m_state, m_state.currentGroup);
     if (file != m_namesFile) {
         m_namesFile = file;
         m_pictureNames = readPictureNames(m_state, m_state.currentGroup);
     }
-    return BoardSpeech::faceUp(language, number,
-                               BoardSpeech::face(language, card.shownCode(), m_pictureNames));
+    return BoardSpeech::face(m_state.language, code, m_pictureNames);
 }
 
 // ------------------------------------------------------------------ announcements
@@ -186,17 +190,40 @@ void A1_Main::noteForAnnouncement() {
 
 void A1_Main::announceChanges() {
     m_announcePending = false;
-    QStringList parts;
     const QString message = m_nachricht->text().trimmed();
-    if (message != m_saidMessage && !message.isEmpty())
-        parts.append(message);
     const QString name = m_namenAnzeige->text().trimmed();
-    if (name != m_saidName && !name.isEmpty() && m_state.gameRunning == -1)
-        parts.append(name);
+    const bool messageNew = message != m_saidMessage && !message.isEmpty();
+    const bool nameNew = name != m_saidName && !name.isEmpty();
     m_saidMessage = message;
     m_saidName = name;
+    QStringList parts;
+    const bool turned = std::exchange(m_cardTurned, false) && m_state.gameRunning == -1;
+    if (turned && (m_engine.waitingForClick() != 0 || m_engine.turnPhase() == 1)) {
+        // A turned card changes only its own name, which screen readers do not all say: the
+        // step names the picture.
+        parts.append(spokenStep(message));
+    } else {
+        if (messageNew)
+            parts.append(SpokenTurn::sentence(message));
+        if ((messageNew || nameNew) && m_state.gameRunning == -1)
+            parts.append(SpokenTurn::turn(m_state));
+    }
+    if (std::exchange(m_resultOwed, false))
+        parts.append(SpokenTurn::result(m_state));
+    parts.removeAll(QString());
     if (!parts.isEmpty())
-        m_announcer->announce(parts.join(QStringLiteral(" – ")));
+        m_announcer->announce(parts.join(QLatin1Char(' ')));
+}
+
+QString A1_Main::spokenStep(const QString& message) const {
+    if (m_engine.waitingForClick() == 0) // the first card, the second still to come
+        return SpokenTurn::firstCard(m_state.language, spokenFace(m_state.firstCardCode));
+    const TurnOutcome outcome = m_engine.pendingOutcome();
+    // A joker or bonus card is named by the message itself.
+    const bool first = outcome == TurnOutcome::JokerFirst || outcome == TurnOutcome::BonusFirst;
+    const CardCode code = first ? m_state.firstCardCode : m_state.secondCardCode;
+    const bool special = code == Card::Joker || code == Card::Bonus;
+    return SpokenTurn::judged(m_state, special ? QString() : spokenFace(code), message, outcome);
 }
 
 QString A1_Main::lastAnnouncement() const {

@@ -18,34 +18,29 @@ const LangText pictureText = {"Bild %1", "picture %1", "imagen %1", "image %1",
                               "plaatje %1"};
 // clang-format on
 
-QString pick(const LangText& text, const QString& language) {
-    const QString picked = pickText(text, language);
-    return picked.isNull() ? QString::fromUtf8(text.en) : picked;
-}
-
 } // namespace
 
 namespace BoardSpeech {
 
 QString faceDown(const QString& language, int number, int count) {
-    return pick(faceDownText, language).arg(number).arg(count);
+    return pickTextOrEnglish(faceDownText, language).arg(number).arg(count);
 }
 
 QString faceUp(const QString& language, int number, const QString& face) {
-    return pick(faceUpText, language).arg(number).arg(face);
+    return pickTextOrEnglish(faceUpText, language).arg(number).arg(face);
 }
 
 QString empty(const QString& language) {
-    return pick(emptyText, language);
+    return pickTextOrEnglish(emptyText, language);
 }
 
 QString face(const QString& language, CardCode code, const QStringList& names) {
     if (code == Card::Joker)
-        return pick(jokerText, language);
+        return pickTextOrEnglish(jokerText, language);
     if (code == Card::Bonus)
-        return pick(bonusText, language);
+        return pickTextOrEnglish(bonusText, language);
     const QString name = names.value(code - 1);
-    return name.isEmpty() ? pick(pictureText, language).arg(code) : name;
+    return name.isEmpty() ? pickTextOrEnglish(pictureText, language).arg(code) : name;
 }
 
 } // namespace BoardSpeech

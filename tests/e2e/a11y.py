@@ -184,22 +184,47 @@ def card_number(name):
     return int(name.split(" ")[1].rstrip(","))
 
 
+def go_to(bus, number, cards):
+    """The keyboard onto card `number` of a deal of `cards` by the arrows."""
+    for _ in range(cards + 1):
+        here = card_number(bus.focused.name)
+        if here == number:
+            return
+        key("Right" if here < number else "Left", bus, wait_focus=True)
+    fail("card %d cannot be reached with the arrows" % number)
+
+
+def first_card(seen, left, special):
+    """The card to turn first: one of a known pair; else one not yet seen; else any left.
+    seen: card number -> what it showed; special: the faces that make no pair."""
+    faces = {}
+    for n in left:
+        if n in seen and seen[n] not in special:
+            if seen[n] in faces:
+                return faces[seen[n]]
+            faces[seen[n]] = n
+    unseen = [n for n in left if n not in seen]
+    return unseen[0] if unseen else left[0]
+
+
+def second_card(seen, left, first, face):
+    """The card to turn second: the known partner of the first; else one not yet seen; else
+    any other left."""
+    partner = [n for n in left if n != first and seen.get(n) == face]
+    if partner:
+        return partner[0]
+    others = [n for n in left if n != first and n not in seen]
+    return others[0] if others else [n for n in left if n != first][0]
+
+
 def play_game(bus, cards):
     """Plays to the end by the keys, remembering what each turned card showed."""
     seen = {}      # card number -> what it showed
     gone = set()   # card numbers that left the board
     steps = 0
 
-    def go_to(number):
-        for _ in range(cards + 1):
-            here = card_number(bus.focused.name)
-            if here == number:
-                return
-            key("Right" if here < number else "Left", bus, wait_focus=True)
-        fail("card %d cannot be reached with the arrows" % number)
-
     def turn(number):
-        go_to(number)
+        go_to(bus, number, cards)
         before = bus.focused.name
         if "verdeckt" not in before:
             fail("card %d is not face down before it turns: %r" % (number, before))
@@ -218,17 +243,7 @@ def play_game(bus, cards):
         left = [n for n in range(1, cards + 1) if n not in gone]
         if not left:
             break
-        # A known pair first; else a card not yet seen; else any card left.
-        faces = {}
-        pair = None
-        for n in left:
-            if n in seen and seen[n] not in ("Joker", "Bonuskarte"):
-                if seen[n] in faces:
-                    pair = (faces[seen[n]], n)
-                    break
-                faces[seen[n]] = n
-        unseen = [n for n in left if n not in seen]
-        first = pair[0] if pair else (unseen[0] if unseen else left[0])
+        first = first_card(seen, left, ("Joker", "Bonuskarte"))
         face = turn(first)
         message = message_line(bus)
         if face in ("Joker", "Bonuskarte"):
@@ -239,12 +254,7 @@ def play_game(bus, cards):
             continue
         if message != "2. Karte wählen.":
             fail("after the first card the message line reads %r" % message)
-        partner = [n for n in left if n != first and seen.get(n) == face]
-        if partner:
-            second = partner[0]
-        else:
-            others = [n for n in left if n != first and n not in seen]
-            second = others[0] if others else [n for n in left if n != first][0]
+        second = second_card(seen, left, first, face)
         face2 = turn(second)
         bus.pump(0.1)
         message = message_line(bus)

@@ -159,7 +159,9 @@ wait_end() {
     [ "$rc" -eq 0 ] || fail "the game ended with $rc"
 }
 
-# The bytes of KX_Start.ini after a first game with the default settings.
+# The bytes of KX_Start.ini after a first game with the default settings, in the language
+# given (D when none).
 expected_start_settings() {
-    printf '"Super Klappix Datei"\r\n"[Sprache]"\r\n"D"\r\n"[R\xfccken]"\r\n1\r\n"[Namenliste]"\r\n"skx_names1.dat"\r\n"[Starte m Fragefenster]"\r\n0\r\n'
+    printf '"Super Klappix Datei"\r\n"[Sprache]"\r\n"%s"\r\n"[R\xfccken]"\r\n1\r\n"[Namenliste]"\r\n"skx_names1.dat"\r\n"[Starte m Fragefenster]"\r\n0\r\n' \
+        "${1:-D}"
 }

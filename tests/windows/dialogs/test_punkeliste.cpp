@@ -5,6 +5,7 @@
 
 #include "dialogsupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -34,6 +35,10 @@ private slots:
 
     void rows_data();
     void rows();
+    void rowsReadAsOneSentence_data();
+    void rowsReadAsOneSentence();
+    void winnerReadFirstAtTheEnd_data();
+    void winnerReadFirstAtTheEnd();
     void legend_data();
     void legend();
     void legendFitsInEveryLanguage();
@@ -112,6 +117,69 @@ void TestPunkeliste::rows() {
         QCOMPARE(control<QLabel>(&list, "NamenText_9")->geometry().topLeft(),
                  QPoint(lu(6600, 100), lu(1575, 100)));
     QCOMPARE(sound.played, QStringList{QStringLiteral("SpielEnde")});
+}
+
+void TestPunkeliste::rowsReadAsOneSentence_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("D") << "D"
+                       << QStringList{"Spieler 1: 0 Punkte.", "Spieler 2: 5 Punkte.",
+                                      "Spieler 3: minus 10 Punkte."};
+    QTest::newRow("E") << "E"
+                       << QStringList{"Spieler 1: 0 points.", "Spieler 2: 5 points.",
+                                      "Spieler 3: minus 10 points."};
+    QTest::newRow("F") << "F"
+                       << QStringList{"Spieler 1 : 0 point.", "Spieler 2 : 5 points.",
+                                      "Spieler 3 : moins 10 points."};
+}
+
+// A screen reader passes over a bare name or number: each row is read as one sentence.
+void TestPunkeliste::rowsReadAsOneSentence() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, rows);
+    m_state.language = language;
+    givePlayers(3);
+    m_state.playerScores[3] = -10;
+    RecordingSound sound(m_state);
+    B4_Punkeliste list(m_state, sound);
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* row =
+            QAccessible::queryAccessibleInterface(control<QLabel>(&list, rowName("NamenText", i)));
+        QVERIFY(row);
+        QCOMPARE(row->text(QAccessible::Name), rows[i]);
+    }
+}
+
+void TestPunkeliste::winnerReadFirstAtTheEnd_data() {
+    QTest::addColumn<int>("running");
+    QTest::addColumn<int>("cardsLeft");
+    QTest::addColumn<QString>("said"); // empty: nothing read
+    QTest::newRow("the game is over") << 0 << 0 << "Spieler 3 gewinnt und hat 10 Punkte.";
+    QTest::newRow("during a game (F6)") << -1 << 6 << "";
+}
+
+// At the end of a game the winner is read with the list, first of its texts; it shows nothing.
+void TestPunkeliste::winnerReadFirstAtTheEnd() {
+    QFETCH(int, running);
+    QFETCH(int, cardsLeft);
+    QFETCH(QString, said);
+    givePlayers(3);
+    m_state.gameRunning = qint16(running);
+    m_state.cardsLeft = qint16(cardsLeft);
+    RecordingSound sound(m_state);
+    B4_Punkeliste list(m_state, sound);
+    list.show();
+    auto* result = control<QLabel>(&list, QStringLiteral("Ergebnis"));
+    QVERIFY(result);
+    QCOMPARE(result->isVisible(), !said.isEmpty());
+    QVERIFY(result->text().isEmpty());
+    if (said.isEmpty())
+        return;
+    QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Name), said);
+    for (QLabel* label : list.findChildren<QLabel*>()) {
+        if (label != result && label->isVisible())
+            QVERIFY(label->geometry().top() > result->geometry().top());
+    }
 }
 
 void TestPunkeliste::legend_data() {

@@ -36,6 +36,20 @@ struct Program : GameProgram {
         window->activateWindow();
         return QTest::qWaitFor([this] { return focusName() == QLatin1String("OKTaste"); });
     }
+    // The program started and START pressed: a card holds the keyboard; false if none does.
+    bool startByKeys() {
+        if (!loadToStart())
+            return false;
+        key(Qt::Key_Return);
+        return QTest::qWaitFor([this] { return focusedCard() != nullptr; });
+    }
+    // The keyboard on a card place, from the first by the arrows.
+    bool goTo(int place) {
+        key(Qt::Key_Home);
+        for (int i = 0; i < Card::Places && focusedCard()->index() != place; ++i)
+            key(Qt::Key_Right);
+        return focusedCard()->index() == place;
+    }
     QWidget* focus() const { return QApplication::focusWidget(); }
     QString focusName() const { return focus() ? focus()->objectName() : QString(); }
     void key(Qt::Key key) { QTest::keyClick(focus() ? focus() : window.get(), key); }
@@ -75,7 +89,9 @@ private slots:
     void readingNumbers();
     void startFrameAndGameByKeys();
     void startFrameAloneForTheKeyboard();
+    void wholeTurnByKeys_data();
     void wholeTurnByKeys();
+    void jokerNamesWhoTurnedIt();
     void takenCardsAreSkippedAndEmpty();
     void mouseShowsNoFrame();
     void barKeys_data();
@@ -200,13 +216,36 @@ void TestKeyboard::startFrameAloneForTheKeyboard() {
     QVERIFY(p.window->findChild<QWidget*>(QStringLiteral("SpielBeginn"))->isVisible());
 }
 
+void TestKeyboard::wholeTurnByKeys_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("cardWord");     // a turned card reads "<cardWord> 3, <picture>"
+    QTest::addColumn<QStringList>("messages"); // first card, unequal, continued
+    QTest::addColumn<QString>("turned");       // said for the first card, %1 its picture
+    QTest::addColumn<QString>("whoseTurn");    // %1 the player
+    QTest::newRow("D") << "D"
+                       << "Karte"
+                       << QStringList{"2. Karte wählen.", "Ungleiche Karten.",
+                                      "Die Karten waren ungleich."}
+                       << "%1. Zweite Karte wählen."
+                       << "%1 ist dran und hat 0 Punkte.";
+    QTest::newRow("E") << "E"
+                       << "card"
+                       << QStringList{"Choose second card.", "Different cards.",
+                                      "Cards are different!"}
+                       << "%1. Choose the second card."
+                       << "It is %1's turn, with 0 points.";
+}
+
 void TestKeyboard::wholeTurnByKeys() {
-    Program p;
-    p.load();
-    p.window->activateWindow();
-    QTRY_COMPARE(p.focusName(), QStringLiteral("OKTaste"));
-    p.key(Qt::Key_Return);
-    QTRY_VERIFY(p.focusedCard());
+    QFETCH(QString, language);
+    QFETCH(QString, cardWord);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, turned);
+    QFETCH(QString, whoseTurn);
+    Program p(language);
+    QVERIFY(p.startByKeys());
+    // The game says who begins.
+    QTRY_VERIFY(p.window->lastAnnouncement().endsWith(whoseTurn.arg(p.state.playerNames.value(1))));
     // Two different pictures: the first card, then one with another code.
     auto isPicture = [&](int place) {
         const int code = faceAt(*p.window, place);
@@ -218,44 +257,67 @@ void TestKeyboard::wholeTurnByKeys() {
     int second = first + 1;
     while (!isPicture(second) || faceAt(*p.window, second) == faceAt(*p.window, first))
         ++second;
-    auto goTo = [&](int place) {
-        p.key(Qt::Key_Home);
-        for (int i = 0; i < 20 && p.focusedCard()->index() != place; ++i)
-            p.key(Qt::Key_Right);
-        QCOMPARE(p.focusedCard()->index(), place);
+    // What a turned card shows, by its name on the bus, with a capital as a sentence begins.
+    auto picture = [&](int place) {
+        const QString prefix =
+            cardWord + QStringLiteral(" %1, ").arg(readingNumber(place, p.state.cardCount));
+        const QString name = accessibleText(p.window->card(place));
+        if (!name.startsWith(prefix))
+            return QString();
+        QString face = name.mid(prefix.size());
+        face[0] = face[0].toUpper();
+        return face;
     };
-    goTo(first);
+    QVERIFY(p.goTo(first));
     p.key(Qt::Key_Space);
-    const QString firstName = accessibleText(p.focus());
-    QVERIFY2(firstName.startsWith(
-                 QStringLiteral("Karte %1, ").arg(readingNumber(first, p.state.cardCount))),
-             qPrintable(firstName));
-    QVERIFY(!firstName.contains(QLatin1String("Bild "))); // the group names its pictures
-    QCOMPARE(p.message(), QStringLiteral("2. Karte wählen."));
-    goTo(second);
+    const QString firstFace = picture(first);
+    QVERIFY2(!firstFace.isEmpty(), qPrintable(accessibleText(p.focus())));
+    QVERIFY(!firstFace.contains(QLatin1String("Bild "))); // the group names its pictures
+    QCOMPARE(p.message(), messages[0]);
+    // The turned card is said with its picture, not only by its own changed name.
+    QTRY_COMPARE(p.window->lastAnnouncement(), turned.arg(firstFace));
+    QVERIFY(p.goTo(second));
     p.key(Qt::Key_Return);
-    QCOMPARE(p.message(), QStringLiteral("Ungleiche Karten."));
+    QCOMPARE(p.message(), messages[1]);
     QCOMPARE(p.window->engine().waitingForClick(), qint16(-1));
-    // The judged step is announced with the player, once the step is done.
-    QTRY_VERIFY(p.window->lastAnnouncement().startsWith(QStringLiteral("Ungleiche Karten. – ")));
-    QVERIFY(p.window->lastAnnouncement().contains(p.state.playerNames.value(1)));
-    // Enter again is the continuing click: both cards turn back.
+    // The judged step is announced with the second picture, once the step is done.
+    QTRY_COMPARE(p.window->lastAnnouncement(),
+                 picture(second) + QStringLiteral(". ") + messages[1]);
+    // Enter again is the continuing click: both cards turn back, and the next player is named.
     p.key(Qt::Key_Return);
     QCOMPARE(p.window->engine().waitingForClick(), qint16(0));
-    QCOMPARE(p.message(), QStringLiteral("Die Karten waren ungleich."));
-    QVERIFY(accessibleText(p.window->card(first)).endsWith(QLatin1String(", verdeckt")));
-    QVERIFY(accessibleText(p.window->card(second)).endsWith(QLatin1String(", verdeckt")));
-    QTRY_VERIFY(p.window->lastAnnouncement().startsWith(
-        QStringLiteral("Die Karten waren ungleich. – ") + p.state.playerNames.value(2)));
+    QCOMPARE(p.message(), messages[2]);
+    QVERIFY(picture(first).isEmpty());
+    QVERIFY(picture(second).isEmpty());
+    QTRY_COMPARE(p.window->lastAnnouncement(),
+                 messages[2] + QLatin1Char(' ') + whoseTurn.arg(p.state.playerNames.value(2)));
+}
+
+// A joker costs the player who turned it, and that player is named; then the next one.
+void TestKeyboard::jokerNamesWhoTurnedIt() {
+    Program p;
+    QVERIFY(p.startByKeys());
+    int joker = 0;
+    while (joker < p.state.cardCount && p.window->card(joker)->tag().toInt() != Card::Joker)
+        ++joker;
+    QVERIFY(joker < p.state.cardCount);
+    p.state.playerScores[1] = 25; // the joker costs 10 of them
+    QVERIFY(p.goTo(joker));
+    p.key(Qt::Key_Return);
+    const QString turner = p.state.playerNames.value(1);
+    QTRY_COMPARE(p.window->lastAnnouncement(),
+                 p.message() +
+                     QStringLiteral(" Minus 10 Punkte für %1, jetzt 15 Punkte.").arg(turner));
+    p.key(Qt::Key_Return);
+    QTRY_COMPARE(
+        p.window->lastAnnouncement(),
+        p.message() +
+            QStringLiteral(" %1 ist dran und hat 0 Punkte.").arg(p.state.playerNames.value(2)));
 }
 
 void TestKeyboard::takenCardsAreSkippedAndEmpty() {
     Program p;
-    p.load();
-    p.window->activateWindow();
-    QTRY_COMPARE(p.focusName(), QStringLiteral("OKTaste"));
-    p.key(Qt::Key_Return);
-    QTRY_VERIFY(p.focusedCard());
+    QVERIFY(p.startByKeys());
     // A pair, taken by keys: the keyboard stays on the board, on a card still there.
     const CardCode face = faceAt(*p.window, 0);
     int partner = 1;

@@ -494,6 +494,21 @@ void TestMainWindow::wholeGameUpToTheScoreList() {
     }
     QCOMPARE(p->state.gameRunning, qint16(0));
     QCOMPARE(p->message(), QString("Ende des Spiels."));
+    // The end is said with the winner and the points of everyone else.
+    const QVector<QString>& names = p->state.playerNames;
+    const QVector<qint16>& scores = p->state.playerScores;
+    QCOMPARE(p->state.playerCount, qint16(2));
+    const int winner = scores[1] >= scores[2] ? 1 : 2;
+    const QString result = scores[1] == scores[2]
+                               ? QString("%1 und %2 gewinnen und haben je %3 Punkte.")
+                                     .arg(names[1], names[2])
+                                     .arg(scores[1])
+                               : QString("%1 gewinnt und hat %2 Punkte. %3: %4 Punkte.")
+                                     .arg(names[winner])
+                                     .arg(scores[winner])
+                                     .arg(names[3 - winner])
+                                     .arg(scores[3 - winner]);
+    QCOMPARE(p->window->lastAnnouncement(), QString("Ende des Spiels. ") + result);
     QVERIFY(p->window->barShown());
     // The whole deal lies face up at the end, taken cards included.
     QCOMPARE(p->visiblePlaces().size(), 15);
