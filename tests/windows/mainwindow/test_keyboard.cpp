@@ -298,7 +298,7 @@ void TestKeyboard::jokerNamesWhoTurnedIt() {
     Program p;
     QVERIFY(p.startByKeys());
     int joker = 0;
-    while (joker < p.state.cardCount && p.window->card(joker)->tag().toInt() != Card::Joker)
+    while (joker < p.state.cardCount && faceAt(*p.window, joker) != Card::Joker)
         ++joker;
     QVERIFY(joker < p.state.cardCount);
     p.state.playerScores[1] = 25; // the joker costs 10 of them
