@@ -313,9 +313,9 @@ QSize coverBox(const QSize& shape, const QSize& cut) {
     return wider ? QSize(VIPS_MAX_COORD, cut.height()) : QSize(cut.width(), VIPS_MAX_COORD);
 }
 
-// The card from a picture the library holds, just covering `cut`: alpha on white, sRGB, 8 bits,
-// three bands, cut around what catches the eye, enlarged to the card's size where the picture was
-// smaller.
+// The card from a picture the library holds: alpha on white, sRGB, 8 bits, three bands; the largest
+// part of it in the shape of `cut` that catches the eye, scaled to the card's size (enlarged where
+// the picture was smaller).
 CardPicture toCard(VipsImage* in, const QSize& cut) {
     Image image(in);
     g_object_ref(in);
@@ -339,9 +339,7 @@ CardPicture toCard(VipsImage* in, const QSize& cut) {
             return {PhotoProblem::Damaged, {}};
         image.reset(out);
     }
-    // Fitted to the cover box, one side may come out a pixel short of the cut by rounding.
-    if (image->Bands != 3 || image->Xsize < cut.width() - 1 || image->Ysize < cut.height() - 1 ||
-        (image->Xsize > cut.width() && image->Ysize > cut.height()))
+    if (image->Bands != 3)
         return {PhotoProblem::Damaged, {}};
     size_t bytes = 0;
     // The pictures are read only here: a cut-off file fails now.
@@ -351,14 +349,13 @@ CardPicture toCard(VipsImage* in, const QSize& cut) {
         return {PhotoProblem::Damaged, {}};
     }
     const int width = image->Xsize;
-    QImage whole(reinterpret_cast<const uchar*>(pixels), width, image->Ysize, width * 3,
-                 QImage::Format_RGB888);
-    if (whole.width() < cut.width() || whole.height() < cut.height())
-        whole = whole.scaled(cut, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    const QImage card = whole.copy(QRect(interestingCut(whole, cut), cut));
+    const QImage whole(reinterpret_cast<const uchar*>(pixels), width, image->Ysize, width * 3,
+                       QImage::Format_RGB888);
+    const QSize part = cut.scaled(whole.size(), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    const QImage card = whole.copy(QRect(interestingCut(whole, part), part));
     g_free(pixels);
     return {PhotoProblem::None,
-            cut == PhotoCard::Size
+            part == PhotoCard::Size
                 ? card
                 : card.scaled(PhotoCard::Size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
 }
@@ -533,12 +530,13 @@ CardPicture fromFileDescriptor(int fd, const QString& path, qint64 bytes) {
     if (jpeg) {
         // The library's own choice of a JPEG's reduced size keeps twice what it needs and decodes
         // four times the pixels; the decoder's reduction is a clean one, so the smallest size
-        // that still covers the cut is read, as `djpeg -scale` does.
+        // that still covers the cut is read, as `djpeg -scale` does. The library only turns it
+        // upright (and into sRGB): it is scaled once, the card's part alone, after the cut.
         Image reduced(vips_image_new_from_source(source.get(), "", "access", VIPS_ACCESS_SEQUENTIAL,
                                                  "shrink", shrink, "fail_on",
                                                  VIPS_FAIL_ON_TRUNCATED, nullptr));
-        if (!reduced || vips_thumbnail_image(reduced.get(), &out, box.width(), "height",
-                                             box.height(), "size", VIPS_SIZE_BOTH, nullptr)) {
+        if (!reduced || vips_thumbnail_image(reduced.get(), &out, VIPS_MAX_COORD, "height",
+                                             VIPS_MAX_COORD, "size", VIPS_SIZE_DOWN, nullptr)) {
             vips_error_clear();
             return {PhotoProblem::Damaged, {}};
         }
@@ -723,21 +721,30 @@ double correlation(const CardLook& a, const CardLook& b, double scale, int dx, i
     return (sab - sa * sb / n) / std::sqrt(va * vb);
 }
 
-// How alike the detail of two cards is at its best shift and scale. A photo cut a little is a
-// little larger on its card; the scales are tried only for cards alike already as they are.
-double detailLikeness(const CardLook& a, const CardLook& b) {
+// Whether the detail of two cards is at least `likeness` alike at some shift and scale, the cards
+// as they lie tried first. A photo cut a little is a little larger on its card; the scales are
+// tried only for cards alike already as they are. A copy is known at its first shift that reaches
+// the likeness: a folder of many copies is judged in a fraction of the time.
+bool detailAlike(const CardLook& a, const CardLook& b, double likeness) {
     constexpr int S = DetailShift;
     constexpr double WorthScaling = 0.6;
-    double best = -1;
+    double best = correlation(a, b, 1.0, 0, 0);
+    if (best >= likeness)
+        return true;
     for (const double scale : {1.0, 0.93, 1.07}) {
         if (scale != 1.0 && best < WorthScaling)
-            break;
+            return false;
         for (int dy = -S; dy <= S; ++dy) {
-            for (int dx = -S; dx <= S; ++dx)
+            for (int dx = -S; dx <= S; ++dx) {
+                if (scale == 1.0 && dx == 0 && dy == 0)
+                    continue;
                 best = qMax(best, correlation(a, b, scale, dx, dy));
+                if (best >= likeness)
+                    return true;
+            }
         }
     }
-    return best;
+    return false;
 }
 
 } // namespace
@@ -749,7 +756,7 @@ bool nearCopies(const CardLook& a, const CardLook& b) {
            std::abs(qGreen(a.average) - qGreen(b.average)) <= ColourStep &&
            std::abs(qBlue(a.average) - qBlue(b.average)) <= ColourStep &&
            std::popcount(a.hash ^ b.hash) <= PhotoCard::NearCopyDistance &&
-           detailLikeness(a, b) >= Likeness;
+           detailAlike(a, b, Likeness);
 }
 
 CardPicture makeCardPicture(const QString& path) {
