@@ -16,6 +16,9 @@ const LangText question = {
     "Hay una partida sin terminar. ¿Quieres seguir jugándola?",
     "Une partie n'a pas été terminée. Voulez-vous la continuer ?",
     "Er is nog een spel dat niet is uitgespeeld. Willen jullie het verder spelen?"};
+// The window's name for screen readers, which then read the question and the rest as shown.
+const LangText title = {"Unterbrochenes Spiel", "Unfinished game", "Partida sin terminar",
+                        "Partie inachevée", "Onderbroken spel"};
 const LangText cardsLeft = {"Noch %1 Karten auf dem Tisch.", "%1 cards left on the table.",
                             "Quedan %1 naipes en la mesa.", "Il reste %1 cartes sur la table.",
                             "Nog %1 kaarten op tafel."};
@@ -124,9 +127,7 @@ C5_Fortsetzen::C5_Fortsetzen(const GameState& state, SoundPlayer& sound, const S
     // The picture buttons have no text of their own: a screen reader reads these.
     yes->setAccessibleName(inLanguage(goOn, state.language).trimmed());
     no->setAccessibleName(inLanguage(discard, state.language).trimmed());
-    setAccessibleName(inLanguage(question, state.language));
-    setAccessibleDescription(players->text() + QLatin1Char(' ') +
-                             control<QLabel>(QStringLiteral("Kartenrest"))->text());
+    setAccessibleName(inLanguage(title, state.language));
     yes->setFocus(); // Enter answers yes
 }
 

@@ -150,11 +150,8 @@ struct KeyRow {
     const char* name;
     const char* first; // null: not this window's choice here; "German|English" where they differ
     const char* order; // the Tab cycle, from any of its controls
-    // Named by its question rather than by its heading picture (the resume question shows the
-    // score list's heading).
-    bool namedByQuestion = false;
     // Named for itself, "German|English": a window without a heading, or one whose heading
-    // other windows show too.
+    // other windows show too (the resume question shows the score list's).
     const char* title = nullptr;
 };
 
@@ -167,15 +164,15 @@ const KeyRow keyRows[] = {
     {"BilderWahl1", "Bild_1",
      "Bild_1..2 PfeilLi10 Image4 Image1 Bilderzahl Image5 Image2 PfeilRe10 HelpPage OKTaste "
      "Verlassen",
-     false, "Bildergruppe wählen|Choose a picture group"},
+     "Bildergruppe wählen|Choose a picture group"},
     {"BilderWahl2", "Bild_1",
      "Bild_1 PfeilLi10 Image4 Image1 Bilderzahl Image5 Image2 PfeilRe10 HelpPage OKTaste "
      "Verlassen NeueGruppe GruppeEntfernen",
-     false, "Eigene Bildergruppe wählen|Choose an own picture group"},
+     "Eigene Bildergruppe wählen|Choose an own picture group"},
     {"B2_RueckenKarte", "PfeilRe01",
      "PfeilRe01 PfeilRe05 PfeilRe10 aufMax H1 OKTaste Verlassen PfeilLi01 PfeilLi05 PfeilLi10"},
     {"C1_OEffnen", "DateienFeld",
-     "DateienFeld Webadressen_2 HelpPage Verlassen Laufwerk Verzeichnis", false,
+     "DateienFeld Webadressen_2 HelpPage Verlassen Laufwerk Verzeichnis",
      "Bilddatei öffnen|Open image file"},
     {"Info04", "Verlassen", "Verlassen"},
     {"Info07", "Verlassen", "Verlassen"},
@@ -200,11 +197,11 @@ const KeyRow keyRows[] = {
     {"C4_Verlassen_Spiel", "nein1", "ja1 nein1"},
     {"B3_Webseiten", "Webadressen_1",
      "Webadressen_1 Webadressen_0 Webadressen_2..9 Info Verlassen"},
-    {"C2_Hilfe", "Verlassen", "Verlassen", false, "Hilfe zu den Tasten|Help on the buttons"},
+    {"C2_Hilfe", "Verlassen", "Verlassen", "Hilfe zu den Tasten|Help on the buttons"},
     {"D1_EigeneFotos", "OrdnerTaste",
-     "HelpPage Verlassen OrdnerTaste DateienTaste GruppenName AuslassListe", false,
+     "HelpPage Verlassen OrdnerTaste DateienTaste GruppenName AuslassListe",
      "Bildergruppe aus eigenen Fotos|Picture group from own photos"},
-    {"C5_Fortsetzen", "ja1", "ja1 nein1", true},
+    {"C5_Fortsetzen", "ja1", "ja1 nein1", "Unterbrochenes Spiel|Unfinished game"},
 };
 
 QStringList expanded(const char* order) {
@@ -264,6 +261,8 @@ private slots:
     void spokenInTheLanguage();
     void checkedStates_data();
     void checkedStates();
+    void saidOnce_data();
+    void saidOnce();
     void helpSamplesStayOutOfTheWay_data();
     void helpSamplesStayOutOfTheWay();
 
@@ -436,11 +435,9 @@ void TestAllDialogs::keyboard() {
     expected = expected.mid(start) + expected.mid(0, start);
     QCOMPARE(order.join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
     QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QLatin1Char(' '))));
-    // A screen reader names the window by the words of its heading picture, once it shows, by
-    // its question, or by its own title.
-    if (keys.namedByQuestion)
-        QVERIFY2(windowName.endsWith(QLatin1Char('?')), qPrintable(windowName));
-    else if (keys.title)
+    // A screen reader names the window by the words of its heading picture, once it shows, or
+    // by its own title.
+    if (keys.title)
         QCOMPARE(windowName, QString::fromUtf8(keys.title)
                                  .split(QLatin1Char('|'))
                                  .value(language == QLatin1String("E") ? 1 : 0));
@@ -573,6 +570,32 @@ void TestAllDialogs::spokenInTheLanguage() {
     const QStringList faults =
         spokenFaults(germanTexts, spokenTexts(window.get()), language, properNames);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TestAllDialogs::saidOnce_data() {
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(dialogs)); ++i)
+        QTest::addRow("%s", dialogs[i].name) << i;
+}
+
+// A screen reader says a window's name and description when it opens, and then the texts shown
+// in it: neither may be one of those texts, or the family hears it twice.
+void TestAllDialogs::saidOnce() {
+    QFETCH(int, row);
+    RecordingSound sound(m_state);
+    std::unique_ptr<KlappixDialog> window = dialogs[row].make(m_state, sound);
+    window->show();
+    const auto simple = [](QString text) { return text.simplified(); };
+    const QString name = simple(window->accessibleName());
+    const QString description = simple(window->accessibleDescription());
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        const QString text = simple(label->text());
+        if (text.isEmpty() || !label->isVisible())
+            continue;
+        QVERIFY2(text != name, qPrintable(label->objectName() + QStringLiteral(" is the name")));
+        QVERIFY2(description.isEmpty() || !description.contains(text),
+                 qPrintable(label->objectName() + QStringLiteral(" is in the description")));
+    }
 }
 
 void TestAllDialogs::checkedStates_data() {

@@ -97,41 +97,45 @@ void TestFortsetzen::texts_data() {
     QTest::addColumn<int>("cardsLeft");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QStringList>("texts"); // question, cards left, ja, nein
-    QTest::addColumn<QStringList>("names"); // of ja1 and nein1, for a screen reader
+    QTest::addColumn<QStringList>("names"); // of ja1, nein1 and the window, for a screen reader
     QTest::newRow("D") << "D" << 12 << "Y_Punkte_de.jpg"
                        << QStringList{"Ein Spiel wurde nicht zu Ende gespielt. Wollt ihr es "
                                       "weiterspielen?",
                                       "Noch 12 Karten auf dem Tisch.", "ja", "nein"}
-                       << QStringList{"Weiterspielen", "Spiel verwerfen"};
+                       << QStringList{"Weiterspielen", "Spiel verwerfen", "Unterbrochenes Spiel"};
     QTest::newRow("D, one card") << "D" << 1 << "Y_Punkte_de.jpg"
                                  << QStringList{"Ein Spiel wurde nicht zu Ende gespielt. Wollt "
                                                 "ihr es weiterspielen?",
                                                 "Noch 1 Karte auf dem Tisch.", "ja", "nein"}
-                                 << QStringList{"Weiterspielen", "Spiel verwerfen"};
+                                 << QStringList{"Weiterspielen", "Spiel verwerfen",
+                                                "Unterbrochenes Spiel"};
     QTest::newRow("E") << "E" << 12 << "Y_Punkte_en.jpg"
                        << QStringList{"A game was not played to the end. Do you want to go on "
                                       "with it?",
                                       "12 cards left on the table.", "yes", "no"}
-                       << QStringList{"Go on playing", "Discard the game"};
+                       << QStringList{"Go on playing", "Discard the game", "Unfinished game"};
     QTest::newRow("S") << "S" << 1 << "Y_Punkte_es.jpg"
                        << QStringList{"Hay una partida sin terminar. ¿Quieres seguir jugándola?",
                                       "Queda 1 naipe en la mesa.", "sí", "no"}
-                       << QStringList{"Seguir jugando", "Descartar la partida"};
+                       << QStringList{"Seguir jugando", "Descartar la partida",
+                                      "Partida sin terminar"};
     QTest::newRow("F") << "F" << 12 << "Y_Punkte_fr.jpg"
                        << QStringList{"Une partie n'a pas été terminée. Voulez-vous la continuer ?",
                                       "Il reste 12 cartes sur la table.", "oui", "non"}
-                       << QStringList{"Continuer la partie", "Abandonner la partie"};
+                       << QStringList{"Continuer la partie", "Abandonner la partie",
+                                      "Partie inachevée"};
     QTest::newRow("NL") << "NL" << 12 << "Y_Punkte_nl.jpg"
                         << QStringList{"Er is nog een spel dat niet is uitgespeeld. Willen "
                                        "jullie het verder spelen?",
                                        "Nog 12 kaarten op tafel.", "ja", "nee"}
-                        << QStringList{"Verder spelen", "Spel weggooien"};
+                        << QStringList{"Verder spelen", "Spel weggooien", "Onderbroken spel"};
     // Outside the five: the designed German texts, no heading.
     QTest::newRow("unknown") << "en" << 12 << ""
                              << QStringList{"Ein Spiel wurde nicht zu Ende gespielt. Wollt ihr "
                                             "es weiterspielen?",
                                             "Noch 12 Karten auf dem Tisch.", "ja", "nein"}
-                             << QStringList{"Weiterspielen", "Spiel verwerfen"};
+                             << QStringList{"Weiterspielen", "Spiel verwerfen",
+                                            "Unterbrochenes Spiel"};
 }
 
 void TestFortsetzen::texts() {
@@ -156,7 +160,8 @@ void TestFortsetzen::texts() {
     QCOMPARE(question.findChild<QWidget*>("ja1")->accessibleName(), names[0]);
     QCOMPARE(question.findChild<QWidget*>("nein1")->accessibleName(), names[1]);
     QCOMPARE(question.findChild<QWidget*>("ja1")->toolTip(), QLatin1Char(' ') + names[0] + ' ');
-    QCOMPARE(question.accessibleName(), texts[0]);
+    // Named for itself: the question is read as shown, once.
+    QCOMPARE(question.accessibleName(), names[2]);
     QCOMPARE(question.width(), lu(7200, 100));
 }
 
