@@ -45,7 +45,14 @@ void checkGame(const SavedGame& g) {
         check(score >= 0, "scores never below 0");
     for (qint16 slot : {g.firstSlot, g.secondSlot})
         check(slot >= -1 && slot < g.cardCount, "turned cards on the board");
-    check((g.waiting == TurnOutcome::None) == (g.firstSlot == -1), "a waiting step names its card");
+    check(g.waiting == TurnOutcome::None || g.firstSlot >= 0, "a waiting step names its card");
+    // With nothing waiting, at most a first picture lies open, still on the board.
+    if (g.waiting == TurnOutcome::None) {
+        check(g.secondSlot == -1, "no second card while nothing waits");
+        check(g.firstSlot == -1 || (g.onBoard[g.firstSlot] && g.deal[g.firstSlot] != Card::Joker &&
+                                    g.deal[g.firstSlot] != Card::Bonus),
+              "an open first card is a picture on the board");
+    }
 }
 
 } // namespace

@@ -16,8 +16,11 @@ namespace {
 const QString kFile = QStringLiteral("KX_Spielstand.dat");
 // Not fileHeader(): a settings file must never pass for a saved game, nor the other way round.
 const QString kHeader = QStringLiteral("Super Klappix Spielstand");
-// Raised whenever the layout below changes; a file of another version is set aside.
-constexpr qint16 kVersion = 1;
+// Raised whenever the layout below changes; a file of a version this reader does not know is set
+// aside.
+// Version 2 adds the bar's state; a file of version 1 is read as it always was, the bar hidden.
+constexpr qint16 kVersion = 2;
+constexpr qint16 kOldestVersion = 1;
 // A saved game of 105 cards and 18 players is about 2 KB.
 constexpr qint64 kMaxFileSize = 64 * 1024;
 
@@ -27,6 +30,7 @@ const QString kDealLabel = QStringLiteral("[Karten]");
 const QString kBoardLabel = QStringLiteral("[Auf dem Tisch]");
 const QString kPlayersLabel = QStringLiteral("[Spieler]");
 const QString kTurnLabel = QStringLiteral("[Zug]");
+const QString kBarLabel = QStringLiteral("[Leiste]");
 const QString kEndLabel = QStringLiteral("[Ende]");
 
 // Folders and the set file name anything the file system holds; the record format stores
@@ -290,6 +294,8 @@ RecordWriter savedGameRecords(const SavedGame& g) {
     out.number(g.secondSlot);
     out.text(g.message);
     out.text(g.nameDisplay);
+    out.text(kBarLabel);
+    out.number(g.barShown ? 1 : 0);
     out.text(kEndLabel);
     return out;
 }
@@ -299,7 +305,10 @@ std::optional<SavedGame> parseSavedGame(const QByteArray& bytes) {
     if (!bytes.endsWith("\r\n"))
         return std::nullopt;
     Fields in(bytes);
-    if (in.text() != kHeader || in.number(kVersion, kVersion) != kVersion || !in.ok())
+    if (in.text() != kHeader)
+        return std::nullopt;
+    const int version = in.number(kOldestVersion, kVersion);
+    if (!in.ok())
         return std::nullopt;
     SavedGame g;
     in.label(kCountLabel);
@@ -355,6 +364,10 @@ std::optional<SavedGame> parseSavedGame(const QByteArray& bytes) {
     g.secondSlot = in.number(-1, g.cardCount - 1);
     g.message = in.text();
     g.nameDisplay = in.text();
+    if (version >= 2) {
+        in.label(kBarLabel);
+        g.barShown = in.number(0, 1) == 1;
+    }
     in.label(kEndLabel);
     if (!in.ok() || !in.atEnd() || !turnFits(g))
         return std::nullopt;

@@ -62,6 +62,9 @@ struct SavedGame {
     QString message;     // the message line
     QString nameDisplay; // the current player's name and points
 
+    // ---- The window ----
+    bool barShown = false; // the button bar over the board (from version 2 on)
+
     qint16 cardsLeft() const;
     bool operator==(const SavedGame&) const = default;
 };

@@ -190,7 +190,7 @@ void A1_Main::buildWindow() {
     for (const char* name : barControlNames)
         m_barControls.append(control(this, QString::fromUtf8(name)));
 
-    connect(m_umschalter, &PictureBox::clicked, this, &A1_Main::UmSchalten);
+    connect(m_umschalter, &PictureBox::clicked, this, &A1_Main::toggleBar);
     connect(m_verlassen, &PictureBox::clicked, this, &A1_Main::exitClicked);
 }
 

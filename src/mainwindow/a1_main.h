@@ -112,6 +112,8 @@ public:
     void collectActivePlayers() override;
     void stepCompleted() override; // keeps the running game, or forgets the ended one
     void UmSchalten();
+    // The player shows or hides the bar: a running game is kept with it, for a resume.
+    void toggleBar();
     void Texte_setzen();
     void Normalgröße();
 

@@ -151,6 +151,12 @@ void A1_Main::UmSchalten() {
                                      : QStringLiteral("Button10n.jpg"));
 }
 
+void A1_Main::toggleBar() {
+    UmSchalten();
+    if (m_state.gameRunning == -1)
+        stepCompleted();
+}
+
 void A1_Main::showButtonBarIfHidden() {
     if (!barShown())
         UmSchalten();

@@ -82,7 +82,7 @@ void A1_Main::barKey(const QString& button) {
         return;
     m_keyboardUsed = true;
     if (button == QLatin1String("Umschalter"))
-        UmSchalten();
+        toggleBar();
     else
         m_flows.run(button);
 }

@@ -14,8 +14,10 @@ SavedGame A1_Main::currentGame() const {
     // An outcome of a step given up with its game stays behind in the engine; it never waits.
     const TurnOutcome waiting =
         m_engine.waitingForClick() == -1 ? m_engine.pendingOutcome() : TurnOutcome::None;
-    return captureGame(m_state, onBoard, waiting, m_nachricht->text(), m_namenAnzeige->text(),
-                       m_engine.openFirstPlace());
+    SavedGame game = captureGame(m_state, onBoard, waiting, m_nachricht->text(),
+                                 m_namenAnzeige->text(), m_engine.openFirstPlace());
+    game.barShown = barShown();
+    return game;
 }
 
 void A1_Main::stepCompleted() {
@@ -71,7 +73,7 @@ void A1_Main::resumeGame(const SavedGameFound& found) {
     }
     m_engine.resumeGame(found.game.onBoard, found.game.waiting, found.game.message,
                         found.game.firstSlot);
-    if (barShown())
+    if (barShown() != found.game.barShown)
         UmSchalten();
     setMessage(found.game.message);
     setNameDisplay(found.game.nameDisplay);

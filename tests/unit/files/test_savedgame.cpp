@@ -40,7 +40,7 @@ SavedGame sampleGame() {
 // The sample's file, line by line ("T:" a quoted text, "N:" a bare number).
 QStringList sampleLines() {
     QStringList lines{"T:Super Klappix Spielstand",
-                      "N:1",
+                      "N:2",
                       "T:[Kartenzahl]",
                       "N:34",
                       "N:15",
@@ -79,6 +79,8 @@ QStringList sampleLines() {
           << "N:0"
           << "T:Die Karten sind gleich."
           << "T:Ben (5)"
+          << "T:[Leiste]"
+          << "N:0"
           << "T:[Ende]";
     return lines;
 }
@@ -138,6 +140,7 @@ private slots:
     void bytes();
     void roundTrip_data();
     void roundTrip();
+    void olderVersion();
     void refused_data();
     void refused();
     void cutAnywhere();
@@ -167,6 +170,7 @@ void TestSavedGame::roundTrip_data() {
     QTest::newRow("picture set with any path") << 5;
     QTest::newRow("private group") << 6;
     QTest::newRow("a first picture open") << 7;
+    QTest::newRow("the bar shown") << 8;
 }
 
 void TestSavedGame::roundTrip() {
@@ -207,6 +211,9 @@ void TestSavedGame::roundTrip() {
         g.firstSlot = 3;
         g.secondSlot = -1;
         break;
+    case 8:
+        g.barShown = true;
+        break;
     }
     const QByteArray bytes = savedGameRecords(g).bytes();
     const std::optional<SavedGame> back = parseSavedGame(bytes);
@@ -233,8 +240,10 @@ void TestSavedGame::refused_data() {
     QStringList lines = sampleLines();
     lines[0] = QStringLiteral("T:") + fileHeader();
     row("the settings' header", lines);
-    row("another version", edited(count, -1, "N:2"));
+    row("a later version", edited(count, -1, "N:3"));
     row("version 0", edited(count, -1, "N:0"));
+    row("a bar neither shown nor hidden", edited(QStringLiteral("[Leiste]"), 1, "N:2"));
+    row("version 1 with the bar of version 2", edited(count, -1, "N:1"));
     row("a number that is none", edited(count, 1, "N:vier"));
     row("a section label missing", edited(deal, 0, ""));
     row("a section label misspelt", edited(board, 0, "T:[Auf dem Tische]"));
@@ -300,6 +309,18 @@ void TestSavedGame::refused_data() {
     };
     row("nothing waits but a joker is open", open("N:2"));
     row("nothing waits but a taken card is open", open("N:6"));
+}
+
+// A game kept by the version before (no bar section) is read as it was kept, the bar hidden.
+void TestSavedGame::olderVersion() {
+    QStringList lines = sampleLines();
+    lines[1] = QStringLiteral("N:1");
+    lines.removeAt(lines.indexOf(QStringLiteral("T:[Leiste]")) + 1);
+    lines.removeAll(QStringLiteral("T:[Leiste]"));
+    const std::optional<SavedGame> game = parseSavedGame(recordLines(lines));
+    QVERIFY(game);
+    QCOMPARE(*game, sampleGame());
+    QVERIFY(!game->barShown);
 }
 
 // A damaged, foreign or inconsistent file is never taken for a game.

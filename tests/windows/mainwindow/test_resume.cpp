@@ -116,6 +116,8 @@ struct Run {
             continueClick();
         } else if (action == QLatin1String("one")) {
             click(picture());
+        } else if (action == QLatin1String("bar")) { // the player shows or hides the bar
+            window->toggleBar();
         } else if (action == QLatin1String("second")) { // the partner of the open picture
             click(partnerOf(window->engine().openSlot()));
         } else if (action == QLatin1String("pair")) {
@@ -266,6 +268,9 @@ void TestResume::momentsOfATurn_data() {
     QTest::newRow("a new deal while a pair waited") << standard << QStringList{"pair", "newGame"};
     QTest::newRow("steps on, then one card turned")
         << standard << QStringList{"pair", "continue", "miss", "continue", "one"};
+    QTest::newRow("the bar shown by the player") << standard << QStringList{"pair", "bar"};
+    QTest::newRow("the bar shown and hidden again")
+        << standard << QStringList{"miss", "continue", "bar", "bar"};
     QTest::newRow("a group with backs of style 2") << "Garten" << QStringList{"miss"};
     QTest::newRow("a private group") << "private" << QStringList{"pair"};
     QTest::newRow("a picture set") << "set" << QStringList{"bonusSecond"};
@@ -508,8 +513,8 @@ void TestResume::damagedOrOutdatedIsSetAside() {
     if (damage == QLatin1String("cut"))
         bytes.chop(10);
     else if (damage == QLatin1String("version"))
-        bytes.replace("\"Super Klappix Spielstand\"\r\n1\r\n",
-                      "\"Super Klappix Spielstand\"\r\n2\r\n");
+        bytes.replace("\"Super Klappix Spielstand\"\r\n2\r\n",
+                      "\"Super Klappix Spielstand\"\r\n3\r\n");
     else
         QVERIFY(
             QDir(first.state.programDir + first.state.groupFolder.value(1)).removeRecursively());
