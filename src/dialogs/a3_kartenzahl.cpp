@@ -160,7 +160,6 @@ const ControlSpec fixedControls[] = {
 
 const WindowText texts[] = {
     {"Q1", TextSlot::Tooltip, {" Hilfe ", " Help ", " Ayuda ", " Aide ", " Help-pagina "}},
-    // The Dutch tooltip is the German one.
     {"OKTaste",
      TextSlot::Tooltip,
      {" Auswahl annehmen ", " Accept choice ", " Elegir ", " Choisir ", " Keuze bevestigen "}},
