@@ -99,7 +99,7 @@ void run(qint16 row, int games) {
     QElapsedTimer timer;
     for (int g = 0; g < games; ++g) {
         timer.start();
-        engine.Karten_auslegen();
+        engine.deal();
         deals.push_back(timer.nsecsElapsed());
         const std::vector<Turn> turns = scriptFor(state);
         state.currentPlayer = 1;
@@ -112,7 +112,7 @@ void run(qint16 row, int games) {
                 clicks.push_back(timer.nsecsElapsed());
             }
             timer.start();
-            engine.schalte_um();
+            engine.continueStep();
             continues.push_back(timer.nsecsElapsed());
         }
         if (state.gameRunning != 0 || state.cardsLeft != 0) {
@@ -127,10 +127,10 @@ void run(qint16 row, int games) {
     }
     std::printf("row %2d (%d cards, %d jokers, %d bonus): %d games, %zu card clicks\n", row,
                 state.cardCount, state.jokerCount, state.bonusCount, games, clicks.size());
-    std::printf("  deal (Karten_auslegen)        median %8.0f ns\n", median(deals));
-    std::printf("  card click (cardClicked)      median %8.0f ns\n", median(clicks));
-    std::printf("  continuing click (schalte_um) median %8.0f ns\n", median(continues));
-    std::printf("  timer alone                   median %8.0f ns (included above)\n",
+    std::printf("  deal                              median %8.0f ns\n", median(deals));
+    std::printf("  card click (cardClicked)          median %8.0f ns\n", median(clicks));
+    std::printf("  continuing click (continueStep)   median %8.0f ns\n", median(continues));
+    std::printf("  timer alone                       median %8.0f ns (included above)\n",
                 median(empty));
 }
 

@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     // The judging click with everything it does, the save included.
     std::vector<double> clicks;
     for (int run = 0; run < 100; ++run) {
-        window.engine().schalte_um();
+        window.engine().continueStep();
         window.savedGameWriter().waitUntilDone();
         state.gameRunning = 0;
         window.startNewGame();

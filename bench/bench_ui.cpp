@@ -111,7 +111,7 @@ int playToTheEnd(A1_Main& window, GameState& state) {
             ++clicks;
         }
         ++clicks;
-        window.engine().schalte_um();
+        window.engine().continueStep();
     }
     return clicks;
 }
@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
             window.engine().cardClicked(place);
             window.card(place)->repaint();
             clicks.push_back(timer.nsecsElapsed() / 1e6);
-            window.engine().schalte_um();
+            window.engine().continueStep();
         }
         QElapsedTimer timer;
         timer.start();

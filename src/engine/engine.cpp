@@ -114,7 +114,7 @@ bool Engine::canDeal() const {
     return groupValue(s.groupPictureCount, s.currentGroup) >= s.pairCount;
 }
 
-bool Engine::Karten_auslegen() {
+bool Engine::deal() {
     if (!canDeal())
         return false;
     m_port.Rücken_auslegen();
@@ -122,8 +122,8 @@ bool Engine::Karten_auslegen() {
     // all rows, so this only fails for counts that were set by hand.
     if (!canDeal())
         return false;
-    DoSetzeKarten();
-    DoMischeKarten();
+    fillBoard();
+    shuffleBoard();
     layFaces();
     m_state.cardsLeft = m_state.deckSize;
     m_state.jokersLeft = m_state.jokerCount;
@@ -134,7 +134,7 @@ bool Engine::Karten_auslegen() {
     return true;
 }
 
-void Engine::DoSetzeKarten() {
+void Engine::fillBoard() {
     if (!canDeal())
         return;
     GameState& s = m_state;
@@ -159,7 +159,7 @@ void Engine::DoSetzeKarten() {
         s.board[2 * pairs + s.jokerCount + j] = Card::Bonus;
 }
 
-void Engine::DoMischeKarten() {
+void Engine::shuffleBoard() {
     GameState& s = m_state;
     const int size = s.deckSize;
     // With fewer than two positions no exchange of distinct positions exists (the loop would
@@ -182,7 +182,7 @@ void Engine::layFaces() {
     m_board.lay(m_state.board.mid(1, size));
 }
 
-void Engine::DoSoundKarte() {
+void Engine::playCardSound() {
     const qint16 d = drawFrom(m_random, 8);
     m_port.playSound(QStringLiteral("Karte") + QString::number(d));
 }
@@ -207,16 +207,16 @@ void Engine::cardClicked(int place) {
     }
 
     if (m_turnPhase == 1) {
-        m_state.firstCardCode = dieKarte(place);
+        m_state.firstCardCode = cardAt(place);
         m_state.firstCardSlot = static_cast<qint16>(place);
         showFace(m_state.firstCardCode, place);
-        überprüfe_Karte_1();
+        judgeFirstCard();
     }
     if (m_turnPhase == 2) {
-        m_state.secondCardCode = dieKarte(place);
+        m_state.secondCardCode = cardAt(place);
         m_state.secondCardSlot = static_cast<qint16>(place);
         showFace(m_state.secondCardCode, place);
-        überprüfe_Karte_2();
+        judgeSecondCard();
     }
 
     // With a language outside the five, no text was set and the message line keeps its text.
@@ -230,13 +230,13 @@ void Engine::cardClicked(int place) {
         m_port.stepCompleted();
 }
 
-CardCode Engine::dieKarte(int place) {
+CardCode Engine::cardAt(int place) {
     const CardCode code = m_board.face(place);
     m_state.clickedCardCode = code;
     return code;
 }
 
-void Engine::überprüfe_Karte_1() {
+void Engine::judgeFirstCard() {
     const CardCode code = m_state.firstCardCode;
     if (code == Card::Joker) {
         m_port.Maus_Joker();
@@ -252,7 +252,7 @@ void Engine::überprüfe_Karte_1() {
     }
 }
 
-void Engine::überprüfe_Karte_2() {
+void Engine::judgeSecondCard() {
     m_port.Maus_WeiterKlick();
     const CardCode code = m_state.secondCardCode;
     if (code == Card::Joker) {
@@ -264,11 +264,11 @@ void Engine::überprüfe_Karte_2() {
         judged(m_state.pointsBonus, TurnText::BonusSecond, QStringLiteral("APPLAUS1"),
                TurnOutcome::BonusSecond);
     } else {
-        überprüfe_auf_gleiche_Karten();
+        judgePair();
     }
 }
 
-void Engine::überprüfe_auf_gleiche_Karten() {
+void Engine::judgePair() {
     m_port.Maus_WeiterKlick();
     if (m_state.firstCardCode == m_state.secondCardCode)
         judged(m_state.pointsPair, TurnText::Pair, QStringLiteral("APPLAUS2"), TurnOutcome::Pair);
@@ -279,8 +279,8 @@ void Engine::überprüfe_auf_gleiche_Karten() {
 
 // Scores at once and leaves the rest of the step to the continuing click.
 void Engine::judged(qint16 points, TurnText message, const QString& sound, TurnOutcome outcome) {
-    BerechnePunkte(m_state.currentPlayer, points);
-    Schreib_Namen_und_Punkte();
+    addPoints(m_state.currentPlayer, points);
+    showCurrentPlayer();
     setPending(message);
     m_turnPhase = 0;
     m_port.playSound(sound);
@@ -288,13 +288,13 @@ void Engine::judged(qint16 points, TurnText message, const QString& sound, TurnO
     m_pendingOutcome = outcome;
 }
 
-void Engine::schalte_um() {
+void Engine::continueStep() {
     // A game left while a step waited (a settings button) must not carry the step out later.
     if (m_waitingForClick != 0 && m_state.gameRunning != 0)
-        auf_Weiterklick_warten();
+        carryOutStep();
 }
 
-void Engine::auf_Weiterklick_warten() {
+void Engine::carryOutStep() {
     GameState& s = m_state;
     if (s.bonusLeft < 0)
         s.bonusLeft = 0;
@@ -302,7 +302,7 @@ void Engine::auf_Weiterklick_warten() {
     switch (m_pendingOutcome) {
     case TurnOutcome::JokerFirst:
         say(TurnText::ContinueJokerFirst);
-        SpielerWeiter();
+        nextPlayer();
         takeOff(s.firstCardSlot);
         --s.jokersLeft;
         --s.cardsLeft;
@@ -315,18 +315,18 @@ void Engine::auf_Weiterklick_warten() {
         break;
     case TurnOutcome::JokerSecond:
         say(TurnText::ContinueJokerSecond);
-        SpielerWeiter();
+        nextPlayer();
         takeOff(s.secondCardSlot);
         --s.jokersLeft;
         --s.cardsLeft;
-        Karte_wieder_herumdrehen(1);
+        turnBack(1);
         break;
     case TurnOutcome::BonusSecond:
         say(TurnText::ContinueBonusSecond);
         takeOff(s.secondCardSlot);
         --s.bonusLeft;
         --s.cardsLeft;
-        Karte_wieder_herumdrehen(1);
+        turnBack(1);
         break;
     case TurnOutcome::Pair:
         say(TurnText::ContinuePair);
@@ -336,8 +336,8 @@ void Engine::auf_Weiterklick_warten() {
         break;
     case TurnOutcome::Unequal:
         say(TurnText::ContinueUnequal);
-        SpielerWeiter();
-        Karte_wieder_herumdrehen(2);
+        nextPlayer();
+        turnBack(2);
         break;
     case TurnOutcome::None:
         return; // unreachable: every waiting step sets an outcome
@@ -345,14 +345,14 @@ void Engine::auf_Weiterklick_warten() {
     m_turnPhase = 0;
     m_pendingOutcome = TurnOutcome::None;
     const bool goesOn = s.cardsLeft != 0; // the end of the game forgets the game itself
-    überprüfe_Spielende();
+    checkGameOver();
     m_port.ZeigeAnsichtsFeld();
     m_waitingForClick = 0;
     if (goesOn)
         m_port.stepCompleted();
 }
 
-void Engine::Karte_wieder_herumdrehen(int n) {
+void Engine::turnBack(int n) {
     m_port.Maus_Spielbereit(1);
     if (n == 1) {
         showBack(m_state.firstCardSlot);
@@ -444,16 +444,16 @@ void Engine::setPending(TurnText which) {
 
 // ---------------------------------------------------------------- Players and scoring
 
-void Engine::Mitspieler_zusammenstellen() {
+void Engine::gatherPlayers() {
     m_port.collectActivePlayers();
     if (m_state.playerCount > 1)
-        MitSpielerMischen();
+        shufflePlayers();
     m_state.currentPlayer = 1;
     m_port.setNameDisplay(m_state.playerNames.value(1));
     m_port.Maus_Spielbereit(1);
 }
 
-void Engine::MitSpielerMischen() {
+void Engine::shufflePlayers() {
     GameState& s = m_state;
     const int count = qMin<int>(s.playerCount, s.playerNames.size() - 1);
     for (int pass = 0; pass < 25; ++pass) {
@@ -465,14 +465,14 @@ void Engine::MitSpielerMischen() {
     s.playerScores = QVector<qint16>(Card::MaxPlayers + 1, 0);
 }
 
-void Engine::SpielerWeiter() {
+void Engine::nextPlayer() {
     ++m_state.currentPlayer;
     if (m_state.currentPlayer > m_state.playerCount)
         m_state.currentPlayer = 1;
-    Schreib_Namen_und_Punkte();
+    showCurrentPlayer();
 }
 
-void Engine::BerechnePunkte(qint16 player, qint16 points) {
+void Engine::addPoints(qint16 player, qint16 points) {
     QVector<qint16>& scores = m_state.playerScores;
     if (player >= 0 && player < scores.size()) {
         // Saturates at 32767 instead of wrapping round to a negative score.
@@ -484,13 +484,13 @@ void Engine::BerechnePunkte(qint16 player, qint16 points) {
     m_port.ZeigeAnsichtsFeld();
 }
 
-void Engine::Schreib_Namen_und_Punkte() {
+void Engine::showCurrentPlayer() {
     const int p = m_state.currentPlayer;
     m_port.setNameDisplay(m_state.playerNames.value(p) + QStringLiteral(" (") +
                           QString::number(m_state.playerScores.value(p)) + QLatin1Char(')'));
 }
 
-void Engine::überprüfe_Spielende() {
+void Engine::checkGameOver() {
     if (m_turnPhase == 2)
         m_turnPhase = 0;
     if (m_state.cardsLeft != 0)

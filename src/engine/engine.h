@@ -54,23 +54,23 @@ public:
     // ---- Deal ----
     // The whole deal. Refuses (returns false, touching nothing) when the current group has
     // fewer pictures than the row needs pairs.
-    bool Karten_auslegen();
+    bool deal();
     // Enough pictures in the current group for pairCount, and counts that fit the board.
     bool canDeal() const;
-    void DoSetzeKarten();
-    void DoMischeKarten();
-    void layFaces();     // the shuffled deal onto the board, every card face down
-    void DoSoundKarte(); // "Karte1" .. "Karte8" at random
+    void fillBoard();
+    void shuffleBoard();
+    void layFaces();      // the shuffled deal onto the board, every card face down
+    void playCardSound(); // "Karte1" .. "Karte8" at random
 
     // ---- Turn ----
-    void cardClicked(int place);  // the card click on Karte_<place>
-    CardCode dieKarte(int place); // the face on the place (0 once gone), into clickedCardCode
-    void überprüfe_Karte_1();
-    void überprüfe_Karte_2();
-    void überprüfe_auf_gleiche_Karten();
-    void schalte_um(); // the continuing click
-    void auf_Weiterklick_warten();
-    void Karte_wieder_herumdrehen(int n);
+    void cardClicked(int place); // the card click on Karte_<place>
+    CardCode cardAt(int place);  // the face on the place (0 once gone), into clickedCardCode
+    void judgeFirstCard();
+    void judgeSecondCard();
+    void judgePair();
+    void continueStep(); // the continuing click
+    void carryOutStep();
+    void turnBack(int n);
     void resetTurn(); // a new game enters Ready: turnPhase 0, waitingForClick 0
     // Drops a step that waits for the continuing click: a new deal must not carry out a step
     // of the game it replaces.
@@ -86,12 +86,12 @@ public:
                     int openFirst = -1);
 
     // ---- Players and scoring ----
-    void Mitspieler_zusammenstellen();
-    void MitSpielerMischen();
-    void SpielerWeiter();
-    void BerechnePunkte(qint16 player, qint16 points);
-    void Schreib_Namen_und_Punkte();
-    void überprüfe_Spielende();
+    void gatherPlayers();
+    void shufflePlayers();
+    void nextPlayer();
+    void addPoints(qint16 player, qint16 points);
+    void showCurrentPlayer();
+    void checkGameOver();
 
     // The turn variables, for reading
     quint8 turnPhase() const { return m_turnPhase; }

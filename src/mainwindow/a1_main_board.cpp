@@ -96,7 +96,7 @@ void A1_Main::LegeRücken(int place) {
 void A1_Main::DoZeigeEinzelKarte(CardCode code, int place) {
     if (place < 0 || place >= Card::Places)
         return;
-    m_engine.DoSoundKarte();
+    m_engine.playCardSound();
     const qint16 group = m_state.currentGroup;
     auto stemOf = [&](const QVector<QString>& table) { return table.value(group); };
     QString path;

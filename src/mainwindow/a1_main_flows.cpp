@@ -110,13 +110,13 @@ bool A1_Main::newGame(bool noticeOnRefusal) {
         UmSchalten();
     showBusyPointer();
     m_engine.stopWaiting();
-    if (!m_engine.Karten_auslegen()) {
+    if (!m_engine.deal()) {
         ::showNormalPointer();
         if (noticeOnRefusal)
             showTooFewPictures();
         return false;
     }
-    m_engine.Mitspieler_zusammenstellen();
+    m_engine.gatherPlayers();
     if (m_ending)
         return false;
     ::showNormalPointer();
@@ -177,7 +177,7 @@ void A1_Main::webClicked() {
 }
 
 void A1_Main::continuingClick() {
-    m_engine.schalte_um();
+    m_engine.continueStep();
 }
 
 // ------------------------------------------------------------------ engine callbacks

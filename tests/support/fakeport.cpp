@@ -165,9 +165,9 @@ bool startTestGame(Engine& engine) {
     GameState& state = engine.state();
     state.newGameRequested = 0;
     engine.resetTurn();
-    if (!engine.Karten_auslegen())
+    if (!engine.deal())
         return false;
-    engine.Mitspieler_zusammenstellen();
+    engine.gatherPlayers();
     state.gameRunning = -1;
     return true;
 }
@@ -215,7 +215,7 @@ int playWholeGame(Engine& engine, FakePort& port, bool mistakes) {
             engine.cardClicked(second);
             ++clicks;
         }
-        engine.schalte_um();
+        engine.continueStep();
     }
     return clicks;
 }

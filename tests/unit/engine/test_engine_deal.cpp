@@ -46,7 +46,7 @@ void TestDeal::deal() {
         FakePort port(state);
         ClockRandom random(seed);
         Engine engine(state, port, random);
-        QVERIFY(engine.Karten_auslegen());
+        QVERIFY(engine.deal());
 
         const int deck = state.deckSize;
         QVector<int> copies(pictures + 1, 0);
@@ -97,7 +97,7 @@ void TestDeal::drawsPicturesWithoutRepetition() {
     random.queue(4, {2});
     random.queue(3, {3});
     Engine engine(state, port, random);
-    engine.DoSetzeKarten();
+    engine.fillBoard();
     QVERIFY(random.scriptUsedUp());
     QCOMPARE(random.drawn, 6);
     const QVector<CardCode> expected{0, 3, 4, 1, 8, 5, 7, 3, 4, 1, 8, 5, 7, 10000, 20000, 20000};
@@ -143,7 +143,7 @@ void TestDeal::shuffleCountsOnlyDistinctExchanges() {
 
     FakePort port(state);
     Engine engine(state, port, random);
-    engine.DoMischeKarten();
+    engine.shuffleBoard();
     QCOMPARE(random.drawn, scripted);
     QCOMPARE(state.board, expected);
 }
@@ -172,7 +172,7 @@ void TestDeal::jokerPictureIsDrawnLast() {
     random.script << (draw - 0.5) / qMax(jokerPictures, 1);
     FakePort port(state);
     Engine engine(state, port, random);
-    QVERIFY(engine.Karten_auslegen());
+    QVERIFY(engine.deal());
     QVERIFY(random.scriptUsedUp());
     QCOMPARE(random.drawn, 5 + 2 * 10 + 1);
     QCOMPARE(state.jokerPicture, expected);
@@ -185,12 +185,12 @@ void TestDeal::smallerDealLeavesTheRest() {
     ClockRandom random(9);
     Engine engine(state, port, random);
     Setze_Kartenzahl(state, 64);
-    QVERIFY(engine.Karten_auslegen());
+    QVERIFY(engine.deal());
     const QVector<CardCode> board = state.board;
     port.log.clear();
 
     Setze_Kartenzahl(state, 0);
-    QVERIFY(engine.Karten_auslegen());
+    QVERIFY(engine.deal());
     QCOMPARE(state.board.mid(11), board.mid(11));
     // The board holds the new deal alone.
     QCOMPARE(engine.board().size(), 10);
@@ -209,7 +209,7 @@ void TestDeal::smallScreenDealsRowZero() {
     port.screenTooSmall = true;
     ClockRandom random(5);
     Engine engine(state, port, random);
-    QVERIFY(engine.Karten_auslegen());
+    QVERIFY(engine.deal());
     QCOMPARE(state.deckSize, 10);
     QCOMPARE(state.cardsLeft, 10);
     QCOMPARE(state.jokersLeft, 0);
@@ -253,7 +253,7 @@ void TestDeal::refusesTooSmallGroup() {
     Engine engine(state, port, random);
 
     QCOMPARE(engine.canDeal(), deals);
-    QCOMPARE(engine.Karten_auslegen(), deals);
+    QCOMPARE(engine.deal(), deals);
     if (deals) {
         QCOMPARE(state.cardsLeft, 105);
         return;
@@ -268,7 +268,7 @@ void TestDeal::refusesTooSmallGroup() {
     QCOMPARE(state.deckSize, 105);
 
     // the single steps refuse too, instead of reading past the candidates
-    engine.DoSetzeKarten();
+    engine.fillBoard();
     QCOMPARE(state.board, before.board);
     QCOMPARE(random.drawn, 0);
 }
@@ -281,7 +281,7 @@ void TestDeal::cardSound() {
     random.script << std::nextafter(1.0, 0.0);
     Engine engine(state, port, random);
     for (int i = 0; i < 9; ++i)
-        engine.DoSoundKarte();
+        engine.playCardSound();
     QCOMPARE(port.log, QStringList({"playSound Karte1", "playSound Karte2", "playSound Karte3",
                                     "playSound Karte4", "playSound Karte5", "playSound Karte6",
                                     "playSound Karte7", "playSound Karte8", "playSound Karte8"}));

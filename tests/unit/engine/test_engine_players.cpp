@@ -40,7 +40,7 @@ void TestPlayers::shuffleMakesExactly25Passes() {
     }
     random.script << 0.0;
     Engine engine(state, port, random);
-    engine.MitSpielerMischen();
+    engine.shufflePlayers();
     QCOMPARE(random.drawn, 50);
     QCOMPARE(state.playerNames, expected);
     QCOMPARE(state.playerScores, QVector<qint16>(Card::MaxPlayers + 1, 0));
@@ -67,7 +67,7 @@ void TestPlayers::collect() {
     ScriptedRandom random;
     Engine engine(state, port, random);
     state.currentPlayer = 4;
-    engine.Mitspieler_zusammenstellen();
+    engine.gatherPlayers();
 
     QCOMPARE(random.drawn, draws);
     QCOMPARE(state.playerCount, players.size());
@@ -103,13 +103,13 @@ void TestPlayers::turnWrapsRound() {
         port.players << QStringLiteral("P%1").arg(i);
     ClockRandom random(3);
     Engine engine(state, port, random);
-    engine.Mitspieler_zusammenstellen();
+    engine.gatherPlayers();
     for (int i = 1; i <= count; ++i) // undo the shuffle so the order reads as P1, P2, ...
         state.playerNames[i] = QStringLiteral("P%1").arg(i);
     if (count == 0)
-        engine.BerechnePunkte(state.currentPlayer, 5);
+        engine.addPoints(state.currentPlayer, 5);
     for (int expected : turns) {
-        engine.SpielerWeiter();
+        engine.nextPlayer();
         QCOMPARE(state.currentPlayer, expected);
     }
     QCOMPARE(port.nameDisplay, shown);
@@ -139,13 +139,13 @@ void TestPlayers::points() {
     Engine engine(state, port, random);
     state.playerScores[7] = static_cast<qint16>(before);
     state.playerScores[8] = 3;
-    engine.BerechnePunkte(7, static_cast<qint16>(points));
+    engine.addPoints(7, static_cast<qint16>(points));
     QCOMPARE(state.playerScores[7], after);
     QCOMPARE(state.playerScores[8], 3);
     QCOMPARE(port.log, QStringList{"ZeigeAnsichtsFeld"});
     state.playerNames[7] = QStringLiteral("Emil");
     state.currentPlayer = 7;
-    engine.Schreib_Namen_und_Punkte();
+    engine.showCurrentPlayer();
     QCOMPARE(port.nameDisplay, QStringLiteral("Emil (%1)").arg(after));
 }
 
@@ -176,7 +176,7 @@ void TestPlayers::wholeGame() {
             port.players << QStringLiteral("P%1").arg(i);
         ClockRandom random(seed);
         Engine engine(state, port, random);
-        port.onShowCard = [&] { engine.DoSoundKarte(); };
+        port.onShowCard = [&] { engine.playCardSound(); };
         QVector<int> tally(Card::MaxPlayers + 1, 0);
         QHash<QString, int> sounds;
         port.onCall = [&](const QString& line) {
@@ -244,7 +244,7 @@ void TestPlayers::newGameFromTheScoreList() {
             for (int q = p + 1; q < state.deckSize && engine.turnPhase() == 1; ++q)
                 if (engine.board().face(q) == engine.board().face(p))
                     engine.cardClicked(q);
-            engine.schalte_um();
+            engine.continueStep();
             break;
         }
     }

@@ -49,8 +49,8 @@ private slots:
     void ignoredClicks();
     void newDealDropsTheWaitingStep();
     void openCardAgain();
-    void dieKarte_data();
-    void dieKarte();
+    void cardAt_data();
+    void cardAt();
     void texts_data();
     void texts();
     void languageOfTheMessages();
@@ -185,7 +185,7 @@ void TestTurn::outcome() {
     QCOMPARE(t.port.log, judgedLog);
 
     t.port.log.clear();
-    t.engine.schalte_um();
+    t.engine.continueStep();
     QCOMPARE(t.port.pointer, QStringLiteral("Maus_Spielbereit 1"));
     QCOMPARE(t.port.message, carriedOut);
     QCOMPARE(t.state.currentPlayer, turnPasses ? 2 : 1);
@@ -196,7 +196,7 @@ void TestTurn::outcome() {
         QCOMPARE(t.port.hidden[p], taken.contains(p));
         QCOMPARE(t.engine.isOnBoard(p), !taken.contains(p));
         if (taken.contains(p))
-            QCOMPARE(t.engine.dieKarte(p), 0); // a taken card never reads as its picture
+            QCOMPARE(t.engine.cardAt(p), 0); // a taken card never reads as its picture
         else if (backs.contains(p))
             QCOMPARE(t.engine.board().side(p), Board::Side::Down);
     }
@@ -220,7 +220,7 @@ void TestTurn::outcome() {
 
     // a second continuing click has nothing left to do
     t.port.log.clear();
-    t.engine.schalte_um();
+    t.engine.continueStep();
     QVERIFY(t.port.log.isEmpty());
 }
 
@@ -228,12 +228,12 @@ void TestTurn::ignoredClicks() {
     Table t;
     t.state.gameRunning = 0;
     t.engine.cardClicked(0);
-    t.engine.schalte_um();
+    t.engine.continueStep();
     QVERIFY(t.port.log.isEmpty());
     QCOMPARE(t.engine.turnPhase(), 0);
 
     t.state.gameRunning = -1;
-    t.engine.schalte_um(); // nothing waits
+    t.engine.continueStep(); // nothing waits
     t.engine.cardClicked(-1);
     t.engine.cardClicked(Card::Places);
     QVERIFY(t.port.log.isEmpty());
@@ -244,7 +244,7 @@ void TestTurn::ignoredClicks() {
     t.engine.cardClicked(1);
     t.state.gameRunning = 0;
     t.port.log.clear();
-    t.engine.schalte_um();
+    t.engine.continueStep();
     QVERIFY(t.port.log.isEmpty());
     QCOMPARE(t.state.cardsLeft, 6);
 }
@@ -259,7 +259,7 @@ void TestTurn::newDealDropsTheWaitingStep() {
     t.engine.stopWaiting();
     QCOMPARE(t.engine.waitingForClick(), 0);
     t.port.log.clear();
-    t.engine.schalte_um();
+    t.engine.continueStep();
     QVERIFY(t.port.log.isEmpty());
     QCOMPARE(t.state.cardsLeft, 6);
     QVERIFY(!t.port.hidden[0] && !t.port.hidden[1]);
@@ -290,7 +290,7 @@ void TestTurn::openCardAgain() {
     QCOMPARE(t.state.secondCardSlot, 5);
 }
 
-void TestTurn::dieKarte_data() {
+void TestTurn::cardAt_data() {
     QTest::addColumn<int>("place");
     QTest::addColumn<int>("code");
     QTest::newRow("picture") << 2 << 5;
@@ -302,15 +302,15 @@ void TestTurn::dieKarte_data() {
 }
 
 // The card a click finds is what the board holds; a card gone reads as none.
-void TestTurn::dieKarte() {
+void TestTurn::cardAt() {
     QFETCH(int, place);
     QFETCH(int, code);
     Table t;
     t.engine.cardClicked(0);
     t.engine.cardClicked(1);
-    t.engine.schalte_um(); // the pair on 0 and 1 is gone
+    t.engine.continueStep(); // the pair on 0 and 1 is gone
     t.state.clickedCardCode = 99;
-    QCOMPARE(t.engine.dieKarte(place), code);
+    QCOMPARE(t.engine.cardAt(place), code);
     QCOMPARE(t.state.clickedCardCode, code);
 }
 
@@ -375,7 +375,7 @@ void TestTurn::languageOfTheMessages() {
     QCOMPARE(t.port.message, QStringLiteral("Selecteer de tweede kaart."));
     t.engine.cardClicked(1);
     QCOMPARE(t.port.message, QStringLiteral("De kaarten zijn hetzelfde."));
-    t.engine.schalte_um();
+    t.engine.continueStep();
     QCOMPARE(t.port.message, QStringLiteral("De kaarten waren hetzelfde!"));
 }
 
@@ -384,10 +384,10 @@ void TestTurn::unknownLanguageKeepsTheMessage() {
     t.state.language = QStringLiteral("X");
     t.port.message = QStringLiteral("before");
     t.engine.cardClicked(0);
-    t.engine.schalte_um();
+    t.engine.continueStep();
     t.engine.cardClicked(1);
     t.engine.cardClicked(2);
-    t.engine.schalte_um(); // the last card: the game ends
+    t.engine.continueStep(); // the last card: the game ends
     QCOMPARE(t.state.gameRunning, 0);
     QVERIFY(t.port.linesStartingWith("setMessage").isEmpty());
     QCOMPARE(t.port.message, QStringLiteral("before"));
@@ -411,7 +411,7 @@ void TestTurn::endSequence() {
     };
     t.engine.cardClicked(0);
     t.engine.cardClicked(2);
-    t.engine.schalte_um();
+    t.engine.continueStep();
     QCOMPARE(t.state.cardsLeft, 1);
     QCOMPARE(t.state.gameRunning, -1);
     QVERIFY(t.port.linesStartingWith("Zeige_alle_am_Ende").isEmpty());
@@ -419,7 +419,7 @@ void TestTurn::endSequence() {
     t.engine.cardClicked(1);
     QCOMPARE(t.state.gameRunning, -1);
     running.clear();
-    t.engine.schalte_um();
+    t.engine.continueStep();
     QStringList expected{"Maus_Spielbereit -1",   "setMessage -1",   "setNameDisplay -1",
                          "hideCard -1",           "setMessage -1",   "showButtonBarIfHidden -1",
                          "Zeige_alle_am_Ende -1",
@@ -437,7 +437,7 @@ void TestTurn::endSequence() {
     // after the end, cards and the window area do nothing
     t.port.log.clear();
     t.engine.cardClicked(0);
-    t.engine.schalte_um();
+    t.engine.continueStep();
     QVERIFY(t.port.log.isEmpty());
 }
 
@@ -476,7 +476,7 @@ void TestTurn::resumeGame() {
     played.port.Maus_Spielbereit(1); // as the new-game flow leaves the pointers
     for (int place : clicks) {
         if (place < 0)
-            played.engine.schalte_um();
+            played.engine.continueStep();
         else
             played.engine.cardClicked(place);
     }
@@ -507,7 +507,7 @@ void TestTurn::resumeGame() {
     // Both go on alike: the waiting step carried out, then the next first card.
     for (Table* t : {&played, &resumed}) {
         t->port.log.clear();
-        t->engine.schalte_um();
+        t->engine.continueStep();
         const int next = t->placeWith(5);
         if (next >= 0 && t->state.gameRunning == -1)
             t->engine.cardClicked(next);
