@@ -15,17 +15,17 @@ namespace {
 
 class NullPort final : public EnginePort {
 public:
-    void Rücken_auslegen() override {}
+    void layBacks() override {}
     void hideCard(int) override {}
-    void DoZeigeEinzelKarte(CardCode, int) override {}
-    void LegeRücken(int) override {}
-    void ZeigeAnsichtsFeld() override {}
-    void Zeige_alle_am_Ende() override {}
-    void Maus_Spielbereit(int) override {}
-    void Maus_WeiterKlick() override {}
-    void Maus_Joker() override {}
-    void Maus_bonus() override {}
-    void Maus_Endeclick() override {}
+    void showFace(CardCode, int) override {}
+    void showBackAt(int) override {}
+    void showStatus() override {}
+    void revealAll() override {}
+    void pointerReady(int) override {}
+    void pointerContinue() override {}
+    void pointerJoker() override {}
+    void pointerBonus() override {}
+    void pointerGameOver() override {}
     void showNormalPointer() override {}
     void setMessage(const QString&) override {}
     void setNameDisplay(const QString&) override {}
@@ -90,7 +90,7 @@ void run(qint16 row, int games) {
     state.playerCount = 4;
     for (int i = 1; i <= 4; ++i)
         state.playerNames[i] = QStringLiteral("Player %1").arg(i);
-    Setze_Kartenzahl(state, row);
+    applyCountRow(state, row);
     NullPort port;
     ClockRandom random(2024);
     Engine engine(state, port, random);

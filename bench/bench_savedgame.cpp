@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         state.nameSlots[i] = QStringLiteral("Maximilian-%1").arg(i);
         state.nameActive[i] = 1;
     }
-    Setze_Kartenzahl(state, 63);
+    applyCountRow(state, 63);
     state.gameRunning = 0;
     window.startNewGame();
     int first = 0;

@@ -52,12 +52,12 @@ QByteArray statusValue(const char* key) {
     return QByteArray();
 }
 
-// The deal of a row, timed from Rücken_auslegen to the last back on screen.
+// The deal of a row, timed from layBacks to the last back on screen.
 double timeDeal(A1_Main& window, GameState& state, qint16 row) {
-    Setze_Kartenzahl(state, row);
+    applyCountRow(state, row);
     QElapsedTimer timer;
     timer.start();
-    window.Rücken_auslegen();
+    window.layBacks();
     window.repaint();
     return timer.nsecsElapsed() / 1e6;
 }
@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
         deals.push_back(timeDeal(window, state, 63));
         fileByFile.push_back(timeDealFileByFile(window, state));
     }
-    std::printf("105-card deal, Rücken_auslegen to the last back drawn: %.2f ms (median of 9)\n",
+    std::printf("105-card deal, layBacks to the last back drawn: %.2f ms (median of 9)\n",
                 median(deals));
     std::printf("  the same 105 backs loaded file by file:                %.2f ms\n",
                 median(fileByFile));
@@ -174,16 +174,16 @@ int main(int argc, char** argv) {
         }
         QElapsedTimer timer;
         timer.start();
-        window.Zeige_alle_am_Ende();
+        window.revealAll();
         window.repaint();
         uncover.push_back(timer.nsecsElapsed() / 1e6);
     }
     std::printf("card click to its face drawn: %.2f ms (median of %zu)\n", median(clicks),
                 clicks.size());
-    std::printf("Zeige_alle_am_Ende on 105 cards, drawn: %.2f ms (median of 9)\n", median(uncover));
+    std::printf("revealAll on 105 cards, drawn: %.2f ms (median of 9)\n", median(uncover));
 
     // A whole 105-card game, then the memory.
-    Setze_Kartenzahl(state, 63);
+    applyCountRow(state, 63);
     state.gameRunning = 0;
     window.startNewGame();
     const int played = playToTheEnd(window, state);

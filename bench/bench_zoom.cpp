@@ -63,8 +63,8 @@ int runOne(int argc, char** argv, int zoom) {
     std::printf("start %.2f\n", sinceMain.nsecsElapsed() / 1e6);
 
     QMetaObject::invokeMethod(&window, "startClicked");
-    Setze_Kartenzahl(state, 63);
-    window.Rücken_auslegen();
+    applyCountRow(state, 63);
+    window.layBacks();
     // The game's own memory for the deal (pictures, controls), before anything is drawn into
     // an image of the window's size, as a screen's backing store would be.
     const double gamePeak = peakMiB();
@@ -72,10 +72,10 @@ int runOne(int argc, char** argv, int zoom) {
     target.setDevicePixelRatio(window.devicePixelRatioF());
     std::vector<double> deals;
     for (int run = 0; run < 9; ++run) {
-        Setze_Kartenzahl(state, 63);
+        applyCountRow(state, 63);
         QElapsedTimer timer;
         timer.start();
-        window.Rücken_auslegen();
+        window.layBacks();
         window.render(&target);
         deals.push_back(timer.nsecsElapsed() / 1e6);
     }

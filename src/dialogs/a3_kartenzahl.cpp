@@ -356,7 +356,7 @@ void A3_Kartenzahl::select(int button) {
 void A3_Kartenzahl::takeChoice() {
     showBusyPointer();
     m_state.countChoice = m_state.countSelection;
-    Setze_Kartenzahl(m_state, m_state.countChoice);
+    applyCountRow(m_state, m_state.countChoice);
     finish(QDialog::Accepted);
 }
 

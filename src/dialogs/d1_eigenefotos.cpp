@@ -824,7 +824,7 @@ void D1_EigeneFotos::takeGroup() {
         countChoiceTable()[qBound(0, int(m_state.countChoice), CountChoiceRows - 1)];
     if (pictures < inForce.pairs) {
         m_state.countChoice = qint16(largestRowFor(pictures));
-        Setze_Kartenzahl(m_state, m_state.countChoice);
+        applyCountRow(m_state, m_state.countChoice);
     }
     finish(QDialog::Accepted);
 }

@@ -95,7 +95,7 @@ const std::array<CountChoice, CountChoiceRows>& countChoiceTable() {
     return table;
 }
 
-void Setze_Kartenzahl(GameState& state, qint16 row) {
+void applyCountRow(GameState& state, qint16 row) {
     if (row >= 0 && row < CountChoiceRows) {
         const CountChoice& c = table[static_cast<std::size_t>(row)];
         state.cardCount = c.cards;

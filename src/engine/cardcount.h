@@ -17,4 +17,4 @@ const std::array<CountChoice, CountChoiceRows>& countChoiceTable();
 
 // Applies a row of the card-count table; an index outside 0 .. 69 keeps the four counts and
 // recomputes deckSize and the window size. Never writes countChoice.
-void Setze_Kartenzahl(GameState& state, qint16 row);
+void applyCountRow(GameState& state, qint16 row);

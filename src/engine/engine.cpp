@@ -117,8 +117,8 @@ bool Engine::canDeal() const {
 bool Engine::deal() {
     if (!canDeal())
         return false;
-    m_port.Rücken_auslegen();
-    // Rücken_auslegen may have applied row 0 (a small screen); row 0 has the fewest pairs of
+    m_port.layBacks();
+    // layBacks may have applied row 0 (a small screen); row 0 has the fewest pairs of
     // all rows, so this only fails for counts that were set by hand.
     if (!canDeal())
         return false;
@@ -128,7 +128,7 @@ bool Engine::deal() {
     m_state.cardsLeft = m_state.deckSize;
     m_state.jokersLeft = m_state.jokerCount;
     m_state.bonusLeft = m_state.bonusCount;
-    m_port.ZeigeAnsichtsFeld();
+    m_port.showStatus();
     m_state.jokerPicture =
         drawFrom(m_random, groupValue(m_state.groupJokerCount, m_state.currentGroup));
     return true;
@@ -239,28 +239,28 @@ CardCode Engine::cardAt(int place) {
 void Engine::judgeFirstCard() {
     const CardCode code = m_state.firstCardCode;
     if (code == Card::Joker) {
-        m_port.Maus_Joker();
+        m_port.pointerJoker();
         judged(m_state.pointsJoker, TurnText::JokerFirst, QStringLiteral("Joker"),
                TurnOutcome::JokerFirst);
     } else if (code == Card::Bonus) {
-        m_port.Maus_bonus();
+        m_port.pointerBonus();
         judged(m_state.pointsBonus, TurnText::BonusFirst, QStringLiteral("APPLAUS1"),
                TurnOutcome::BonusFirst);
     } else {
         say(TurnText::ChooseSecond);
-        m_port.Maus_Spielbereit(2);
+        m_port.pointerReady(2);
     }
 }
 
 void Engine::judgeSecondCard() {
-    m_port.Maus_WeiterKlick();
+    m_port.pointerContinue();
     const CardCode code = m_state.secondCardCode;
     if (code == Card::Joker) {
-        m_port.Maus_Joker();
+        m_port.pointerJoker();
         judged(m_state.pointsJoker, TurnText::JokerSecond, QStringLiteral("Joker"),
                TurnOutcome::JokerSecond);
     } else if (code == Card::Bonus) {
-        m_port.Maus_bonus();
+        m_port.pointerBonus();
         judged(m_state.pointsBonus, TurnText::BonusSecond, QStringLiteral("APPLAUS1"),
                TurnOutcome::BonusSecond);
     } else {
@@ -269,7 +269,7 @@ void Engine::judgeSecondCard() {
 }
 
 void Engine::judgePair() {
-    m_port.Maus_WeiterKlick();
+    m_port.pointerContinue();
     if (m_state.firstCardCode == m_state.secondCardCode)
         judged(m_state.pointsPair, TurnText::Pair, QStringLiteral("APPLAUS2"), TurnOutcome::Pair);
     else
@@ -298,7 +298,7 @@ void Engine::carryOutStep() {
     GameState& s = m_state;
     if (s.bonusLeft < 0)
         s.bonusLeft = 0;
-    m_port.Maus_Spielbereit(1);
+    m_port.pointerReady(1);
     switch (m_pendingOutcome) {
     case TurnOutcome::JokerFirst:
         say(TurnText::ContinueJokerFirst);
@@ -346,14 +346,14 @@ void Engine::carryOutStep() {
     m_pendingOutcome = TurnOutcome::None;
     const bool goesOn = s.cardsLeft != 0; // the end of the game forgets the game itself
     checkGameOver();
-    m_port.ZeigeAnsichtsFeld();
+    m_port.showStatus();
     m_waitingForClick = 0;
     if (goesOn)
         m_port.stepCompleted();
 }
 
 void Engine::turnBack(int n) {
-    m_port.Maus_Spielbereit(1);
+    m_port.pointerReady(1);
     if (n == 1) {
         showBack(m_state.firstCardSlot);
     } else if (n == 2) {
@@ -397,22 +397,22 @@ void Engine::resumeGame(const QVector<bool>& onBoard, TurnOutcome waiting, const
         m_turnPhase = 1;
         m_openSlot = static_cast<quint8>(openFirst);
         showFace(s.firstCardCode, openFirst);
-        m_port.Maus_Spielbereit(2);
+        m_port.pointerReady(2);
         return;
     }
-    m_port.Maus_Spielbereit(1);
+    m_port.pointerReady(1);
     if (waiting == TurnOutcome::None)
         return;
     showFace(s.firstCardCode, s.firstCardSlot);
     const bool second = waiting != TurnOutcome::JokerFirst && waiting != TurnOutcome::BonusFirst;
     if (second) {
         showFace(s.secondCardCode, s.secondCardSlot);
-        m_port.Maus_WeiterKlick();
+        m_port.pointerContinue();
     }
     if (waiting == TurnOutcome::JokerFirst || waiting == TurnOutcome::JokerSecond)
-        m_port.Maus_Joker();
+        m_port.pointerJoker();
     else if (waiting == TurnOutcome::BonusFirst || waiting == TurnOutcome::BonusSecond)
-        m_port.Maus_bonus();
+        m_port.pointerBonus();
 }
 
 void Engine::takeOff(int place) {
@@ -422,12 +422,12 @@ void Engine::takeOff(int place) {
 
 void Engine::showFace(CardCode code, int place) {
     m_board.turnUp(place);
-    m_port.DoZeigeEinzelKarte(code, place);
+    m_port.showFace(code, place);
 }
 
 void Engine::showBack(int place) {
     m_board.turnDown(place);
-    m_port.LegeRücken(place);
+    m_port.showBackAt(place);
 }
 
 void Engine::say(TurnText which) {
@@ -450,7 +450,7 @@ void Engine::gatherPlayers() {
         shufflePlayers();
     m_state.currentPlayer = 1;
     m_port.setNameDisplay(m_state.playerNames.value(1));
-    m_port.Maus_Spielbereit(1);
+    m_port.pointerReady(1);
 }
 
 void Engine::shufflePlayers() {
@@ -481,7 +481,7 @@ void Engine::addPoints(qint16 player, qint16 points) {
             score = 0;
         scores[player] = score;
     }
-    m_port.ZeigeAnsichtsFeld();
+    m_port.showStatus();
 }
 
 void Engine::showCurrentPlayer() {
@@ -499,10 +499,10 @@ void Engine::checkGameOver() {
     if (!text.isNull())
         m_port.setMessage(text);
     m_port.showButtonBarIfHidden();
-    m_port.Zeige_alle_am_Ende();
+    m_port.revealAll();
     m_state.gameRunning = 0;
     m_port.stepCompleted(); // nothing to play on with, also while the score list shows
-    m_port.Maus_Endeclick();
+    m_port.pointerGameOver();
     m_port.showScoreList();
     m_port.showNormalPointer();
     if (m_state.newGameRequested == 1)

@@ -11,19 +11,19 @@ public:
     virtual ~EnginePort() = default;
 
     // Board
-    virtual void Rücken_auslegen() = 0;   // size window, screen check (may apply row 0), lay backs
+    virtual void layBacks() = 0;          // size window, screen check (may apply row 0), lay backs
     virtual void hideCard(int place) = 0; // a hidden place gets no clicks
-    virtual void DoZeigeEinzelKarte(CardCode code, int place) = 0; // face up + card sound
-    virtual void LegeRücken(int place) = 0;
-    virtual void ZeigeAnsichtsFeld() = 0; // status line from cardsLeft, jokersLeft, bonusLeft
-    virtual void Zeige_alle_am_Ende() = 0;
+    virtual void showFace(CardCode code, int place) = 0; // face up + card sound
+    virtual void showBackAt(int place) = 0;
+    virtual void showStatus() = 0; // status line from cardsLeft, jokersLeft, bonusLeft
+    virtual void revealAll() = 0;
 
     // Pointer states of the turn
-    virtual void Maus_Spielbereit(int k) = 0;
-    virtual void Maus_WeiterKlick() = 0;
-    virtual void Maus_Joker() = 0;
-    virtual void Maus_bonus() = 0;
-    virtual void Maus_Endeclick() = 0;
+    virtual void pointerReady(int k) = 0;
+    virtual void pointerContinue() = 0;
+    virtual void pointerJoker() = 0;
+    virtual void pointerBonus() = 0;
+    virtual void pointerGameOver() = 0;
     virtual void showNormalPointer() = 0;
 
     // Captions

@@ -49,7 +49,7 @@ enum class CatalogueSource : qint16 {
 // tests create as many independent ones as they like. Arrays that the game indexes from 1
 // keep index 0 unused so that the indices read as the game speaks of them.
 struct GameState {
-    // ---- Card-count choice (applied by Setze_Kartenzahl) ----
+    // ---- Card-count choice (applied by applyCountRow) ----
     qint16 countChoice = Defaults::CountChoice;
     qint16 cardCount = 0;
     qint16 pairCount = 0;

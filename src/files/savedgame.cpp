@@ -416,9 +416,9 @@ bool applySavedGame(GameState& state, const SavedGame& game) {
     state.backNumber = game.backNumber;
 
     // The deal.
-    Setze_Kartenzahl(state,
-                     static_cast<qint16>(dealtRow(game.countChoice, game.cardCount, game.pairCount,
-                                                  game.jokerCount, game.bonusCount)));
+    applyCountRow(state,
+                  static_cast<qint16>(dealtRow(game.countChoice, game.cardCount, game.pairCount,
+                                               game.jokerCount, game.bonusCount)));
     state.countChoice = game.countChoice;
     state.board = QVector<CardCode>(Card::BoardSize, 0);
     state.cardsLeft = state.jokersLeft = state.bonusLeft = 0;

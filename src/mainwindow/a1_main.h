@@ -83,21 +83,21 @@ public:
     QString lastAnnouncement() const;
 
     // ---- Board ----
-    void Rücken_auslegen() override;
+    void layBacks() override;
     void hideCard(int place) override;
-    void DoZeigeEinzelKarte(CardCode code, int place) override;
-    void LegeRücken(int place) override;
-    void ZeigeAnsichtsFeld() override;
-    void Zeige_alle_am_Ende() override;
+    void showFace(CardCode code, int place) override;
+    void showBackAt(int place) override;
+    void showStatus() override;
+    void revealAll() override;
     void Set_KartenApperance(int appearance, int borderStyle);
 
     // ---- Pointers ----
-    void Maus_Spielbereit(int k) override;
-    void Maus_WeiterKlick() override;
-    void Maus_Joker() override;
-    void Maus_bonus() override;
-    void Maus_Endeclick() override;
-    void Maus_Spielende();
+    void pointerReady(int k) override;
+    void pointerContinue() override;
+    void pointerJoker() override;
+    void pointerBonus() override;
+    void pointerGameOver() override;
+    void pointerGameOverEverywhere();
     void showNormalPointer() override;
 
     // ---- Captions ----

@@ -37,7 +37,7 @@ void A1_Main::showBack(int place, const QString& file) {
     m_cards[place]->setShownCode(CardPlace::NoFace);
 }
 
-void A1_Main::Rücken_auslegen() {
+void A1_Main::layBacks() {
     showBusyPointer();
     for (CardPlace* card : m_cards)
         card->hide();
@@ -49,7 +49,7 @@ void A1_Main::Rücken_auslegen() {
             showNormalPointer();
             showNotice(this, windowTitle(), text);
         }
-        Setze_Kartenzahl(m_state, 0);
+        applyCountRow(m_state, 0);
         showNormalPointer();
         return;
     }
@@ -88,12 +88,12 @@ void A1_Main::hideCard(int place) {
     m_cards[place]->hide();
 }
 
-void A1_Main::LegeRücken(int place) {
+void A1_Main::showBackAt(int place) {
     if (place >= 0 && place < Card::Places)
         showBack(place, backFile());
 }
 
-void A1_Main::DoZeigeEinzelKarte(CardCode code, int place) {
+void A1_Main::showFace(CardCode code, int place) {
     if (place < 0 || place >= Card::Places)
         return;
     m_engine.playCardSound();
@@ -122,21 +122,21 @@ void A1_Main::Set_KartenApperance(int appearance, int borderStyle) {
     }
 }
 
-void A1_Main::Zeige_alle_am_Ende() {
+void A1_Main::revealAll() {
     showBusyPointer();
     for (int i = 0; i < m_state.deckSize && i < Card::Places; ++i) {
         m_state.clickedCardCode = m_state.board.value(i + 1);
         m_cards[i]->show();
-        DoZeigeEinzelKarte(m_state.clickedCardCode, i);
+        showFace(m_state.clickedCardCode, i);
     }
     showNormalPointer();
-    Maus_Spielende();
+    pointerGameOverEverywhere();
     // The end of the game is said with its winner.
     m_resultOwed = true;
     noteForAnnouncement();
 }
 
-void A1_Main::ZeigeAnsichtsFeld() {
+void A1_Main::showStatus() {
     const QString text =
         statusLine(m_state.language, m_state.cardsLeft, m_state.jokersLeft, m_state.bonusLeft);
     if (!text.isNull())
@@ -158,24 +158,24 @@ void A1_Main::setWindowCursors(const QCursor& window, const QCursor* lines) {
     }
 }
 
-void A1_Main::Maus_Spielbereit(int k) {
+void A1_Main::pointerReady(int k) {
     setCardCursors(m_store.cursor(QStringLiteral("Hand%1").arg(k)));
     const QCursor hand5 = m_store.cursor(QStringLiteral("Hand5"));
     setWindowCursors(hand5, &hand5);
 }
 
-void A1_Main::Maus_WeiterKlick() {
+void A1_Main::pointerContinue() {
     setCardCursors(m_store.cursor(QStringLiteral("Hand6")));
     const QCursor normal = m_store.cursor(QStringLiteral("Hand_normal"));
     setWindowCursors(normal, &normal);
 }
 
-void A1_Main::Maus_Joker() {
+void A1_Main::pointerJoker() {
     setCardCursors(m_store.cursor(QStringLiteral("Joker_Ikon")));
     setWindowCursors(m_store.cursor(QStringLiteral("Hand_normal")), nullptr);
 }
 
-void A1_Main::Maus_bonus() {
+void A1_Main::pointerBonus() {
     setCardCursors(m_store.cursor(QStringLiteral("Bonus_Ikon")));
     setWindowCursors(m_store.cursor(QStringLiteral("Hand_normal")), nullptr);
 }
@@ -185,13 +185,13 @@ QCursor A1_Main::endHand() {
     return m_store.cursor(pickText(hands, m_state.language));
 }
 
-void A1_Main::Maus_Endeclick() {
+void A1_Main::pointerGameOver() {
     if (languageColumn(m_state.language) < 0)
         return;
     setCursor(endHand());
 }
 
-void A1_Main::Maus_Spielende() {
+void A1_Main::pointerGameOverEverywhere() {
     if (languageColumn(m_state.language) < 0)
         return;
     const QCursor hand = endHand();

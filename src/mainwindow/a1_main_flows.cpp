@@ -121,7 +121,7 @@ bool A1_Main::newGame(bool noticeOnRefusal) {
         return false;
     ::showNormalPointer();
     m_state.gameRunning = -1;
-    Maus_Spielbereit(1);
+    pointerReady(1);
     m_engine.resetTurn();
     const QString text = pickText(MainText::newGame, m_state.language);
     if (!text.isNull())

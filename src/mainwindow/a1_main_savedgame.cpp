@@ -64,7 +64,7 @@ void A1_Main::resumeGame(const SavedGameFound& found) {
     Texte_setzen();
     m_flows.applyBackStyle(found.game.backStyle); // back folder and card border
     m_engine.stopWaiting();
-    Rücken_auslegen();
+    layBacks();
     if (m_state.cardCount != found.resumed.cardCount) {
         // The screen could not hold the board after all: the bar, as after a refused deal.
         m_state.gameRunning = 0;
@@ -77,7 +77,7 @@ void A1_Main::resumeGame(const SavedGameFound& found) {
         UmSchalten();
     setMessage(found.game.message);
     setNameDisplay(found.game.nameDisplay);
-    ZeigeAnsichtsFeld();
+    showStatus();
     showDirectory();
     ::showNormalPointer();
     // Kept again at once: what the window now shows is what the file holds.

@@ -264,7 +264,7 @@ void ButtonFlows::start() {
     m_window.normalSize();
     m_window.stopWaiting();
     m_window.setCardLook(0, 1);
-    Setze_Kartenzahl(m_state, m_state.countChoice);
+    applyCountRow(m_state, m_state.countChoice);
     showBusyPointer();
     if (m_state.startWithQuestions == 1) {
         // The questions' windows in turn; the first game starts with the new-game button.
@@ -283,7 +283,7 @@ void ButtonFlows::start() {
             restoreDefaults(m_state, m_window.catalogueFailure());
             if (m_window.ending())
                 return;
-            Setze_Kartenzahl(m_state, m_state.countChoice);
+            applyCountRow(m_state, m_state.countChoice);
             dealt = m_window.newGame(retry == StartRetries - 1);
         }
         if (m_window.ending())

@@ -30,11 +30,11 @@ void FakePort::record(const QString& name, const QString& args) {
         onCall(log.last());
 }
 
-void FakePort::Rücken_auslegen() {
-    record(QStringLiteral("Rücken_auslegen"));
+void FakePort::layBacks() {
+    record(QStringLiteral("layBacks"));
     hidden.fill(true);
     if (screenTooSmall) {
-        Setze_Kartenzahl(m_state, 0);
+        applyCountRow(m_state, 0);
         return;
     }
     for (int i = 0; i < m_state.cardCount && i < Card::Places; ++i)
@@ -47,51 +47,51 @@ void FakePort::hideCard(int place) {
         hidden[place] = true;
 }
 
-void FakePort::DoZeigeEinzelKarte(CardCode code, int place) {
-    record(QStringLiteral("DoZeigeEinzelKarte"),
+void FakePort::showFace(CardCode code, int place) {
+    record(QStringLiteral("showFace"),
            QString::number(code) + QLatin1Char(' ') + QString::number(place));
     if (onShowCard)
         onShowCard();
 }
 
-void FakePort::LegeRücken(int place) {
-    record(QStringLiteral("LegeRücken"), QString::number(place));
+void FakePort::showBackAt(int place) {
+    record(QStringLiteral("showBackAt"), QString::number(place));
 }
 
-void FakePort::ZeigeAnsichtsFeld() {
-    record(QStringLiteral("ZeigeAnsichtsFeld"));
+void FakePort::showStatus() {
+    record(QStringLiteral("showStatus"));
     status = QStringLiteral("%1 %2 %3")
                  .arg(m_state.cardsLeft)
                  .arg(m_state.jokersLeft)
                  .arg(m_state.bonusLeft);
 }
 
-void FakePort::Zeige_alle_am_Ende() {
-    record(QStringLiteral("Zeige_alle_am_Ende"));
+void FakePort::revealAll() {
+    record(QStringLiteral("revealAll"));
 }
 
-void FakePort::Maus_Spielbereit(int k) {
-    record(QStringLiteral("Maus_Spielbereit"), QString::number(k));
+void FakePort::pointerReady(int k) {
+    record(QStringLiteral("pointerReady"), QString::number(k));
     pointer = log.last();
 }
 
-void FakePort::Maus_WeiterKlick() {
-    record(QStringLiteral("Maus_WeiterKlick"));
+void FakePort::pointerContinue() {
+    record(QStringLiteral("pointerContinue"));
     pointer = log.last();
 }
 
-void FakePort::Maus_Joker() {
-    record(QStringLiteral("Maus_Joker"));
+void FakePort::pointerJoker() {
+    record(QStringLiteral("pointerJoker"));
     pointer = log.last();
 }
 
-void FakePort::Maus_bonus() {
-    record(QStringLiteral("Maus_bonus"));
+void FakePort::pointerBonus() {
+    record(QStringLiteral("pointerBonus"));
     pointer = log.last();
 }
 
-void FakePort::Maus_Endeclick() {
-    record(QStringLiteral("Maus_Endeclick"));
+void FakePort::pointerGameOver() {
+    record(QStringLiteral("pointerGameOver"));
     pointer = log.last();
 }
 

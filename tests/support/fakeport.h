@@ -25,28 +25,28 @@ public:
     QVector<bool> hidden = QVector<bool>(Card::Places, true);
     QString message;
     QString nameDisplay;
-    QString pointer; // the pointer state set last: "Maus_Joker", "Maus_Spielbereit 2", ...
+    QString pointer; // the pointer state set last: "pointerJoker", "pointerReady 2", ...
     QString status;  // the status line as last shown: "cardsLeft jokersLeft bonusLeft"
 
     // Behaviour
-    bool screenTooSmall = false;      // Rücken_auslegen applies row 0 and shows no place
+    bool screenTooSmall = false;      // layBacks applies row 0 and shows no place
     QStringList players;              // what collectActivePlayers finds, in slot order
     qint16 scoreListAnswer = 0;       // newGameRequested as the score list leaves it
-    std::function<void()> onShowCard; // DoZeigeEinzelKarte, after recording
+    std::function<void()> onShowCard; // showFace, after recording
     std::function<void()> onNewGame;  // startNewGame, after recording
     std::function<void(const QString& line)> onCall; // every call, after recording
 
-    void Rücken_auslegen() override;
+    void layBacks() override;
     void hideCard(int place) override;
-    void DoZeigeEinzelKarte(CardCode code, int place) override;
-    void LegeRücken(int place) override;
-    void ZeigeAnsichtsFeld() override;
-    void Zeige_alle_am_Ende() override;
-    void Maus_Spielbereit(int k) override;
-    void Maus_WeiterKlick() override;
-    void Maus_Joker() override;
-    void Maus_bonus() override;
-    void Maus_Endeclick() override;
+    void showFace(CardCode code, int place) override;
+    void showBackAt(int place) override;
+    void showStatus() override;
+    void revealAll() override;
+    void pointerReady(int k) override;
+    void pointerContinue() override;
+    void pointerJoker() override;
+    void pointerBonus() override;
+    void pointerGameOver() override;
     void showNormalPointer() override;
     void setMessage(const QString& text) override;
     void setNameDisplay(const QString& text) override;

@@ -68,7 +68,7 @@ void TestCardCount::everyRow() {
     QFETCH(Row, expected);
     GameState state;
     state.countChoice = 7;
-    Setze_Kartenzahl(state, static_cast<qint16>(expected.row));
+    applyCountRow(state, static_cast<qint16>(expected.row));
     QCOMPARE(state.cardCount, expected.cards);
     QCOMPARE(state.pairCount, expected.pairs);
     QCOMPARE(state.jokerCount, expected.jokers);
@@ -109,7 +109,7 @@ void TestCardCount::windowRanges() {
     QFETCH(int, height);
     GameState state;
     state.cardCount = static_cast<qint16>(cards);
-    Setze_Kartenzahl(state, -1);
+    applyCountRow(state, -1);
     QCOMPARE(state.mainWidth, width);
     QCOMPARE(state.mainHeight, height);
 }
@@ -125,11 +125,11 @@ void TestCardCount::indexOutsideKeepsCounts_data() {
 void TestCardCount::indexOutsideKeepsCounts() {
     QFETCH(int, index);
     GameState state;
-    Setze_Kartenzahl(state, 64);
+    applyCountRow(state, 64);
     // deckSize and the window are recomputed from the counts in force, even hand-set ones
     state.pairCount = 10;
     state.cardCount = 30;
-    Setze_Kartenzahl(state, static_cast<qint16>(index));
+    applyCountRow(state, static_cast<qint16>(index));
     QCOMPARE(state.cardCount, 30);
     QCOMPARE(state.pairCount, 10);
     QCOMPARE(state.jokerCount, 10);

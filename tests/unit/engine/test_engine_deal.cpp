@@ -42,7 +42,7 @@ void TestDeal::deal() {
         GameState state;
         giveGroups(state, 3, pictures, 4);
         state.currentGroup = 2;
-        Setze_Kartenzahl(state, static_cast<qint16>(row));
+        applyCountRow(state, static_cast<qint16>(row));
         FakePort port(state);
         ClockRandom random(seed);
         Engine engine(state, port, random);
@@ -72,8 +72,8 @@ void TestDeal::deal() {
         QVERIFY(!engine.isOnBoard(deck));
 
         // the backs first, then the status line
-        QCOMPARE(port.names(), (QStringList{QStringLiteral("Rücken_auslegen"),
-                                            QStringLiteral("ZeigeAnsichtsFeld")}));
+        QCOMPARE(port.names(),
+                 (QStringList{QStringLiteral("layBacks"), QStringLiteral("showStatus")}));
 
         QCOMPARE(state.cardsLeft, deck);
         QCOMPARE(state.jokersLeft, state.jokerCount);
@@ -87,7 +87,7 @@ void TestDeal::deal() {
 void TestDeal::drawsPicturesWithoutRepetition() {
     GameState state;
     giveGroups(state, 1, 8, 1);
-    Setze_Kartenzahl(state, 34); // 6 pairs, 1 joker, 2 bonus
+    applyCountRow(state, 34); // 6 pairs, 1 joker, 2 bonus
     FakePort port(state);
     ScriptedRandom random;
     random.queue(8, {3});
@@ -117,7 +117,7 @@ void TestDeal::shuffleCountsOnlyDistinctExchanges_data() {
 void TestDeal::shuffleCountsOnlyDistinctExchanges() {
     QFETCH(int, row);
     GameState state;
-    Setze_Kartenzahl(state, static_cast<qint16>(row));
+    applyCountRow(state, static_cast<qint16>(row));
     const int n = state.deckSize;
     for (int p = 0; p < state.board.size(); ++p)
         state.board[p] = static_cast<CardCode>(p);
@@ -164,7 +164,7 @@ void TestDeal::jokerPictureIsDrawnLast() {
     QFETCH(int, expected);
     GameState state;
     giveGroups(state, 1, 5, jokerPictures);
-    Setze_Kartenzahl(state, 0);
+    applyCountRow(state, 0);
     ScriptedRandom random;
     random.queue(5, {1, 1, 1, 1, 1});
     for (int i = 0; i < state.deckSize; ++i)
@@ -184,12 +184,12 @@ void TestDeal::smallerDealLeavesTheRest() {
     FakePort port(state);
     ClockRandom random(9);
     Engine engine(state, port, random);
-    Setze_Kartenzahl(state, 64);
+    applyCountRow(state, 64);
     QVERIFY(engine.deal());
     const QVector<CardCode> board = state.board;
     port.log.clear();
 
-    Setze_Kartenzahl(state, 0);
+    applyCountRow(state, 0);
     QVERIFY(engine.deal());
     QCOMPARE(state.board.mid(11), board.mid(11));
     // The board holds the new deal alone.
@@ -204,7 +204,7 @@ void TestDeal::smallScreenDealsRowZero() {
     GameState state;
     giveGroups(state, 1, 60, 2);
     state.countChoice = 64;
-    Setze_Kartenzahl(state, state.countChoice);
+    applyCountRow(state, state.countChoice);
     FakePort port(state);
     port.screenTooSmall = true;
     ClockRandom random(5);
@@ -241,7 +241,7 @@ void TestDeal::refusesTooSmallGroup() {
     if (groups >= 0)
         giveGroups(state, groups, pictures, 3);
     state.currentGroup = static_cast<qint16>(current);
-    Setze_Kartenzahl(state, 64);
+    applyCountRow(state, 64);
     state.board.fill(77);
     state.cardsLeft = 3;
     state.jokersLeft = 2;

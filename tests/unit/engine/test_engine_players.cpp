@@ -80,7 +80,7 @@ void TestPlayers::collect() {
     QCOMPARE(order, players);
     QCOMPARE(port.linesStartingWith("collectActivePlayers").size(), 1);
     QCOMPARE(port.nameDisplay, state.playerNames[1]); // empty with nobody marked
-    QCOMPARE(port.pointer, QStringLiteral("Maus_Spielbereit 1"));
+    QCOMPARE(port.pointer, QStringLiteral("pointerReady 1"));
 }
 
 void TestPlayers::turnWrapsRound_data() {
@@ -142,7 +142,7 @@ void TestPlayers::points() {
     engine.addPoints(7, static_cast<qint16>(points));
     QCOMPARE(state.playerScores[7], after);
     QCOMPARE(state.playerScores[8], 3);
-    QCOMPARE(port.log, QStringList{"ZeigeAnsichtsFeld"});
+    QCOMPARE(port.log, QStringList{"showStatus"});
     state.playerNames[7] = QStringLiteral("Emil");
     state.currentPlayer = 7;
     engine.showCurrentPlayer();
@@ -170,7 +170,7 @@ void TestPlayers::wholeGame() {
     for (quint32 seed = 1; seed <= 5; ++seed) {
         GameState state;
         giveGroups(state, 2, 60, 3);
-        Setze_Kartenzahl(state, static_cast<qint16>(row));
+        applyCountRow(state, static_cast<qint16>(row));
         FakePort port(state);
         for (int i = 1; i <= players; ++i)
             port.players << QStringLiteral("P%1").arg(i);
@@ -212,7 +212,7 @@ void TestPlayers::wholeGame() {
             QVERIFY(!port.linesStartingWith("setMessage Zweite Karte").isEmpty()); // as second
         for (int p = 0; p <= Card::MaxPlayers; ++p)
             QCOMPARE(int(state.playerScores[p]), tally[p]);
-        QCOMPARE(port.linesStartingWith("Zeige_alle_am_Ende").size(), 1);
+        QCOMPARE(port.linesStartingWith("revealAll").size(), 1);
         QCOMPARE(port.linesStartingWith("showScoreList").size(), 1);
         QCOMPARE(port.message, QStringLiteral("Ende des Spiels."));
         if (players == 1)
@@ -224,7 +224,7 @@ void TestPlayers::wholeGame() {
 void TestPlayers::newGameFromTheScoreList() {
     GameState state;
     giveGroups(state, 1, 40, 2);
-    Setze_Kartenzahl(state, 34);
+    applyCountRow(state, 34);
     FakePort port(state);
     port.players = {"Anna", "Ben"};
     ClockRandom random(11);

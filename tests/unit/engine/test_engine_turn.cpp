@@ -82,44 +82,44 @@ void TestTurn::outcome_data() {
     const QString bonusFirst = "Die erste Karte ist ein Bonus.  Spieler macht weiter.";
     const QString bonusFirstDone = "Erste Karte: Bonus.  Gleicher Spieler. Neue 1. Karte.";
 
-    QTest::newRow("joker first") << 3 << -1 << 15 << 5 << O::JokerFirst << "Maus_Joker"
+    QTest::newRow("joker first") << 3 << -1 << 15 << 5 << O::JokerFirst << "pointerJoker"
                                  << "Joker" << jokerFirst << jokerFirstDone << true << Places{3}
                                  << Places{} << Places{-1, -1, 0};
-    QTest::newRow("joker first, floor") << 3 << -1 << 5 << 0 << O::JokerFirst << "Maus_Joker"
+    QTest::newRow("joker first, floor") << 3 << -1 << 5 << 0 << O::JokerFirst << "pointerJoker"
                                         << "Joker" << jokerFirst << jokerFirstDone << true
                                         << Places{3} << Places{} << Places{-1, -1, 0};
-    QTest::newRow("joker first, at 0") << 3 << -1 << 0 << 0 << O::JokerFirst << "Maus_Joker"
+    QTest::newRow("joker first, at 0") << 3 << -1 << 0 << 0 << O::JokerFirst << "pointerJoker"
                                        << "Joker" << jokerFirst << jokerFirstDone << true
                                        << Places{3} << Places{} << Places{-1, -1, 0};
-    QTest::newRow("bonus first") << 4 << -1 << 0 << 10 << O::BonusFirst << "Maus_bonus"
+    QTest::newRow("bonus first") << 4 << -1 << 0 << 10 << O::BonusFirst << "pointerBonus"
                                  << "APPLAUS1" << bonusFirst << bonusFirstDone << false << Places{4}
                                  << Places{} << Places{-1, 0, -1};
     // 16-bit scores saturate rather than wrap round to a negative score
     QTest::newRow("bonus first, saturates")
-        << 4 << -1 << 32765 << 32767 << O::BonusFirst << "Maus_bonus"
+        << 4 << -1 << 32765 << 32767 << O::BonusFirst << "pointerBonus"
         << "APPLAUS1" << bonusFirst << bonusFirstDone << false << Places{4} << Places{}
         << Places{-1, 0, -1};
-    QTest::newRow("joker second") << 0 << 3 << 15 << 5 << O::JokerSecond << "Maus_Joker"
+    QTest::newRow("joker second") << 0 << 3 << 15 << 5 << O::JokerSecond << "pointerJoker"
                                   << "Joker"
                                   << "Die zweite Karte ist ein Joker.  Neuer Spieler."
                                   << "Zweite Karte: Joker.   Neuer Spieler." << true << Places{3}
                                   << Places{0} << Places{-1, -1, 0};
-    QTest::newRow("bonus second") << 2 << 4 << 0 << 10 << O::BonusSecond << "Maus_bonus"
+    QTest::newRow("bonus second") << 2 << 4 << 0 << 10 << O::BonusSecond << "pointerBonus"
                                   << "APPLAUS1"
                                   << "Die zweite Karte ist ein Bonus.  Spieler macht weiter."
                                   << "Zweite Karte: Bonus.  Gleicher Spieler. Neue 1. Karte."
                                   << false << Places{4} << Places{2} << Places{-1, 0, -1};
-    QTest::newRow("pair") << 1 << 0 << 7 << 12 << O::Pair << "Maus_WeiterKlick"
+    QTest::newRow("pair") << 1 << 0 << 7 << 12 << O::Pair << "pointerContinue"
                           << "APPLAUS2"
                           << "Die Karten sind gleich."
                           << "Die Karten waren gleich." << false << Places{1, 0} << Places{}
                           << Places{-2, 0, 0};
     QTest::newRow("pair, saturates")
-        << 1 << 0 << 32767 << 32767 << O::Pair << "Maus_WeiterKlick"
+        << 1 << 0 << 32767 << 32767 << O::Pair << "pointerContinue"
         << "APPLAUS2"
         << "Die Karten sind gleich."
         << "Die Karten waren gleich." << false << Places{1, 0} << Places{} << Places{-2, 0, 0};
-    QTest::newRow("unequal") << 5 << 0 << 7 << 7 << O::Unequal << "Maus_WeiterKlick"
+    QTest::newRow("unequal") << 5 << 0 << 7 << 7 << O::Unequal << "pointerContinue"
                              << "Ungleich"
                              << "Ungleiche Karten."
                              << "Die Karten waren ungleich." << true << Places{} << Places{5, 0}
@@ -170,7 +170,7 @@ void TestTurn::outcome() {
     QCOMPARE(t.state.jokersLeft, 1);
     QCOMPARE(t.state.bonusLeft, 1);
     QVERIFY(t.port.linesStartingWith("hideCard").isEmpty());
-    QVERIFY(t.port.linesStartingWith("LegeRücken").isEmpty());
+    QVERIFY(t.port.linesStartingWith("showBackAt").isEmpty());
     // The game is kept after a first picture (a cut-off game shows it again) and once more
     // when the step is judged.
     const QStringList kept = second >= 0 ? QStringList{"stepCompleted -1", "stepCompleted -1"}
@@ -186,7 +186,7 @@ void TestTurn::outcome() {
 
     t.port.log.clear();
     t.engine.continueStep();
-    QCOMPARE(t.port.pointer, QStringLiteral("Maus_Spielbereit 1"));
+    QCOMPARE(t.port.pointer, QStringLiteral("pointerReady 1"));
     QCOMPARE(t.port.message, carriedOut);
     QCOMPARE(t.state.currentPlayer, turnPasses ? 2 : 1);
     if (turnPasses)
@@ -202,8 +202,8 @@ void TestTurn::outcome() {
     }
     QStringList expectedBacks;
     for (int p : backs)
-        expectedBacks << QStringLiteral("LegeRücken %1").arg(p);
-    QCOMPARE(t.port.linesStartingWith("LegeRücken"), expectedBacks);
+        expectedBacks << QStringLiteral("showBackAt %1").arg(p);
+    QCOMPARE(t.port.linesStartingWith("showBackAt"), expectedBacks);
     QCOMPARE(t.state.cardsLeft, 6 + leftDelta[0]);
     QCOMPARE(t.state.jokersLeft, 1 + leftDelta[1]);
     QCOMPARE(t.state.bonusLeft, 1 + leftDelta[2]);
@@ -273,10 +273,10 @@ void TestTurn::newDealDropsTheWaitingStep() {
 void TestTurn::openCardAgain() {
     Table t;
     t.engine.cardClicked(2);
-    const QStringList shown{"DoZeigeEinzelKarte 5 2"};
+    const QStringList shown{"showFace 5 2"};
     QCOMPARE(t.port.message, QStringLiteral("2. Karte wählen."));
-    QCOMPARE(t.port.pointer, QStringLiteral("Maus_Spielbereit 2"));
-    QCOMPARE(t.port.linesStartingWith("DoZeigeEinzelKarte"), shown);
+    QCOMPARE(t.port.pointer, QStringLiteral("pointerReady 2"));
+    QCOMPARE(t.port.linesStartingWith("showFace"), shown);
     QCOMPARE(t.port.linesStartingWith("stepCompleted"), QStringList{"stepCompleted -1"});
     const QStringList log = t.port.log;
     t.engine.cardClicked(2);
@@ -414,20 +414,20 @@ void TestTurn::endSequence() {
     t.engine.continueStep();
     QCOMPARE(t.state.cardsLeft, 1);
     QCOMPARE(t.state.gameRunning, -1);
-    QVERIFY(t.port.linesStartingWith("Zeige_alle_am_Ende").isEmpty());
+    QVERIFY(t.port.linesStartingWith("revealAll").isEmpty());
 
     t.engine.cardClicked(1);
     QCOMPARE(t.state.gameRunning, -1);
     running.clear();
     t.engine.continueStep();
-    QStringList expected{"Maus_Spielbereit -1",   "setMessage -1",   "setNameDisplay -1",
-                         "hideCard -1",           "setMessage -1",   "showButtonBarIfHidden -1",
-                         "Zeige_alle_am_Ende -1",
+    QStringList expected{"pointerReady -1",   "setMessage -1",   "setNameDisplay -1",
+                         "hideCard -1",       "setMessage -1",   "showButtonBarIfHidden -1",
+                         "revealAll -1",
                          "stepCompleted 0", // forgotten before the score list opens
-                         "Maus_Endeclick 0",      "showScoreList 0", "showNormalPointer 0"};
+                         "pointerGameOver 0", "showScoreList 0", "showNormalPointer 0"};
     if (answer == 1)
         expected << "startNewGame 0";
-    expected << "ZeigeAnsichtsFeld 0";
+    expected << "showStatus 0";
     QCOMPARE(running, expected);
     QCOMPARE(t.port.message, QStringLiteral("Ende des Spiels."));
     QCOMPARE(t.state.cardsLeft, 0);
@@ -473,7 +473,7 @@ void TestTurn::resumeGame() {
     QFETCH(QStringList, faces);
     QFETCH(TurnOutcome, waiting);
     Table played(deal);
-    played.port.Maus_Spielbereit(1); // as the new-game flow leaves the pointers
+    played.port.pointerReady(1); // as the new-game flow leaves the pointers
     for (int place : clicks) {
         if (place < 0)
             played.engine.continueStep();
@@ -493,7 +493,7 @@ void TestTurn::resumeGame() {
     for (int p = 0; p < deal.size(); ++p)
         QCOMPARE(resumed.port.hidden[p], !onBoard[p]);
     QStringList shown;
-    for (const QString& line : resumed.port.linesStartingWith("DoZeigeEinzelKarte"))
+    for (const QString& line : resumed.port.linesStartingWith("showFace"))
         shown << line.section(' ', 1);
     QCOMPARE(shown, faces);
     QCOMPARE(resumed.port.pointer, played.port.pointer);

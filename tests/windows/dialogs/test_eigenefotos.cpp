@@ -347,7 +347,7 @@ void TestEigeneFotos::previewsByKeyboard() {
 
 void TestEigeneFotos::smallGroupSetsTheCardCount() {
     m_state.countChoice = 12; // 98 cards, 49 pairs
-    Setze_Kartenzahl(m_state, m_state.countChoice);
+    applyCountRow(m_state, m_state.countChoice);
     writePhotos(photoFolder(QStringLiteral("Zoo")), 12);
     D1_EigeneFotos window(m_state, *m_sound);
     window.importFolder(photoFolder(QStringLiteral("Zoo")));

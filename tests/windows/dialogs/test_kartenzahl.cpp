@@ -68,7 +68,7 @@ void TestKartenzahl::init() {
     for (const char* name : {"Lampe_aus.jpg", "Lampe_an.jpg", "Pfeil_leer.jpg", "OK_N.jpg",
                              "OK_G.jpg", "Y_Kartenzahl_de.jpg", "Y_Kartenzahl_nl.jpg"})
         m_folder.writePicture(QString::fromLatin1(name), Qt::blue);
-    Setze_Kartenzahl(m_state, m_state.countChoice);
+    applyCountRow(m_state, m_state.countChoice);
 }
 
 void TestKartenzahl::columnEnds_data() {

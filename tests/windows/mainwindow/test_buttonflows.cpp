@@ -310,7 +310,7 @@ void TestButtonFlows::startWithQuestions() {
     QCOMPARE(window.log,
              QStringList({"A2_Namen", "BilderWahl1", "A3_Kartenzahl", "collectActivePlayers"}));
     GameState row29;
-    Setze_Kartenzahl(row29, 29); // the row in force is applied before the questions
+    applyCountRow(row29, 29); // the row in force is applied before the questions
     QCOMPARE(m_state.cardCount, row29.cardCount);
     QCOMPARE(window.current.directory, QString("shown"));
     QVERIFY(!busyPointerShown());

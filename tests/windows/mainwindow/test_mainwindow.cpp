@@ -283,7 +283,7 @@ void TestMainWindow::everyCardCountFitsTheWindow() {
     p->load();
     p->start();
     p->state.gameRunning = 0;
-    Setze_Kartenzahl(p->state, qint16(row));
+    applyCountRow(p->state, qint16(row));
     const int cards = p->state.cardCount;
     p->window->startNewGame();
     // Exactly the first n places show, every one wholly inside the window with the exit picture

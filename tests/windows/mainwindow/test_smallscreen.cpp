@@ -171,7 +171,7 @@ void TestSmallScreen::zoomLoweredToFit() {
     QFETCH(int, wanted);
     QFETCH(int, zoom);
     GameState state;
-    Setze_Kartenzahl(state, qint16(row));
+    applyCountRow(state, qint16(row));
     const QSize client(state.mainWidth - 90, state.mainHeight - 120);
     QCOMPARE(fittingZoom(wanted, client, frame, QSize(6, 8), available), zoom);
     if (zoom == 0)
@@ -193,7 +193,7 @@ void TestSmallScreen::everyCountFitsALaptop_data() {
 void TestSmallScreen::everyCountFitsALaptop() {
     QFETCH(int, row);
     GameState state;
-    Setze_Kartenzahl(state, qint16(row));
+    applyCountRow(state, qint16(row));
     const QSize client(state.mainWidth - 90, state.mainHeight - 120);
     QVERIFY(fittingZoom(100, client, QSize(4, 30), QSize(6, 8), QRect(0, 0, 1366, 736)) >= 60);
 }
