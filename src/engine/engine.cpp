@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -172,7 +173,7 @@ void Engine::shuffleBoard() {
         const int b = drawFrom(m_random, size);
         if (a == b)
             continue;
-        Tausche(s.board[a], s.board[b]);
+        std::swap(s.board[a], s.board[b]);
         --k;
     }
 }
@@ -460,7 +461,7 @@ void Engine::shufflePlayers() {
         const int a = drawFrom(m_random, count);
         const int b = drawFrom(m_random, count);
         if (a != b)
-            Tausche(s.playerNames[a], s.playerNames[b]);
+            std::swap(s.playerNames[a], s.playerNames[b]);
     }
     s.playerScores = QVector<qint16>(Card::MaxPlayers + 1, 0);
 }

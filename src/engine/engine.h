@@ -7,13 +7,6 @@
 
 #include <QString>
 
-// Swaps two values (board positions, player names).
-template <typename T> void Tausche(T& a, T& b) {
-    T copy = a;
-    a = b;
-    b = copy;
-}
-
 // Texts of the turn in the five languages; an unknown language code gives a null QString.
 enum class TurnText {
     ChooseSecond,
