@@ -16,7 +16,8 @@ const LangText question = {
     "Hay una partida sin terminar. ¿Quieres seguir jugándola?",
     "Une partie n'a pas été terminée. Voulez-vous la continuer ?",
     "Er is nog een spel dat niet is uitgespeeld. Willen jullie het verder spelen?"};
-// The window's name for screen readers, which then read the question and the rest as shown.
+// The window's name for screen readers, which then read the question and the rest as shown (its
+// heading is the score list's).
 const LangText title = {"Unterbrochenes Spiel", "Unfinished game", "Partida sin terminar",
                         "Partie inachevée", "Onderbroken spel"};
 const LangText cardsLeft = {"Noch %1 Karten auf dem Tisch.", "%1 cards left on the table.",
@@ -88,16 +89,11 @@ const DialogDescription resumeQuestion = {.name = "C5_Fortsetzen",
                                           .width = WidthLu,
                                           .height = 6900,
                                           .heading = "Y_Punkte",
+                                          .title = &title,
                                           .sound = "Ding",
                                           .soundMoment = SoundMoment::BeforeTexts,
                                           .controls = controls,
                                           .texts = texts};
-
-// The text of the language; the designed German one for a code outside the five.
-QString inLanguage(const LangText& row, const QString& language) {
-    const QString text = pickText(row, language);
-    return text.isNull() ? QString::fromUtf8(row.de) : text;
-}
 
 } // namespace
 
@@ -125,9 +121,8 @@ C5_Fortsetzen::C5_Fortsetzen(const GameState& state, SoundPlayer& sound, const S
     connect(yes, &PictureButton::clicked, this, [this] { finish(QDialog::Accepted); });
     connect(no, &PictureButton::clicked, this, &C5_Fortsetzen::leave);
     // The picture buttons have no text of their own: a screen reader reads these.
-    yes->setAccessibleName(inLanguage(goOn, state.language).trimmed());
-    no->setAccessibleName(inLanguage(discard, state.language).trimmed());
-    setAccessibleName(inLanguage(title, state.language));
+    yes->setAccessibleName(pickTextOrGerman(goOn, state.language).trimmed());
+    no->setAccessibleName(pickTextOrGerman(discard, state.language).trimmed());
     yes->setFocus(); // Enter answers yes
 }
 
@@ -141,8 +136,8 @@ QString C5_Fortsetzen::playersText(const SavedGame& game) {
 
 QString C5_Fortsetzen::cardsLeftText(qint16 cards, const QString& language) {
     if (cards == 1)
-        return inLanguage(oneCardLeft, language);
-    return inLanguage(cardsLeft, language).arg(cards);
+        return pickTextOrGerman(oneCardLeft, language);
+    return pickTextOrGerman(cardsLeft, language).arg(cards);
 }
 
 void C5_Fortsetzen::keyPressEvent(QKeyEvent* event) {

@@ -22,6 +22,11 @@ QString pickTextOrEnglish(const LangText& row, const QString& language) {
     return picked.isNull() ? QString::fromUtf8(row.en) : picked;
 }
 
+QString pickTextOrGerman(const LangText& row, const QString& language) {
+    const QString picked = pickText(row, language);
+    return picked.isNull() ? QString::fromUtf8(row.de) : picked;
+}
+
 QString languageSuffix(const QString& language) {
     static const char* const suffixes[] = {"de", "en", "es", "fr", "nl"};
     const int column = languageColumn(language);

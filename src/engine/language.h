@@ -19,6 +19,8 @@ int languageColumn(const QString& language);
 QString pickText(const LangText& row, const QString& language);
 // The same, English for an unknown code: what a screen reader is told is never empty.
 QString pickTextOrEnglish(const LangText& row, const QString& language);
+// The same, German for an unknown code: the designed text, as the window shows it.
+QString pickTextOrGerman(const LangText& row, const QString& language);
 
 // Suffix of per-language files and pictures: "de", "en", "es", "fr", "nl", or empty.
 QString languageSuffix(const QString& language);

@@ -54,10 +54,10 @@ void KlappixDialog::showHeading() {
     if (m_description.heading)
         loadHeading(control<PictureBox>(QStringLiteral("Kopf")), m_state,
                     QString::fromUtf8(m_description.heading));
-    const QString title =
-        m_description.title ? pickText(*m_description.title, m_state.language) : QString();
-    if (!title.isNull())
-        setAccessibleName(title);
+    if (!m_description.title)
+        return;
+    // A language outside the five keeps the designed (German) texts, the name too.
+    setAccessibleName(pickTextOrGerman(*m_description.title, m_state.language));
 }
 
 void KlappixDialog::addControls(std::span<const ControlSpec> rows) {
