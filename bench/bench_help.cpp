@@ -8,9 +8,9 @@
 //   xvfb-run -s "-screen 0 1920x1080x24" bench_help build/data -platform xcb
 
 #include "benchsupport.h"
-#include "dialogs/b3_webseiten.h"
-#include "dialogs/c2_hilfe.h"
+#include "dialogs/buttonhelp.h"
 #include "dialogs/infowindow.h"
+#include "dialogs/weblinksdialog.h"
 #include "platform/sound.h"
 
 #include <QApplication>
@@ -84,8 +84,8 @@ int main(int argc, char** argv) {
     }
     SoundPlayer sound(state);
 
-    const Factory help = [&] { return std::make_unique<C2_Hilfe>(state, sound); };
-    const Factory links = [&] { return std::make_unique<B3_Webseiten>(state, sound); };
+    const Factory help = [&] { return std::make_unique<ButtonHelp>(state, sound); };
+    const Factory links = [&] { return std::make_unique<WebLinksDialog>(state, sound); };
     const Factory about = [&] {
         return std::make_unique<InfoWindow>(state, sound, InfoTopic::About);
     };

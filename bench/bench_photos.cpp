@@ -8,7 +8,7 @@
 //
 //   bench_photos [rounds (3)]       (offscreen; needs djpeg from libjpeg-turbo-progs)
 #include "benchsupport.h"
-#include "dialogs/d1_eigenefotos.h"
+#include "dialogs/ownphotosdialog.h"
 #include "files/owngroups.h"
 #include "platform/photoimport.h"
 #include "platform/sound.h"
@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
     SoundPlayer sound(state);
     std::vector<double> answers, stops, lateness, gaps;
     for (int r = 0; r < rounds; ++r) {
-        D1_EigeneFotos window(state, sound);
+        OwnPhotosDialog window(state, sound);
         window.show();
         double worstLate = 0, worstGap = 0;
         QElapsedTimer clock;

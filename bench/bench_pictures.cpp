@@ -7,15 +7,15 @@
 //   KLAPPIX_SHOTS=/tmp/shots bench_pictures build/data   also saves a picture of each window
 
 #include "benchsupport.h"
-#include "dialogs/b2_rueckenkarte.h"
-#include "dialogs/bilderwahl.h"
-#include "dialogs/c1_oeffnen.h"
+#include "dialogs/backchooser.h"
+#include "dialogs/groupchooser.h"
 #include "dialogs/infowindow.h"
+#include "dialogs/opensetdialog.h"
 #include "engine/random.h"
 #include "files/catalogue.h"
 #include "files/records.h"
 #include "files/startup.h"
-#include "mainwindow/a1_main.h"
+#include "mainwindow/mainwindow.h"
 #include "platform/sound.h"
 #include "widgets/picturebox.h"
 
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     SoundPlayer sound(state);
     ClockRandom random(4711);
     IgnoreFailure failure;
-    A1_Main board(state, sound, random);
+    MainWindow board(state, sound, random);
     board.setProcessEnder([] {});
     board.startSequence();
     board.show();
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
     std::vector<double> standard;
     for (int i = 0; i < Runs; ++i)
         standard.push_back(timeOpening(
-            [&] { return std::make_unique<BilderWahl1>(state, sound, random, failure); },
+            [&] { return std::make_unique<StandardGroupChooser>(state, sound, random, failure); },
             "BilderWahl1"));
     std::printf("BilderWahl1, 13 groups: painted %.1f ms after the click (median of %d)\n",
                 median(standard), Runs);
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
         QElapsedTimer timer;
         timer.start();
         readPrivatePictures(state);
-        BilderWahl2 window(state, sound, random, failure);
+        OwnGroupChooser window(state, sound, random, failure);
         window.show();
         window.repaint();
         photos.push_back(timer.nsecsElapsed() / 1e6);
@@ -177,20 +177,18 @@ int main(int argc, char** argv) {
     const std::pair<const char*, std::function<std::unique_ptr<QDialog>()>> windows[] = {
         {"BilderWahl1",
          [&]() -> std::unique_ptr<QDialog> {
-             return std::make_unique<BilderWahl1>(state, sound, random, failure);
+             return std::make_unique<StandardGroupChooser>(state, sound, random, failure);
          }},
         {"BilderWahl2",
          [&]() -> std::unique_ptr<QDialog> {
              readPrivatePictures(state);
-             return std::make_unique<BilderWahl2>(state, sound, random, failure);
+             return std::make_unique<OwnGroupChooser>(state, sound, random, failure);
          }},
         {"B2_RueckenKarte",
-         [&]() -> std::unique_ptr<QDialog> {
-             return std::make_unique<B2_RueckenKarte>(state, sound);
-         }},
+         [&]() -> std::unique_ptr<QDialog> { return std::make_unique<BackChooser>(state, sound); }},
         {"C1_OEffnen",
          [&]() -> std::unique_ptr<QDialog> {
-             return std::make_unique<C1_OEffnen>(state, sound, failure);
+             return std::make_unique<OpenSetDialog>(state, sound, failure);
          }},
     };
     for (const auto& [name, make] : windows) {

@@ -9,7 +9,7 @@
 #include "engine/cardcount.h"
 #include "engine/random.h"
 #include "files/savedgame.h"
-#include "mainwindow/a1_main.h"
+#include "mainwindow/mainwindow.h"
 #include "platform/sound.h"
 
 #include <QApplication>
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     GameState state;
     ClockRandom random(4711);
     SoundPlayer sound(state);
-    A1_Main window(state, sound, random);
+    MainWindow window(state, sound, random);
     window.setProcessEnder([] {});
     window.startSequence();
     window.show();

@@ -7,12 +7,12 @@
 //   bench_settings build/data --shots DIR            also saves a picture of each window
 
 #include "benchsupport.h"
-#include "dialogs/a2_namen.h"
-#include "dialogs/a3_kartenzahl.h"
-#include "dialogs/b1_optionen.h"
+#include "dialogs/cardcountdialog.h"
 #include "dialogs/infowindow.h"
+#include "dialogs/namesdialog.h"
+#include "dialogs/optionsdialog.h"
 #include "engine/random.h"
-#include "mainwindow/a1_main.h"
+#include "mainwindow/mainwindow.h"
 #include "platform/sound.h"
 #include "widgets/picturebutton.h"
 
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     ClockRandom random(4711);
     SoundPlayer sound(state);
     state.soundOff = -1; // the benchmark is silent
-    A1_Main window(state, sound, random);
+    MainWindow window(state, sound, random);
     window.setProcessEnder([] {});
     window.startSequence();
     window.show();
@@ -140,9 +140,9 @@ int main(int argc, char** argv) {
     // Memory: each window opened and closed ten times (and its help window, which it opens).
     using Make = std::function<std::unique_ptr<KlappixDialog>()>;
     const std::pair<const char*, Make> windows[] = {
-        {"A3_Kartenzahl", [&] { return std::make_unique<A3_Kartenzahl>(state, sound, &window); }},
-        {"A2_Namen", [&] { return std::make_unique<A2_Namen>(state, sound, &window); }},
-        {"B1_Optionen", [&] { return std::make_unique<B1_Optionen>(state, sound, &window); }},
+        {"A3_Kartenzahl", [&] { return std::make_unique<CardCountDialog>(state, sound, &window); }},
+        {"A2_Namen", [&] { return std::make_unique<NamesDialog>(state, sound, &window); }},
+        {"B1_Optionen", [&] { return std::make_unique<OptionsDialog>(state, sound, &window); }},
         {"Info09",
          [&] { return std::make_unique<InfoWindow>(state, sound, InfoTopic::CardCount, &window); }},
         {"Info02",

@@ -10,8 +10,8 @@
 #include "engine/cardcount.h"
 #include "engine/random.h"
 #include "files/picturefiles.h"
-#include "mainwindow/a1_main.h"
 #include "mainwindow/cardplace.h"
+#include "mainwindow/mainwindow.h"
 #include "platform/sound.h"
 
 #include <QApplication>
@@ -53,7 +53,7 @@ QByteArray statusValue(const char* key) {
 }
 
 // The deal of a row, timed from layBacks to the last back on screen.
-double timeDeal(A1_Main& window, GameState& state, qint16 row) {
+double timeDeal(MainWindow& window, GameState& state, qint16 row) {
     applyCountRow(state, row);
     QElapsedTimer timer;
     timer.start();
@@ -63,7 +63,7 @@ double timeDeal(A1_Main& window, GameState& state, qint16 row) {
 }
 
 // The same number of backs loaded file by file, as a deal without the decoded back would.
-double timeDealFileByFile(A1_Main& window, GameState& state) {
+double timeDealFileByFile(MainWindow& window, GameState& state) {
     const QString file = backPictureFile(state, state.backNumber);
     QElapsedTimer timer;
     timer.start();
@@ -84,7 +84,7 @@ void closeModalsFor(QObject* context) {
 
 // Plays the game to its end by reading the engine's board: jokers and bonus cards first, then
 // pairs.
-int playToTheEnd(A1_Main& window, GameState& state) {
+int playToTheEnd(MainWindow& window, GameState& state) {
     int clicks = 0;
     while (state.gameRunning == -1 && clicks < 1000) {
         int first = -1;
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
     GameState state;
     ClockRandom random(4711);
     SoundPlayer sound(state);
-    A1_Main window(state, sound, random);
+    MainWindow window(state, sound, random);
     window.setProcessEnder([] {});
     window.startSequence();
     window.show();

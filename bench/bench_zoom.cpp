@@ -9,7 +9,7 @@
 #include "benchsupport.h"
 #include "engine/cardcount.h"
 #include "engine/random.h"
-#include "mainwindow/a1_main.h"
+#include "mainwindow/mainwindow.h"
 #include "platform/sound.h"
 
 #include <QApplication>
@@ -54,7 +54,7 @@ int runOne(int argc, char** argv, int zoom) {
     GameState state;
     ClockRandom random(4711);
     SoundPlayer sound(state);
-    A1_Main window(state, sound, random);
+    MainWindow window(state, sound, random);
     window.setProcessEnder([] {});
     window.startSequence();
     window.show();

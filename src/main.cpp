@@ -1,7 +1,7 @@
 #include "engine/gamestate.h"
 #include "engine/random.h"
 #include "files/startup.h"
-#include "mainwindow/a1_main.h"
+#include "mainwindow/mainwindow.h"
 #include "platform/sound.h"
 
 #include <QApplication>
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     GameState state;
     ClockRandom random;
     SoundPlayer sound(state);
-    A1_Main window(state, sound, random);
+    MainWindow window(state, sound, random);
 
     catchEndSignals();
     QSocketNotifier* notifier = nullptr;
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
         });
     }
 
-    window.startSequence(A1_Main::Building::StartFrameFirst);
+    window.startSequence(MainWindow::Building::StartFrameFirst);
     if (window.ended())
         return 0;
     sound.preload(endSoundName()); // soundDir is known from here on

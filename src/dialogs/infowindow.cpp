@@ -1,6 +1,6 @@
 #include "infowindow.h"
 
-#include "dialogs/a3_kartenzahl.h"
+#include "dialogs/cardcountdialog.h"
 #include "infowindow_descriptions.h"
 #include "widgets/style.h"
 
@@ -30,7 +30,7 @@ const LangText sampleName = {"Beispiel: %1", "Example: %1", "Ejemplo: %1", "Exem
 QString sampleMeaning(const QWidget* sample, const QString& language) {
     const QString name = sample->objectName();
     if (name.startsWith(QLatin1String("Schalter2_")))
-        return A3_Kartenzahl::spokenChoice(name.mid(10).toInt(), language);
+        return CardCountDialog::spokenChoice(name.mid(10).toInt(), language);
     if (const auto* button = qobject_cast<const QAbstractButton*>(sample))
         return button->text().trimmed();
     return sample->toolTip().trimmed();

@@ -15,7 +15,7 @@ enum class InfoTopic {
     OnePlayerMarked = 8,
     CardCount = 9,
     OwnPictures = 11,
-    OwnPhotos = 13, // making a group of one's own photos (D1_EigeneFotos)
+    OwnPhotos = 13, // making a group of one's own photos (OwnPhotosDialog)
 };
 
 // The small information windows: a header, paragraphs in the language, sometimes samples of

@@ -31,7 +31,7 @@ public:
     virtual void setNameDisplay(const QString& text) = 0; // NamenAnzeigeFeld
 
     // Main window flows
-    virtual void showButtonBarIfHidden() = 0; // UmSchalten when the bar is hidden
+    virtual void showButtonBarIfHidden() = 0; // flipBar when the bar is hidden
     virtual void startNewGame() = 0;
     virtual void showScoreList() = 0; // modal; sets newGameRequested
 

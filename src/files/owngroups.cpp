@@ -24,7 +24,7 @@ namespace {
 
 constexpr int MaxFolderName = 40;
 
-QString priFolder(const QString& root) {
+QString ownGroupsFolder(const QString& root) {
     return QDir(root).filePath(QStringLiteral("PRI"));
 }
 
@@ -247,7 +247,7 @@ bool ownerUnknownForGood(const QString& lockPath) {
 } // namespace
 
 void removeStaleWorkFolders(const QString& root) {
-    const QDir pri(priFolder(root));
+    const QDir pri(ownGroupsFolder(root));
     // A kill may leave the folder, its lock, or both.
     QStringList names = pri.entryList({workFolderPrefix() + QLatin1Char('*')},
                                       QDir::Dirs | QDir::Files | QDir::Hidden |
@@ -273,7 +273,7 @@ void removeStaleWorkFolders(const QString& root) {
 }
 
 OwnGroupWork::OwnGroupWork(const QString& root) {
-    const QString pri = priFolder(root);
+    const QString pri = ownGroupsFolder(root);
     if (!QDir().mkpath(pri))
         return;
     const QString name =
@@ -340,7 +340,7 @@ SaveOutcome saveOwnGroup(const QString& root, const QString& workFolder, const Q
         return SaveOutcome::CannotWrite;
 
     // A folder name no group uses, here, in the data tree or in the list.
-    const QDir pri(priFolder(root));
+    const QDir pri(ownGroupsFolder(root));
     QStringList taken = pri.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     const QString treePri = resolvePath(dataFolders().tree + QStringLiteral("PRI"));
     if (!dataFolders().tree.isEmpty())
@@ -375,8 +375,8 @@ bool removeOwnGroup(const QString& root, const QString& listPath, int g) {
     // The list no longer names it; only a folder of copies the game made is removed.
     QString relative = entry.folder;
     relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QString pri = QFileInfo(priFolder(root)).canonicalFilePath();
-    const QFileInfo folder(QDir(priFolder(root)).filePath(relative));
+    const QString pri = QFileInfo(ownGroupsFolder(root)).canonicalFilePath();
+    const QFileInfo folder(QDir(ownGroupsFolder(root)).filePath(relative));
     const QString canonical = folder.canonicalFilePath();
     if (pri.isEmpty() || canonical.isEmpty() || folder.isSymLink() ||
         QFileInfo(canonical).path() != pri)
@@ -384,8 +384,9 @@ bool removeOwnGroup(const QString& root, const QString& listPath, int g) {
     bool shared = false;
     for (const OwnGroupEntry& other : list.groups)
         shared =
-            shared || QFileInfo(QDir(priFolder(root)).filePath(other.folder)).canonicalFilePath() ==
-                          canonical;
+            shared ||
+            QFileInfo(QDir(ownGroupsFolder(root)).filePath(other.folder)).canonicalFilePath() ==
+                canonical;
     if (!shared && QFileInfo::exists(QDir(canonical).filePath(madeByGameMarker())))
         QDir(canonical).removeRecursively();
     return true;

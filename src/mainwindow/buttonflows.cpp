@@ -24,56 +24,56 @@ const std::vector<ButtonFlow> flows = {
      .before = {S::Busy, S::ClearMessage},
      .asksFirst = true,
      .restoreOnNo = true,
-     .window = WindowId::A3_Kartenzahl,
+     .window = WindowId::CardCountDialog,
      .after = {S::NewGame, S::Normal}},
     {.button = "NamenWahl",
      .before = {S::Busy, S::ClearMessage},
      .asksFirst = true,
      .restoreOnNo = true,
-     .window = WindowId::A2_Namen,
+     .window = WindowId::NamesDialog,
      .after = {S::NewGame, S::Normal}},
     {.button = "BilderGruppenTaste",
      .before = {S::PlainCards, S::BackStyleOff, S::ReloadStartData, S::BarTexts, S::Busy,
                 S::ClearMessage},
      .asksFirst = true,
      .restoreOnNo = true,
-     .window = WindowId::BilderWahl1,
+     .window = WindowId::StandardGroupChooser,
      .after = {S::GroupBackStyle, S::NewGame, S::Normal, S::ShowDirectory}},
     {.button = "OpenButton",
      .before = {S::PlainCards, S::CatalogueTypeOff, S::Busy, S::ClearMessage},
      .asksFirst = true,
      .restoreOnNo = true,
      .beforeWindow = {S::BarTexts},
-     .window = WindowId::C1_OEffnen,
+     .window = WindowId::OpenSetDialog,
      .after = {S::SetBackStyle, S::ReloadWithoutSet, S::NewGame, S::Normal, S::ShowDirectory}},
     {.button = "PrivatButton",
      .before = {S::PlainCards, S::BackStyleOff, S::CatalogueTypeOff, S::BarTexts,
                 S::ReloadWithPrivate, S::RequirePrivateGroups, S::Busy, S::ClearMessage},
      .asksFirst = true,
      .restoreOnNo = true,
-     .window = WindowId::BilderWahl2,
+     .window = WindowId::OwnGroupChooser,
      .after = {S::NewGame, S::Normal, S::ShowDirectory}},
     {.button = "Punkte1",
      .before = {S::Busy, S::ScoreList},
      .after = {S::Normal, S::NewGameIfRequested}},
     {.button = "H1",
      .before = {S::ClearMessage, S::Busy},
-     .window = WindowId::C2_Hilfe,
+     .window = WindowId::ButtonHelp,
      .after = {S::Normal}},
     {.button = "Home",
      .before = {S::ClearMessage, S::Busy},
-     .window = WindowId::B3_Webseiten,
+     .window = WindowId::WebLinksDialog,
      .after = {S::Normal}},
-    {.button = "Einstellungen_Taste", .window = WindowId::B1_Optionen, .after = {S::BarTexts}},
+    {.button = "Einstellungen_Taste", .window = WindowId::OptionsDialog, .after = {S::BarTexts}},
     {.button = "RückenTaste",
      .before = {S::ClearMessage, S::Busy},
      .asksFirst = true,
      .restoreOnNo = true,
-     .window = WindowId::B2_RueckenKarte,
+     .window = WindowId::BackChooser,
      .after = {S::Normal, S::NewGame}},
     {.button = "Optionen_normal",
      .before = {S::Busy},
-     .window = WindowId::B1_Optionen,
+     .window = WindowId::OptionsDialog,
      .after = {S::Normal, S::StartFrameTexts}},
 };
 
@@ -269,11 +269,11 @@ void ButtonFlows::start() {
     if (m_state.startWithQuestions == 1) {
         // The questions' windows in turn; the first game starts with the new-game button.
         for (WindowId window :
-             {WindowId::A2_Namen, WindowId::BilderWahl1, WindowId::A3_Kartenzahl}) {
+             {WindowId::NamesDialog, WindowId::StandardGroupChooser, WindowId::CardCountDialog}) {
             if (!openWindow(window))
                 return;
             // The chosen group deals with its own backs, as after the group button.
-            if (window == WindowId::BilderWahl1)
+            if (window == WindowId::StandardGroupChooser)
                 runStep(S::GroupBackStyle);
         }
     } else {

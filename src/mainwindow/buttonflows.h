@@ -14,7 +14,7 @@ enum class FlowStep {
     Busy,                 // the busy pointer
     Normal,               // the normal pointer
     ClearMessage,         // empty message line
-    BarTexts,             // the bar's texts in the language (Texte_setzen)
+    BarTexts,             // the bar's texts in the language (setBarTexts)
     StartFrameTexts,      // the start frame's texts in the language
     HideStartFrame,       //
     PlainCards,           // cards flat, with borders

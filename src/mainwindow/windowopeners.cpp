@@ -1,15 +1,15 @@
 #include "windowopeners.h"
 
-#include "a1_main_texts.h"
-#include "dialogs/a2_namen.h"
-#include "dialogs/a3_kartenzahl.h"
-#include "dialogs/b1_optionen.h"
-#include "dialogs/b2_rueckenkarte.h"
-#include "dialogs/b3_webseiten.h"
-#include "dialogs/bilderwahl.h"
-#include "dialogs/c1_oeffnen.h"
-#include "dialogs/c2_hilfe.h"
-#include "dialogs/d1_eigenefotos.h"
+#include "dialogs/backchooser.h"
+#include "dialogs/buttonhelp.h"
+#include "dialogs/cardcountdialog.h"
+#include "dialogs/groupchooser.h"
+#include "dialogs/namesdialog.h"
+#include "dialogs/opensetdialog.h"
+#include "dialogs/optionsdialog.h"
+#include "dialogs/ownphotosdialog.h"
+#include "dialogs/weblinksdialog.h"
+#include "mainwindow_texts.h"
 #include "widgets/cursors.h"
 
 namespace {
@@ -37,24 +37,24 @@ bool openWindow(WindowId id, const WindowContext& context) {
     switch (id) {
     case WindowId::None:
         return false;
-    case WindowId::A2_Namen:
-        return openModal<A2_Namen>(context);
-    case WindowId::A3_Kartenzahl:
-        return openModal<A3_Kartenzahl>(context);
-    case WindowId::B1_Optionen:
-        return openModal<B1_Optionen>(context);
-    case WindowId::B2_RueckenKarte:
-        return openModal<B2_RueckenKarte>(context);
-    case WindowId::B3_Webseiten:
-        return openModal<B3_Webseiten>(context);
-    case WindowId::BilderWahl1:
-        return openChooser<BilderWahl1>(context);
-    case WindowId::BilderWahl2:
-        return openChooser<BilderWahl2>(context);
-    case WindowId::C1_OEffnen:
-        return openModal<C1_OEffnen>(context, context.failure);
-    case WindowId::C2_Hilfe:
-        return openModal<C2_Hilfe>(context);
+    case WindowId::NamesDialog:
+        return openModal<NamesDialog>(context);
+    case WindowId::CardCountDialog:
+        return openModal<CardCountDialog>(context);
+    case WindowId::OptionsDialog:
+        return openModal<OptionsDialog>(context);
+    case WindowId::BackChooser:
+        return openModal<BackChooser>(context);
+    case WindowId::WebLinksDialog:
+        return openModal<WebLinksDialog>(context);
+    case WindowId::StandardGroupChooser:
+        return openChooser<StandardGroupChooser>(context);
+    case WindowId::OwnGroupChooser:
+        return openChooser<OwnGroupChooser>(context);
+    case WindowId::OpenSetDialog:
+        return openModal<OpenSetDialog>(context, context.failure);
+    case WindowId::ButtonHelp:
+        return openModal<ButtonHelp>(context);
     }
     return false;
 }
@@ -63,30 +63,30 @@ QString windowName(WindowId id) {
     switch (id) {
     case WindowId::None:
         return QString();
-    case WindowId::A2_Namen:
+    case WindowId::NamesDialog:
         return QStringLiteral("A2_Namen");
-    case WindowId::A3_Kartenzahl:
+    case WindowId::CardCountDialog:
         return QStringLiteral("A3_Kartenzahl");
-    case WindowId::B1_Optionen:
+    case WindowId::OptionsDialog:
         return QStringLiteral("B1_Optionen");
-    case WindowId::B2_RueckenKarte:
+    case WindowId::BackChooser:
         return QStringLiteral("B2_RueckenKarte");
-    case WindowId::B3_Webseiten:
+    case WindowId::WebLinksDialog:
         return QStringLiteral("B3_Webseiten");
-    case WindowId::BilderWahl1:
+    case WindowId::StandardGroupChooser:
         return QStringLiteral("BilderWahl1");
-    case WindowId::BilderWahl2:
+    case WindowId::OwnGroupChooser:
         return QStringLiteral("BilderWahl2");
-    case WindowId::C1_OEffnen:
+    case WindowId::OpenSetDialog:
         return QStringLiteral("C1_OEffnen");
-    case WindowId::C2_Hilfe:
+    case WindowId::ButtonHelp:
         return QStringLiteral("C2_Hilfe");
     }
     return QString();
 }
 
 bool offerOwnGroup(const WindowContext& context) {
-    D1_EigeneFotos window(context.state, context.sound, context.parent);
+    OwnPhotosDialog window(context.state, context.sound, context.parent);
     const QString title = pickText(MainText::noPrivateTitle, context.state.language);
     if (!title.isNull())
         window.setIntroduction(title + QLatin1Char('.'));

@@ -12,15 +12,15 @@ class SoundPlayer;
 // The windows the main window's buttons open.
 enum class WindowId {
     None,
-    A2_Namen,
-    A3_Kartenzahl,
-    B1_Optionen,
-    B2_RueckenKarte,
-    B3_Webseiten,
-    BilderWahl1,
-    BilderWahl2,
-    C1_OEffnen,
-    C2_Hilfe,
+    NamesDialog,
+    CardCountDialog,
+    OptionsDialog,
+    BackChooser,
+    WebLinksDialog,
+    StandardGroupChooser,
+    OwnGroupChooser,
+    OpenSetDialog,
+    ButtonHelp,
 };
 
 QString windowName(WindowId id);
@@ -39,5 +39,5 @@ struct WindowContext {
 bool openWindow(WindowId id, const WindowContext& context);
 
 // The private-pictures button found no private group: says so and offers to make one from
-// photos (D1_EigeneFotos). True when a group was made.
+// photos (OwnPhotosDialog). True when a group was made.
 bool offerOwnGroup(const WindowContext& context);

@@ -1,6 +1,6 @@
 // The import of the photo window without the window, for the reliability harness: a folder of
 // photos becomes an own group below a root folder, through the same steps as OK in
-// D1_EigeneFotos (work folder, cards, the game's bonus and jokers, move into place, list saved).
+// OwnPhotosDialog (work folder, cards, the game's bonus and jokers, move into place, list saved).
 //   photo_import_probe make <folder> <count>         writes count test photos
 //   photo_import_probe import <root> <folder> <name> makes the group
 // Exit status of import: 0 saved, 2 cannot write, 3 list damaged, 4 too many, 5 no work folder,

@@ -3,17 +3,17 @@
 // of the site. webPage() finds the pages the game opens. The pages say what the game does: the
 // buttons by the names the windows show, the user's folder for own pictures, a page on picture
 // sets behind the picture-set window's link, and the licence as it is.
-#include "dialogs/b4_punkeliste.h"
-#include "dialogs/c1_oeffnen.h"
+#include "dialogs/opensetdialog.h"
+#include "dialogs/scorelist.h"
 #include "engine/gamestate.h"
 #include "engine/random.h"
 #include "files/settings.h"
-#include "mainwindow/a1_main.h"
-#include "mainwindow/a1_main_texts.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindow_texts.h"
 #include "platform/website.h"
 #include "widgets/keys.h"
 
-#include "mainwindow.h"
+#include "mainwindowsupport.h"
 #include "picturesupport.h"
 
 #include <QDesktopServices>
@@ -343,7 +343,7 @@ void TestWebsite::webButtonOpensTheShippedHomePage() {
     GameState state;
     RecordingSound sound(state);
     ClockRandom random(1);
-    A1_Main window(state, sound, random);
+    MainWindow window(state, sound, random);
     window.startSequence();
     window.show();
     PageCatcher catcher;
@@ -384,7 +384,7 @@ void TestWebsite::pictureSetLinkOpensThePictureSetPage() {
     state.language = language;
     RecordingSound sound(state);
     RecordingCatalogueFailure failure;
-    C1_OEffnen window(state, sound, failure);
+    OpenSetDialog window(state, sound, failure);
     window.show();
     const QString page = QFileInfo(data.file(QStringLiteral("Web/") + file)).canonicalFilePath();
     QVERIFY(!page.isEmpty());
@@ -415,7 +415,7 @@ void TestWebsite::pagesNameButtonsAsTheWindowsShowThem() {
     GameState state;
     state.language = language;
     RecordingSound sound(state);
-    B4_Punkeliste scoreList(state, sound);
+    ScoreList scoreList(state, sound);
     const auto caption = [&scoreList](const char* name) {
         return scoreList.findChild<QLabel*>(QLatin1String(name))->text();
     };

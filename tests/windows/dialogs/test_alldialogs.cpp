@@ -5,19 +5,19 @@
 // From the keyboard: each opens on the control a player wants first, without a focus frame;
 // Tab walks every live control in reading order, showing the frame, and each has a name for
 // screen readers in German and English.
-#include "dialogs/a2_namen.h"
-#include "dialogs/a3_kartenzahl.h"
-#include "dialogs/b1_optionen.h"
-#include "dialogs/b2_rueckenkarte.h"
-#include "dialogs/b3_webseiten.h"
-#include "dialogs/b4_punkeliste.h"
-#include "dialogs/bilderwahl.h"
-#include "dialogs/c1_oeffnen.h"
-#include "dialogs/c2_hilfe.h"
-#include "dialogs/c3_c4_verlassen.h"
-#include "dialogs/c5_fortsetzen.h"
-#include "dialogs/d1_eigenefotos.h"
+#include "dialogs/backchooser.h"
+#include "dialogs/buttonhelp.h"
+#include "dialogs/cardcountdialog.h"
+#include "dialogs/groupchooser.h"
 #include "dialogs/infowindow.h"
+#include "dialogs/leavequestions.h"
+#include "dialogs/namesdialog.h"
+#include "dialogs/opensetdialog.h"
+#include "dialogs/optionsdialog.h"
+#include "dialogs/ownphotosdialog.h"
+#include "dialogs/resumequestion.h"
+#include "dialogs/scorelist.h"
+#include "dialogs/weblinksdialog.h"
 #include "files/headings.h"
 #include "files/settings.h"
 #include "widgets/accessibility.h"
@@ -26,7 +26,7 @@
 #include "widgets/units.h"
 
 #include "dialogsupport.h"
-#include "mainwindow.h"
+#include "mainwindowsupport.h"
 #include "picturesupport.h"
 
 #include <QAbstractButton>
@@ -95,7 +95,7 @@ std::unique_ptr<KlappixDialog> resumeQuestion(GameState& state, SoundPlayer& sou
     game.onBoard = QVector<bool>(10, true);
     game.names = QStringList{"Anna", "Ben"};
     game.scores = {0, 0};
-    return std::make_unique<C5_Fortsetzen>(state, sound, game);
+    return std::make_unique<ResumeQuestion>(state, sound, game);
 }
 
 FixedRandom fixedRandom(0.5);
@@ -108,40 +108,40 @@ const DialogRow dialogs[] = {
     {"Info11", info(InfoTopic::OwnPictures), "Hallo", "Verlassen", "Y_Infos"},
     {"Info13", info(InfoTopic::OwnPhotos), "Hallo", "Verlassen", "Y_Infos"},
     {"D1_EigeneFotos", withCatalogue([](GameState& state, SoundPlayer& sound) {
-         return std::make_unique<D1_EigeneFotos>(state, sound);
+         return std::make_unique<OwnPhotosDialog>(state, sound);
      }),
      nullptr, "Verlassen", "Y_Thema"},
     {"BilderWahl1", withCatalogue([](GameState& state, SoundPlayer& sound) {
-         return std::make_unique<BilderWahl1>(state, sound, fixedRandom, noFailure);
+         return std::make_unique<StandardGroupChooser>(state, sound, fixedRandom, noFailure);
      }),
      nullptr, "Verlassen", "Y_Thema"},
     {"BilderWahl2", withCatalogue([](GameState& state, SoundPlayer& sound) {
          readPrivatePictures(state);
-         return std::make_unique<BilderWahl2>(state, sound, fixedRandom, noFailure);
+         return std::make_unique<OwnGroupChooser>(state, sound, fixedRandom, noFailure);
      }),
      nullptr, "Verlassen", "Y_Thema"},
     {"B2_RueckenKarte", withCatalogue([](GameState& state, SoundPlayer& sound) {
-         return std::make_unique<B2_RueckenKarte>(state, sound);
+         return std::make_unique<BackChooser>(state, sound);
      }),
      nullptr, "Verlassen", "Y_Rückseite"},
     {"C1_OEffnen", withCatalogue([](GameState& state, SoundPlayer& sound) {
-         return std::make_unique<C1_OEffnen>(state, sound, noFailure);
+         return std::make_unique<OpenSetDialog>(state, sound, noFailure);
      }),
      nullptr, "Verlassen", "Y_Thema"},
     {"Info04", info(InfoTopic::ScoreList), "Hallo", "Verlassen", "Y_Infos"},
     {"Info07", info(InfoTopic::NoPlayerMarked), "Hallo", "Verlassen", "Y_Infos"},
     {"Info08", info(InfoTopic::OnePlayerMarked), "Hallo", "Verlassen", "Y_Infos"},
     {"Info09", info(InfoTopic::CardCount), nullptr, "Verlassen", "Y_Infos"},
-    {"A3_Kartenzahl", plain<A3_Kartenzahl>(), nullptr, "Verlassen", "Y_Kartenzahl"},
+    {"A3_Kartenzahl", plain<CardCountDialog>(), nullptr, "Verlassen", "Y_Kartenzahl"},
     {"Info02", info(InfoTopic::PlayerNames), "Hallo", "Verlassen", "Y_Infos"},
-    {"A2_Namen", plain<A2_Namen>(), nullptr, "Verlassen", "Y_Spieler"},
-    {"B1_Optionen", plain<B1_Optionen>(), nullptr, "Verlassen", "Y_Einstellungen"},
-    {"B4_Punkeliste", plain<B4_Punkeliste>(), "SpielEnde", "Verlassen", "Y_Punkte"},
-    {"C3_Verlassen_Programm", plain<C3_Verlassen_Programm>(), "Ding", "nein1", "Y_Programmende"},
-    {"C4_Verlassen_Spiel", plain<C4_Verlassen_Spiel>(), "Ding", "nein1", "Y_Spielende"},
+    {"A2_Namen", plain<NamesDialog>(), nullptr, "Verlassen", "Y_Spieler"},
+    {"B1_Optionen", plain<OptionsDialog>(), nullptr, "Verlassen", "Y_Einstellungen"},
+    {"B4_Punkeliste", plain<ScoreList>(), "SpielEnde", "Verlassen", "Y_Punkte"},
+    {"C3_Verlassen_Programm", plain<QuitQuestion>(), "Ding", "nein1", "Y_Programmende"},
+    {"C4_Verlassen_Spiel", plain<GiveUpQuestion>(), "Ding", "nein1", "Y_Spielende"},
     {"C5_Fortsetzen", resumeQuestion, "Ding", "nein1", "Y_Punkte"},
-    {"B3_Webseiten", plain<B3_Webseiten>(), "Gitarre", "Verlassen", "Y_WEB"},
-    {"C2_Hilfe", plain<C2_Hilfe>(), nullptr, "Verlassen", nullptr},
+    {"B3_Webseiten", plain<WebLinksDialog>(), "Gitarre", "Verlassen", "Y_WEB"},
+    {"C2_Hilfe", plain<ButtonHelp>(), nullptr, "Verlassen", nullptr},
 };
 
 // The first focus and the Tab order of each window; "Name_0..2" stands for Name_0 Name_1 Name_2.

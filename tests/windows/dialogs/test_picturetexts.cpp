@@ -1,13 +1,13 @@
 // The paragraphs of the picture windows and the help windows in all five languages: each is set
 // and fits its label, so no family reads a sentence cut off.
-#include "dialogs/b2_rueckenkarte.h"
-#include "dialogs/bilderwahl.h"
-#include "dialogs/c1_oeffnen.h"
-#include "dialogs/d1_eigenefotos.h"
+#include "dialogs/backchooser.h"
+#include "dialogs/groupchooser.h"
 #include "dialogs/infowindow.h"
+#include "dialogs/opensetdialog.h"
+#include "dialogs/ownphotosdialog.h"
 
 #include "dialogsupport.h"
-#include "mainwindow.h"
+#include "mainwindowsupport.h"
 #include "picturesupport.h"
 
 #include "files/settings.h"
@@ -62,11 +62,11 @@ void TestPictureTexts::paragraphsFit() {
     RecordingCatalogueFailure failure;
     std::unique_ptr<QWidget> dialog;
     if (window == QLatin1String("B2_RueckenKarte"))
-        dialog = std::make_unique<B2_RueckenKarte>(state, sound);
+        dialog = std::make_unique<BackChooser>(state, sound);
     else if (window == QLatin1String("C1_OEffnen"))
-        dialog = std::make_unique<C1_OEffnen>(state, sound, failure);
+        dialog = std::make_unique<OpenSetDialog>(state, sound, failure);
     else if (window == QLatin1String("D1_EigeneFotos"))
-        dialog = std::make_unique<D1_EigeneFotos>(state, sound);
+        dialog = std::make_unique<OwnPhotosDialog>(state, sound);
     else
         dialog = std::make_unique<InfoWindow>(state, sound, InfoTopic(window.mid(4).toInt()));
     QCOMPARE(dialog->objectName(), window);
@@ -98,7 +98,7 @@ void TestPictureTexts::groupTextsFit() {
     RecordingSound sound(state);
     RecordingCatalogueFailure failure;
     FixedRandom random(0.1);
-    BilderWahl1 window(state, sound, random, failure);
+    StandardGroupChooser window(state, sound, random, failure);
     QCOMPARE(state.language, language);
     QStringList problems;
     for (int g = 1; g <= state.groupCount; ++g) {

@@ -1,14 +1,14 @@
 // Texts that must say what the game really is and shows, in all five languages: the licence
 // terms wherever the windows tell them, and the help texts that name the controls the windows
 // really have. Every text checked here also fits its box.
-#include "dialogs/a2_namen.h"
-#include "dialogs/b1_optionen.h"
-#include "dialogs/b3_webseiten.h"
-#include "dialogs/c2_hilfe.h"
+#include "dialogs/buttonhelp.h"
 #include "dialogs/infowindow.h"
+#include "dialogs/namesdialog.h"
+#include "dialogs/optionsdialog.h"
+#include "dialogs/weblinksdialog.h"
 
 #include "dialogsupport.h"
-#include "mainwindow.h"
+#include "mainwindowsupport.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -81,13 +81,13 @@ std::unique_ptr<QWidget> openWindow(GameProgram& program, const QString& name) {
     if (name.startsWith(QLatin1String("Info")))
         return std::make_unique<InfoWindow>(state, program.sound, InfoTopic(name.mid(4).toInt()));
     if (name == QLatin1String("C2_Hilfe"))
-        return std::make_unique<C2_Hilfe>(state, program.sound);
+        return std::make_unique<ButtonHelp>(state, program.sound);
     if (name == QLatin1String("A2_Namen"))
-        return std::make_unique<A2_Namen>(state, program.sound);
+        return std::make_unique<NamesDialog>(state, program.sound);
     if (name == QLatin1String("B1_Optionen"))
-        return std::make_unique<B1_Optionen>(state, program.sound);
+        return std::make_unique<OptionsDialog>(state, program.sound);
     if (name == QLatin1String("B3_Webseiten"))
-        return std::make_unique<B3_Webseiten>(state, program.sound);
+        return std::make_unique<WebLinksDialog>(state, program.sound);
     return nullptr;
 }
 

@@ -1,6 +1,6 @@
 // The main window's button flows against a window that only records: what each button asks,
 // opens, restores and starts, without a real board.
-#include "mainwindow.h"
+#include "mainwindowsupport.h"
 
 #include "engine/cardcount.h"
 #include "files/settings.h"
@@ -322,7 +322,7 @@ void TestButtonFlows::startQuestionsUseTheChosenGroupsBacks() {
     struct Choose : FakeWindow {
         using FakeWindow::FakeWindow;
         bool openWindow(WindowId id) override {
-            if (id == WindowId::BilderWahl1) {
+            if (id == WindowId::StandardGroupChooser) {
                 state.currentGroup = 2;
                 state.groupBackStyle[2] = 2;
             }

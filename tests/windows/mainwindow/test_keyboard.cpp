@@ -3,13 +3,13 @@
 // and Enter turn a card and carry out the judged step, every card place says its number and
 // what it shows, the message line and the player are announced, and no focus frame shows
 // before a key is pressed.
-#include "mainwindow.h"
+#include "mainwindowsupport.h"
 
 #include "engine/cardcount.h"
 #include "files/settings.h"
-#include "mainwindow/a1_main.h"
 #include "mainwindow/boardlayout.h"
 #include "mainwindow/cardplace.h"
+#include "mainwindow/mainwindow.h"
 #include "widgets/accessibility.h"
 
 #include <QAccessible>
@@ -490,7 +490,7 @@ void TestKeyboard::spokenInTheLanguage() {
         if (!QTest::qWaitFor([&p] { return p.state.gameRunning == -1; }))
             return QMap<QString, SpokenTexts>();
         take(" (game)");
-        p.window->UmSchalten();
+        p.window->flipBar();
         take(" (bar)");
         return texts;
     };

@@ -1,11 +1,11 @@
-#include "mainwindow.h"
+#include "mainwindowsupport.h"
 
 #include "engine/cardcount.h"
 #include "engine/random.h"
 #include "files/namelist.h"
 #include "files/settings.h"
-#include "mainwindow/a1_main.h"
 #include "mainwindow/cardplace.h"
+#include "mainwindow/mainwindow.h"
 #include "widgets/picturebutton.h"
 
 #include <QApplication>
@@ -231,9 +231,9 @@ void TestMainWindow::startFrameDrawnFirst() {
     const auto loadFrameFirst = [this] {
         p.reset(); // its data copy goes first, and with it the working directory it set
         p = std::make_unique<Program>();
-        p->window = std::make_unique<A1_Main>(p->state, p->sound, p->random);
+        p->window = std::make_unique<MainWindow>(p->state, p->sound, p->random);
         p->window->setProcessEnder([this] { ++p->ends; });
-        p->window->startSequence(A1_Main::Building::StartFrameFirst);
+        p->window->startSequence(MainWindow::Building::StartFrameFirst);
         QVERIFY(p->window->startFrameShown());
         QVERIFY(!p->window->findChild<QWidget*>("SpielBeginn"));
         QVERIFY(!p->window->card(0));
@@ -315,7 +315,7 @@ void TestMainWindow::missingCatalogueEndsAfterItsMessage() {
         buttons = box->standardButtons();
         box->accept();
     });
-    p->window = std::make_unique<A1_Main>(p->state, p->sound, p->random);
+    p->window = std::make_unique<MainWindow>(p->state, p->sound, p->random);
     p->window->setProcessEnder([this] { ++p->ends; });
     p->window->startSequence();
     // A plain box with OK and the platform's own title.
@@ -613,7 +613,7 @@ void TestMainWindow::askFirstDeclinedKeepsTheGame() {
         p->clickCard(pair);
         p->continueClick();
     }
-    p->window->UmSchalten(); // the bar back, so every button can be clicked
+    p->window->flipBar(); // the bar back, so every button can be clicked
     // Something the reloads would change: another group and back folder are in force.
     const qint16 group = p->state.groupCount >= 2 ? 2 : 1;
     p->state.currentGroup = group;
@@ -658,7 +658,7 @@ void TestMainWindow::askFirstAcceptedDealsAgain() {
     const int joker = p->placeWith(Card::Joker);
     p->clickCard(joker);
     p->continueClick();
-    p->window->UmSchalten();
+    p->window->flipBar();
     QString asked;
     answerWith("ja1", &asked);
     clickChild(p->window.get(), "SpielBeginn");
@@ -838,7 +838,7 @@ void TestMainWindow::tooFewPicturesKeepsTheGame() {
     p->load();
     p->start();
     const QVector<CardCode> board = p->state.board;
-    p->window->UmSchalten();
+    p->window->flipBar();
     // Group 1 with fewer pictures than row 34 needs pairs.
     p->state.groupPictureCount[1] = 3;
     QString notice;
@@ -865,7 +865,7 @@ void TestMainWindow::exitWithoutGameWritesSettings() {
     QFile::remove(settings);
     p->load();
     p->start();
-    p->window->UmSchalten();
+    p->window->flipBar();
     // The game ends when its question is answered yes; here no game runs any more.
     p->state.gameRunning = 0;
     p->state.language = "F";
@@ -884,7 +884,7 @@ void TestMainWindow::exitDuringGameAsksFirst() {
     QFile::remove(settings);
     p->load();
     p->start();
-    p->window->UmSchalten();
+    p->window->flipBar();
     QString asked;
     answerWith("nein1", &asked);
     clickChild(p->window.get(), "Verlassen");
@@ -930,7 +930,7 @@ void TestMainWindow::signalWhileAQuestionIsOpen() {
     QFile::remove(settings);
     p->load();
     p->start();
-    p->window->UmSchalten();
+    p->window->flipBar();
     const QVector<CardCode> board = p->state.board;
     // Ctrl+C arrives while the question of SpielBeginn is open: no new game afterwards.
     whenModalOpens([this](QWidget*) { p->window->endWithoutQuestion(); });

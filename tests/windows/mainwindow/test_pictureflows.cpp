@@ -1,13 +1,13 @@
 // The main window's picture buttons with the real windows over the generated data tree: what a
 // family chooses there is what the next deal shows.
-#include "dialogs/d1_eigenefotos.h"
+#include "dialogs/ownphotosdialog.h"
 #include "engine/random.h"
 #include "files/settings.h"
-#include "mainwindow/a1_main.h"
-#include "mainwindow/a1_main_texts.h"
 #include "mainwindow/cardplace.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindow_texts.h"
 
-#include "mainwindow.h"
+#include "mainwindowsupport.h"
 #include "photosupport.h"
 
 #include <QApplication>
@@ -33,7 +33,7 @@ struct Program : GameProgram {
         clickChild(window.get(), QStringLiteral("OKTaste")); // START: the first game
         // The bar is what a family clicks between games.
         state.gameRunning = 0;
-        window->UmSchalten();
+        window->flipBar();
     }
     // The face file of the first picture card on the board, turned up by a click.
     QString faceShown() {
@@ -123,7 +123,7 @@ void TestPictureFlows::afterTheNamesWindowGroupOneEverywhere() {
     QVERIFY(clickChild(p->window.get(), QStringLiteral("BilderGruppenTaste")));
     QCOMPARE(p->state.currentGroup, chosen);
     p->state.gameRunning = 0;
-    p->window->UmSchalten();
+    p->window->flipBar();
 
     QString seen;
     inNextWindow([](QWidget* names) { clickChild(names, QStringLiteral("Verlassen")); }, &seen);
@@ -235,7 +235,7 @@ void TestPictureFlows::folderLineNamesTheGroup() {
     QVERIFY(clickChild(p->window.get(), QStringLiteral("Einstellungen_Taste")));
     QCOMPARE(line->text(), QStringLiteral("<b>Oma</b> & Opa"));
     p->state.gameRunning = 0;
-    p->window->UmSchalten();
+    p->window->flipBar();
 
     // A picture set by its name.
     inNextWindow([](QWidget* window) {
@@ -256,7 +256,7 @@ void TestPictureFlows::noPrivateGroupOffersToMakeOne() {
     const QStringList before = p->window->openedWindows();
     QString intro;
     inNextWindow([&](QWidget* modal) {
-        auto* window = qobject_cast<D1_EigeneFotos*>(modal);
+        auto* window = qobject_cast<OwnPhotosDialog*>(modal);
         QVERIFY(window);
         intro = window->control<QLabel>(QStringLiteral("Text1"))->text();
         clickChild(window, QStringLiteral("Verlassen"));
@@ -278,7 +278,7 @@ void TestPictureFlows::photosBecomeTheNextGame() {
     p->load();
     // The window makes the group, the chooser opens on it, OK deals it.
     inNextWindow([&](QWidget* modal) {
-        auto* window = qobject_cast<D1_EigeneFotos*>(modal);
+        auto* window = qobject_cast<OwnPhotosDialog*>(modal);
         QVERIFY(window);
         window->importFolder(photos.filePath(QStringLiteral("Oma")));
         QTRY_VERIFY_WITH_TIMEOUT(!window->working(), 60000);

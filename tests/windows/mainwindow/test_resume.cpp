@@ -7,10 +7,10 @@
 #include "files/catalogue.h"
 #include "files/picturefiles.h"
 #include "files/savedgame.h"
-#include "mainwindow/a1_main.h"
 #include "mainwindow/cardplace.h"
+#include "mainwindow/mainwindow.h"
 
-#include "mainwindow.h"
+#include "mainwindowsupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,11 +30,11 @@ struct Run {
     GameState state;
     RecordingSound sound{state};
     ClockRandom random;
-    std::unique_ptr<A1_Main> window;
+    std::unique_ptr<MainWindow> window;
 
     // The start as main() runs it; `answer` answers the saved game's question if one comes.
     void load(const QString& answer = QString(), QString* asked = nullptr) {
-        window = std::make_unique<A1_Main>(state, sound, random);
+        window = std::make_unique<MainWindow>(state, sound, random);
         window->setProcessEnder([] {});
         window->startSequence();
         window->show();
@@ -455,7 +455,7 @@ void TestResume::endOfGameAndGivingUpForgetIt() {
     QVERIFY(run.saved() != dealt);
 
     // The exit picture and "yes" during a game: the game stays for the next start.
-    run.window->UmSchalten();
+    run.window->flipBar();
     whenModalOpens([](QWidget* modal) { answerModal(modal, QStringLiteral("ja1")); });
     clickChild(run.window.get(), QStringLiteral("Verlassen"));
     QVERIFY(run.window->ended());

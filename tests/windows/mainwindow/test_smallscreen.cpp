@@ -1,9 +1,9 @@
-#include "mainwindow.h"
+#include "mainwindowsupport.h"
 
 #include "engine/cardcount.h"
 #include "engine/random.h"
-#include "mainwindow/a1_main.h"
 #include "mainwindow/cardplace.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/screenfit.h"
 #include "widgets/units.h"
 
@@ -91,7 +91,7 @@ void TestSmallScreen::tooLargeBoardFallsBackToTenCards() {
     QCOMPARE(p.window->pos().x(), 800 / 2 - p.window->width() / 2);
     QCOMPARE(p.state.zoomWanted, qint16(100)); // the choice stays
     // The next new game deals 10 cards.
-    p.window->UmSchalten();
+    p.window->flipBar();
     whenModalOpens([](QWidget* modal) { clickChild(modal, "ja1"); });
     QVERIFY(clickChild(p.window.get(), "SpielBeginn"));
     QCOMPARE(p.visibleCards(), 10);

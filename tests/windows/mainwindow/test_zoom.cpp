@@ -2,14 +2,14 @@
 // the next start; Ctrl+Plus, Ctrl+Minus, Ctrl+0 and F11 change it while a game runs, and the
 // window is laid out again with the game as it stood; a deal the screen cannot hold at the
 // chosen zoom is drawn smaller, whole.
-#include "mainwindow.h"
+#include "mainwindowsupport.h"
 
 #include "dialogsupport.h"
 
 #include "files/zoomsetting.h"
-#include "mainwindow/a1_main.h"
 #include "mainwindow/boardlayout.h"
 #include "mainwindow/cardplace.h"
+#include "mainwindow/mainwindow.h"
 #include "widgets/messagebox.h"
 #include "widgets/picturebox.h"
 #include "widgets/picturereadahead.h"
@@ -230,7 +230,7 @@ void TestZoom::textsFit() {
         p.load(QByteArray::number(percent));
         p.state.language = language;
         p.window->setStartFrameTexts();
-        p.window->Texte_setzen();
+        p.window->setBarTexts();
         p.window->setMessage(message);
         p.window->setNameDisplay(name);
         ok = int(p.state.zoomPercent) == percent;

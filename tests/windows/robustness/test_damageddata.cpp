@@ -1,12 +1,12 @@
 // Whole games on copies of the data tree damaged the ways a family's disk can be: START, a small
 // game to its end, the exit. Nothing may crash, hang or leave the player stuck.
 #include "filesupport.h"
-#include "mainwindow.h"
+#include "mainwindowsupport.h"
 
 #include "engine/random.h"
 #include "files/settings.h"
-#include "mainwindow/a1_main.h"
 #include "mainwindow/cardplace.h"
+#include "mainwindow/mainwindow.h"
 #include "platform/sound.h"
 
 #include <QApplication>
@@ -167,7 +167,7 @@ struct Program {
     GameState state;
     SoundPlayer sound{state}; // the real one: the damaged sounds reach Qt Multimedia
     ClockRandom random{4711};
-    std::unique_ptr<A1_Main> window;
+    std::unique_ptr<MainWindow> window;
     int ends = 0;
 
     QList<int> visiblePlaces() const {
@@ -384,7 +384,7 @@ void TestDamagedData::gameOnDamagedTree() {
         return;
 
     ModalAnswerer answers;
-    p.window = std::make_unique<A1_Main>(p.state, p.sound, p.random);
+    p.window = std::make_unique<MainWindow>(p.state, p.sound, p.random);
     p.window->setProcessEnder([&p] { ++p.ends; });
     p.window->startSequence();
     if (outcome == "ends") {

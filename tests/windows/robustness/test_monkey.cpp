@@ -8,16 +8,16 @@
 //
 // KLAPPIX_MONKEY_EVENTS (events per seed, default 1500) and KLAPPIX_MONKEY_SEEDS ("1,2") set
 // how much runs; a failing seed and event number are printed so that they can be replayed.
-#include "mainwindow.h"
+#include "mainwindowsupport.h"
 #include "photosupport.h"
 
-#include "dialogs/d1_eigenefotos.h"
+#include "dialogs/ownphotosdialog.h"
 #include "engine/random.h"
 #include "files/owngroups.h"
 #include "files/savedgame.h"
 #include "files/settings.h"
-#include "mainwindow/a1_main.h"
 #include "mainwindow/cardplace.h"
+#include "mainwindow/mainwindow.h"
 #include "widgets/cursors.h"
 
 #include <QApplication>
@@ -82,7 +82,7 @@ private:
         GameState state;
         RecordingSound sound{state};
         ClockRandom dice;
-        A1_Main window{state, sound, dice};
+        MainWindow window{state, sound, dice};
     };
 
     // A kept game is offered when it reads whole and its pictures are still there; one whose
@@ -186,7 +186,7 @@ private:
             return;
         }
         const int choice = int(m_random.bounded(100));
-        if (auto* photos = qobject_cast<D1_EigeneFotos*>(window);
+        if (auto* photos = qobject_cast<OwnPhotosDialog*>(window);
             photos && !m_photos.isEmpty() && choice < 20 && !photos->working()) {
             if (m_trace)
                 qInfo("  photos read");
@@ -348,7 +348,7 @@ private:
     std::unique_ptr<Program> m_program;
     std::unique_ptr<Program> m_retired;
     GameState* m_state = nullptr;
-    A1_Main* m_window = nullptr;
+    MainWindow* m_window = nullptr;
     bool m_ended = false;
     bool m_offerExpected = false;
     bool m_offerChecked = true;

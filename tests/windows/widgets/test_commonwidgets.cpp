@@ -1,10 +1,10 @@
 #include "dialogsupport.h"
-#include "mainwindow.h"
+#include "mainwindowsupport.h"
 #include "platform/windowhelpers.h"
 #include "widgets/cursors.h"
 #include "widgets/klappixdialog.h"
 #include "widgets/picturebutton.h"
-#include "widgets/tastenablage.h"
+#include "widgets/picturestore.h"
 #include "widgets/units.h"
 
 #include <QLineEdit>
@@ -318,7 +318,7 @@ void TestCommonWidgets::pictureButtonReleaseOutsideDoesNotClick() {
 }
 
 void TestCommonWidgets::storeHandsOutPicturesAndPointers() {
-    TastenAblage store(m_state);
+    PictureStore store(m_state);
     QCOMPARE(store.fileOf("Hand5"), m_state.graphicsDir + "Hand5.ico");
     QCOMPARE(store.fileOf("Ampel_rot"), m_state.graphicsDir + "Ampel_rot.jpg");
     QVERIFY(store.fileOf("Hand3").isEmpty());

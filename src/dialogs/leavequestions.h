@@ -1,0 +1,41 @@
+#pragma once
+
+#include "widgets/klappixdialog.h"
+
+class SoundPlayer;
+
+// The yes/no question that protects a running game. It only writes the answer to
+// leaveConfirmed (-1 yes, 0 no) and closes; the opener acts on it. A close by the window
+// manager counts as no, and the keyboard starts on no: Enter out of habit keeps the game.
+class LeaveQuestion : public KlappixDialog {
+    Q_OBJECT
+
+public:
+    void leave() override;
+
+protected:
+    // grabHandOnly: the grabbing hand over both answers, also on hover.
+    LeaveQuestion(GameState& state, SoundPlayer& sound, const DialogDescription& description,
+                  bool grabHandOnly, QWidget* parent);
+
+private:
+    void answer(qint16 leave);
+
+    GameState& m_state;
+};
+
+// May the program end while a game runs?
+class QuitQuestion : public LeaveQuestion {
+    Q_OBJECT
+
+public:
+    QuitQuestion(GameState& state, SoundPlayer& sound, QWidget* parent = nullptr);
+};
+
+// May the running game be dropped for another action?
+class GiveUpQuestion : public LeaveQuestion {
+    Q_OBJECT
+
+public:
+    GiveUpQuestion(GameState& state, SoundPlayer& sound, QWidget* parent = nullptr);
+};

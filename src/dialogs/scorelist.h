@@ -1,0 +1,37 @@
+#pragma once
+
+#include "widgets/klappixdialog.h"
+
+class SoundPlayer;
+class PictureBox;
+
+// The score list: every player of the current game with the points so far, under a legend of
+// the point values. Opened at the end of a game and on demand. SpielBeginn sets
+// newGameRequested to 1 before closing, so the opener starts the next game afterwards; the
+// window's result carries no meaning.
+class ScoreList : public KlappixDialog {
+    Q_OBJECT
+
+public:
+    ScoreList(GameState& state, SoundPlayer& sound, QWidget* parent = nullptr);
+
+    // The legend of the point values in a language; empty for an unknown code.
+    static QString legend(const GameState& state, const QString& language);
+
+    // Closing, also by the window manager: the same as the exit picture.
+    void leave() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void showScores();
+    void showFace(int index);
+    void fitLegend();
+    void openHelp();
+
+    GameState& m_state;
+    PictureBox* m_face = nullptr;
+    QWidget* m_help = nullptr;
+};

@@ -1,0 +1,86 @@
+// The main window's saved game: kept after every step, offered at the next start.
+#include "cardplace.h"
+#include "dialogs/resumequestion.h"
+#include "files/savedgame.h"
+#include "mainwindow.h"
+#include "widgets/cursors.h"
+
+#include <QLabel>
+
+SavedGame MainWindow::currentGame() const {
+    QVector<bool> onBoard(qBound(0, int(m_state.deckSize), Card::Places));
+    for (int p = 0; p < onBoard.size(); ++p)
+        onBoard[p] = m_engine.isOnBoard(p);
+    // An outcome of a step given up with its game stays behind in the engine; it never waits.
+    const TurnOutcome waiting =
+        m_engine.waitingForClick() == -1 ? m_engine.pendingOutcome() : TurnOutcome::None;
+    SavedGame game = captureGame(m_state, onBoard, waiting, m_message->text(),
+                                 m_nameDisplay->text(), m_engine.openFirstPlace());
+    game.barShown = barShown();
+    return game;
+}
+
+void MainWindow::stepCompleted() {
+    // The small screen's fallback deals on places it never shows: no game to play on with.
+    bool shown = false;
+    for (int p = 0; p < m_state.deckSize && p < Card::Places && !shown; ++p)
+        shown = m_engine.isOnBoard(p) && !m_cards[p]->isHidden();
+    if (m_state.gameRunning == -1 && shown)
+        m_savedGames.write(savedGameFile(m_state), savedGameRecords(currentGame()));
+    else
+        forgetSavedGame();
+}
+
+void MainWindow::forgetSavedGame() {
+    m_savedGames.remove(savedGameFile(m_state));
+}
+
+void MainWindow::offerSavedGame() {
+    if (m_ending)
+        return;
+    const SavedGameFound found = findSavedGame(m_state);
+    // A save that this screen cannot show stays as it is, unoffered; the next deal replaces it.
+    if (found.kind != SavedGameFound::Kind::Usable ||
+        !screenHolds(found.resumed.mainWidth, found.resumed.mainHeight))
+        return;
+    ResumeQuestion question(m_state, m_sound, found.game, this);
+    const int answer = question.openModal();
+    if (m_ending)
+        return;
+    if (answer == QDialog::Accepted)
+        resumeGame(found);
+    else
+        forgetSavedGame();
+}
+
+void MainWindow::resumeGame(const SavedGameFound& found) {
+    showBusyPointer();
+    closeStartFrame(); // the bar's texts are set below, fitted
+    const qint16 zoomWanted = m_state.zoomWanted;
+    m_state = found.resumed;
+    // The zoom is the player's and the window's, not the saved game's.
+    m_state.zoomWanted = zoomWanted;
+    m_state.zoomPercent = qint16(m_zoomShown);
+    setBarTexts();
+    m_flows.applyBackStyle(found.game.backStyle); // back folder and card border
+    m_engine.stopWaiting();
+    layBacks();
+    if (m_state.cardCount != found.resumed.cardCount) {
+        // The screen could not hold the board after all: the bar, as after a refused deal.
+        m_state.gameRunning = 0;
+        showButtonBarIfHidden();
+        return;
+    }
+    m_engine.resumeGame(found.game.onBoard, found.game.waiting, found.game.message,
+                        found.game.firstSlot);
+    if (barShown() != found.game.barShown)
+        flipBar();
+    setMessage(found.game.message);
+    setNameDisplay(found.game.nameDisplay);
+    showStatus();
+    showDirectory();
+    ::showNormalPointer();
+    // Kept again at once: what the window now shows is what the file holds.
+    stepCompleted();
+    focusBoard(); // the start frame had the focus: the game goes on from the keyboard too
+}
