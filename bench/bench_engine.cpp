@@ -1,13 +1,10 @@
 // Cost of the engine alone: whole 105-card games played by a scripted player through a port
 // that does nothing. Prints medians of the deal, the card click and the continuing click.
 
+#include "benchsupport.h"
 #include "engine/cardcount.h"
 #include "engine/engine.h"
 
-#include <QElapsedTimer>
-
-#include <algorithm>
-#include <array>
 #include <cstdio>
 #include <vector>
 
@@ -76,12 +73,6 @@ std::vector<Turn> scriptFor(const GameState& state) {
     return turns;
 }
 
-double median(std::vector<qint64>& v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t m = v.size() / 2;
-    return v.size() % 2 ? double(v[m]) : (double(v[m - 1]) + double(v[m])) / 2.0;
-}
-
 void run(qint16 row, int games) {
     GameState state;
     state.groupCount = 1;
@@ -95,36 +86,26 @@ void run(qint16 row, int games) {
     ClockRandom random(2024);
     Engine engine(state, port, random);
 
-    std::vector<qint64> deals, clicks, continues;
-    QElapsedTimer timer;
+    std::vector<double> deals, clicks, continues;
     for (int g = 0; g < games; ++g) {
-        timer.start();
-        engine.deal();
-        deals.push_back(timer.nsecsElapsed());
+        deals.push_back(double(nanosecondsOf([&] { engine.deal(); })));
         const std::vector<Turn> turns = scriptFor(state);
         state.currentPlayer = 1;
         state.gameRunning = -1;
         engine.resetTurn();
         for (const Turn& turn : turns) {
-            for (int place : turn) {
-                timer.start();
-                engine.cardClicked(place);
-                clicks.push_back(timer.nsecsElapsed());
-            }
-            timer.start();
-            engine.continueStep();
-            continues.push_back(timer.nsecsElapsed());
+            for (int place : turn)
+                clicks.push_back(double(nanosecondsOf([&] { engine.cardClicked(place); })));
+            continues.push_back(double(nanosecondsOf([&] { engine.continueStep(); })));
         }
         if (state.gameRunning != 0 || state.cardsLeft != 0) {
             std::fprintf(stderr, "row %d: the scripted game did not end\n", row);
             std::exit(1);
         }
     }
-    std::vector<qint64> empty;
-    for (int i = 0; i < 100000; ++i) {
-        timer.start();
-        empty.push_back(timer.nsecsElapsed());
-    }
+    std::vector<double> empty;
+    for (int i = 0; i < 100000; ++i)
+        empty.push_back(double(nanosecondsOf([] {})));
     std::printf("row %2d (%d cards, %d jokers, %d bonus): %d games, %zu card clicks\n", row,
                 state.cardCount, state.jokerCount, state.bonusCount, games, clicks.size());
     std::printf("  deal                              median %8.0f ns\n", median(deals));

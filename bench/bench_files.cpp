@@ -1,6 +1,7 @@
 // In-process figures for the file layer: the whole loading sequence on a catalogue of 45 groups,
 // and the case-insensitive lookup on its fast path (exact name) and slow path (other case).
 // Prints the median of several rounds; run by scripts/bench.sh, never as a test.
+#include "benchsupport.h"
 #include "files/pathresolver.h"
 #include "files/records.h"
 #include "files/settings.h"
@@ -8,19 +9,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 namespace {
-
-class IgnoreFailure : public CatalogueFailure {
-public:
-    void picturesMissing() override {}
-};
 
 void writeRecords(const QString& path, const std::function<void(RecordWriter&)>& fill) {
     RecordWriter out;
@@ -28,17 +22,17 @@ void writeRecords(const QString& path, const std::function<void(RecordWriter&)>&
     out.commit(path);
 }
 
+// The time of one call, the median over rounds of perRound calls each.
 double medianMicros(int rounds, int perRound, const std::function<void()>& work) {
     std::vector<double> times;
     for (int r = 0; r < rounds; ++r) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < perRound; ++i)
-            work();
-        times.push_back(double(timer.nsecsElapsed()) / 1000.0 / perRound);
+        const auto round = [&] {
+            for (int i = 0; i < perRound; ++i)
+                work();
+        };
+        times.push_back(microsecondsOf(round) / perRound);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return median(times);
 }
 
 } // namespace
@@ -46,12 +40,9 @@ double medianMicros(int rounds, int perRound, const std::function<void()>& work)
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    GameState state;
-    state.startDir = dir.path();
-    deriveFolders(state);
+    GameState state = stateIn(dir.path());
     QDir().mkpath(state.dataDir);
-    QDir().mkpath(state.programDir + "KXP/Tiere");
-    QFile(state.programDir + "KXP/Tiere/K0007.jpg").open(QIODevice::WriteOnly);
+    writeFile(state.programDir + "KXP/Tiere/K0007.jpg", QByteArray());
 
     const int groups = 45;
     writeRecords(state.dataDir + "KX_Max.ini", [&](RecordWriter& out) {
@@ -81,7 +72,7 @@ int main(int argc, char** argv) {
     });
     writeStartSettings(state);
 
-    IgnoreFailure failure;
+    IgnoreCatalogueFailure failure;
     const double load = medianMicros(9, 50, [&] { loadStartData(state, failure); });
     const double write = medianMicros(9, 50, [&] { writeStartSettings(state); });
     const QString exact = state.programDir + "KXP/Tiere/K0007.jpg";

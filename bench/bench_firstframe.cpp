@@ -7,6 +7,8 @@
 // started in.
 // Usage: bench_firstframe RUNS LABEL 'ENV=VALUE ... PROGRAM ARGS' [LABEL '...' ...]
 // (each command is split at blanks; leading NAME=VALUE words set its environment)
+#include "benchsupport.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -30,7 +32,7 @@ struct Program {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     QRect window;
     std::vector<QImage> settled;
-    std::vector<qint64> times;
+    std::vector<double> times; // ms
 };
 
 Program parse(const QString& label, const QString& command) {
@@ -144,13 +146,8 @@ void timeOnce(Program& program) {
     process.start(program.file, program.arguments);
     while (clock.elapsed() < 10000 && !likeSettled(rows(program.window), program.settled))
         QThread::usleep(500);
-    program.times.push_back(clock.nsecsElapsed() / 1000);
+    program.times.push_back(double(clock.nsecsElapsed()) / 1e6);
     stop(process);
-}
-
-double median(std::vector<qint64> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2] / 1000.0;
 }
 
 } // namespace

@@ -14,7 +14,6 @@
 #include "platform/sound.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
@@ -68,14 +67,10 @@ double openAndPaint(const Factory& make) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const WideOffscreenScreen screen;
     QApplication app(argc, argv);
-    const QString data = QDir(app.arguments().value(1, QStringLiteral("data"))).absolutePath();
-    GameState state;
-    state.programDir = data + QLatin1Char('/');
-    state.graphicsDir = data + QStringLiteral("/KXX/Gra/");
-    state.soundDir = data + QStringLiteral("/KXX/Ton/");
+    const QString data = treeArgument(argc, argv);
+    GameState state = stateIn(data);
     state.soundOff = -1; // the measurement is about pictures, not the sound device
     state.language = QStringLiteral("D");
     if (!QFile::exists(state.graphicsDir + QStringLiteral("Button01n.jpg"))) {

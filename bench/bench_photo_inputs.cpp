@@ -12,7 +12,6 @@
 #include "photosupport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -89,7 +88,7 @@ struct Timing {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const WideOffscreenScreen screen;
     QGuiApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 3;
     QStringList folders;
@@ -115,12 +114,11 @@ int main(int argc, char** argv) {
         std::vector<double> walls, cpus;
         Timing timing{file, QFileInfo(file).size()};
         for (int r = 0; r < rounds; ++r) {
-            QElapsedTimer timer;
             const double cpu = processorSeconds();
-            timer.start();
-            timing.problem = makeCardPicture(file).problem;
-            walls.push_back(timer.nsecsElapsed() / 1e9);
+            const qint64 wall =
+                nanosecondsOf([&] { timing.problem = makeCardPicture(file).problem; });
             cpus.push_back(processorSeconds() - cpu);
+            walls.push_back(double(wall) / 1e9);
         }
         timing.wall = median(walls);
         timing.cpu = median(cpus);

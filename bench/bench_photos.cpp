@@ -95,9 +95,7 @@ ImportFigures importGroup(const QString& folder, const QString& root) {
     sampler.start(5);
     import.start();
     loop.exec();
-    GameState state;
-    state.programDir = root + QLatin1Char('/');
-    const GameCards game = copyGameCards(state, work.path());
+    const GameCards game = copyGameCards(stateIn(root), work.path());
     NewOwnGroup group;
     group.name = QStringLiteral("Bench %1").arg(timer.nsecsElapsed());
     for (const PhotoImport::Result& r : import.results()) {
@@ -143,8 +141,7 @@ double qtSeconds(const QString& folder, const QString& out) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir screen;
-    wideOffscreenScreen(screen);
+    const WideOffscreenScreen screen;
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 3;
     QTemporaryDir place;
@@ -154,9 +151,7 @@ int main(int argc, char** argv) {
     QStringList distinct;
     for (int i = 0; i < Distinct; ++i) {
         const QString file = dir.filePath(QStringLiteral("distinct_%1.jpg").arg(i));
-        QFile out(file);
-        out.open(QIODevice::WriteOnly);
-        out.write(withOrientationTag(cameraPhoto(i + 1), 1 + i % 8));
+        writeFile(file, withOrientationTag(cameraPhoto(i + 1), 1 + i % 8));
         distinct << file;
     }
     const QString hundred = dir.filePath(QStringLiteral("hundred"));
@@ -203,9 +198,7 @@ int main(int argc, char** argv) {
     // ---- 1,000 photos in the window: the bar, the event loop, Cancel ----
     const QString thousand = dir.filePath(QStringLiteral("thousand"));
     linkPhotos(distinct, thousand, 1000);
-    GameState state;
-    state.startDir = root;
-    state.programDir = root + QLatin1Char('/');
+    GameState state = stateIn(root);
     state.language = QStringLiteral("D");
     SoundPlayer sound(state);
     std::vector<double> answers, stops, lateness, gaps;

@@ -11,24 +11,13 @@
 #include "dialogs/groupchooser.h"
 #include "dialogs/infowindow.h"
 #include "dialogs/opensetdialog.h"
-#include "engine/random.h"
-#include "files/catalogue.h"
 #include "files/records.h"
 #include "files/startup.h"
-#include "mainwindow/mainwindow.h"
-#include "platform/sound.h"
 #include "widgets/picturebox.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QImage>
-#include <QPainter>
-#include <QRandomGenerator>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -37,28 +26,6 @@
 #include <vector>
 
 namespace {
-
-class IgnoreFailure final : public CatalogueFailure {
-public:
-    void picturesMissing() override {}
-};
-
-void copyTree(const QString& from, const QString& to) {
-    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + file.mid(from.size());
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(file, target);
-    }
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
 
 // 45 private groups; every picture a photo (a few distinct ones, copied).
 void writePhotoGroups(const GameState& state, int groups) {
@@ -99,12 +66,12 @@ void shot(QWidget& window, const char* name) {
 
 // From the click to the window painted: built, shown and drawn once.
 double timeOpening(const std::function<std::unique_ptr<QDialog>()>& make, const char* name) {
-    QElapsedTimer timer;
-    timer.start();
-    std::unique_ptr<QDialog> window = make();
-    window->show();
-    window->repaint();
-    const double ms = timer.nsecsElapsed() / 1e6;
+    std::unique_ptr<QDialog> window;
+    const double ms = millisecondsOf([&] {
+        window = make();
+        window->show();
+        window->repaint();
+    });
     shot(*window, name);
     window->close();
     return ms;
@@ -113,21 +80,16 @@ double timeOpening(const std::function<std::unique_ptr<QDialog>()>& make, const 
 } // namespace
 
 int main(int argc, char** argv) {
+    const WideOffscreenScreen screen;
     QApplication app(argc, argv);
-    const QString tree =
-        QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("data")).absolutePath();
-    QTemporaryDir copy;
-    copyTree(tree, copy.path());
-    QDir::setCurrent(copy.path());
+    const GameFolders folders(treeArgument(argc, argv));
 
-    GameState state;
-    SoundPlayer sound(state);
-    ClockRandom random(4711);
-    IgnoreFailure failure;
-    MainWindow board(state, sound, random);
-    board.setProcessEnder([] {});
-    board.startSequence();
-    board.show();
+    RunningGame game;
+    GameState& state = game.state;
+    SoundPlayer& sound = game.sound;
+    ClockRandom& random = game.random;
+    MainWindow& board = game.window;
+    IgnoreCatalogueFailure failure;
     board.startNewGame();
     board.repaint();
     QApplication::processEvents();

@@ -7,26 +7,17 @@
 //   bench_savedgame build/data
 #include "benchsupport.h"
 #include "engine/cardcount.h"
-#include "engine/random.h"
 #include "files/savedgame.h"
-#include "mainwindow/mainwindow.h"
-#include "platform/sound.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
-
-double percentile(std::vector<double> values, double p) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[std::min(values.size() - 1, size_t(p * values.size()))];
-}
 
 void report(const char* what, const std::vector<double>& micros) {
     std::printf("%s: median %.1f us, 95%% %.1f us, 99%% %.1f us, max %.1f us (%zu runs)\n", what,
@@ -37,21 +28,13 @@ void report(const char* what, const std::vector<double>& micros) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir screenDir;
-    wideOffscreenScreen(screenDir);
+    const WideOffscreenScreen screen;
     QApplication app(argc, argv);
-    QTemporaryDir copy;
-    if (!workInCopyOf(treeArgument(argc, argv), copy))
-        return 1;
-    QFile::remove(QStringLiteral("KXX/KX_Spielstand.dat"));
+    const GameFolders folders(treeArgument(argc, argv));
 
-    GameState state;
-    ClockRandom random(4711);
-    SoundPlayer sound(state);
-    MainWindow window(state, sound, random);
-    window.setProcessEnder([] {});
-    window.startSequence();
-    window.show();
+    RunningGame game;
+    GameState& state = game.state;
+    MainWindow& window = game.window;
     QMetaObject::invokeMethod(&window, "startClicked");
 
     // 105 cards, 18 players with long names, a pair waiting.
@@ -79,10 +62,7 @@ int main(int argc, char** argv) {
     std::vector<double> handOver;
     std::vector<double> write;
     for (int run = 0; run < 300; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        window.stepCompleted();
-        handOver.push_back(timer.nsecsElapsed() / 1e3);
+        handOver.push_back(microsecondsOf([&] { window.stepCompleted(); }));
         window.savedGameWriter().waitUntilDone();
         write.push_back(double(window.savedGameWriter().lastWriteMicros()));
     }
@@ -97,11 +77,10 @@ int main(int argc, char** argv) {
         state.gameRunning = 0;
         window.startNewGame();
         window.savedGameWriter().waitUntilDone();
-        QElapsedTimer timer;
-        timer.start();
-        window.engine().cardClicked(0);
-        window.engine().cardClicked(1);
-        clicks.push_back(timer.nsecsElapsed() / 1e3);
+        clicks.push_back(microsecondsOf([&] {
+            window.engine().cardClicked(0);
+            window.engine().cardClicked(1);
+        }));
     }
     report("two card clicks judged and kept", clicks);
 
@@ -109,6 +88,7 @@ int main(int argc, char** argv) {
     window.savedGameWriter().waitUntilDone();
     std::vector<double> reading;
     for (int run = 0; run < 300; ++run) {
+        // Timed by hand: the result is built in place, not moved out of a timed lambda.
         QElapsedTimer timer;
         timer.start();
         const SavedGameFound found = findSavedGame(state);

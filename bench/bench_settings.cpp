@@ -11,17 +11,12 @@
 #include "dialogs/infowindow.h"
 #include "dialogs/namesdialog.h"
 #include "dialogs/optionsdialog.h"
-#include "engine/random.h"
-#include "mainwindow/mainwindow.h"
-#include "platform/sound.h"
 #include "widgets/picturebutton.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -84,8 +79,7 @@ const Opener openers[] = {
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir screenDir;
-    wideOffscreenScreen(screenDir);
+    const WideOffscreenScreen screen;
     QApplication app(argc, argv);
     QString shots;
     QString tree = QStringLiteral("data");
@@ -96,19 +90,12 @@ int main(int argc, char** argv) {
         else if (!arg.startsWith(QLatin1Char('-')) && i == 1)
             tree = arg;
     }
-    tree = QDir(tree).absolutePath();
-    QTemporaryDir copy;
-    if (!workInCopyOf(tree, copy))
-        return 1;
+    const GameFolders folders(QDir(tree).absolutePath());
 
-    GameState state;
-    ClockRandom random(4711);
-    SoundPlayer sound(state);
-    state.soundOff = -1; // the benchmark is silent
-    MainWindow window(state, sound, random);
-    window.setProcessEnder([] {});
-    window.startSequence();
-    window.show();
+    RunningGame game(RunningGame::Sound::Off); // the benchmark is silent
+    GameState& state = game.state;
+    SoundPlayer& sound = game.sound;
+    MainWindow& window = game.window;
     QApplication::processEvents();
     QMetaObject::invokeMethod(&window, "startClicked");
     QApplication::processEvents();

@@ -8,20 +8,16 @@
 
 #include "benchsupport.h"
 #include "engine/cardcount.h"
-#include "engine/random.h"
 #include "files/picturefiles.h"
 #include "mainwindow/cardplace.h"
-#include "mainwindow/mainwindow.h"
-#include "platform/sound.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -41,36 +37,23 @@ double processAge() {
     return uptime.readAll().split(' ').value(0).toDouble() - started;
 }
 
-QByteArray statusValue(const char* key) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return QByteArray();
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key))).trimmed();
-    }
-    return QByteArray();
-}
-
 // The deal of a row, timed from layBacks to the last back on screen.
 double timeDeal(MainWindow& window, GameState& state, qint16 row) {
     applyCountRow(state, row);
-    QElapsedTimer timer;
-    timer.start();
-    window.layBacks();
-    window.repaint();
-    return timer.nsecsElapsed() / 1e6;
+    return millisecondsOf([&] {
+        window.layBacks();
+        window.repaint();
+    });
 }
 
 // The same number of backs loaded file by file, as a deal without the decoded back would.
 double timeDealFileByFile(MainWindow& window, GameState& state) {
     const QString file = backPictureFile(state, state.backNumber);
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < state.cardCount; ++i)
-        window.card(i)->loadPicture(file);
-    window.repaint();
-    return timer.nsecsElapsed() / 1e6;
+    return millisecondsOf([&] {
+        for (int i = 0; i < state.cardCount; ++i)
+            window.card(i)->loadPicture(file);
+        window.repaint();
+    });
 }
 
 // Closes the score list as soon as it opens.
@@ -120,26 +103,17 @@ int playToTheEnd(MainWindow& window, GameState& state) {
 
 int main(int argc, char** argv) {
     sinceMain.start();
-    QTemporaryDir screenDir;
-    wideOffscreenScreen(screenDir);
+    const WideOffscreenScreen screen;
     QApplication app(argc, argv);
     // The copy of the data tree is the benchmark's, not the game's: not counted (it grows with
     // the tree, the game's start does not).
-    QTemporaryDir copy;
-    QElapsedTimer copying;
-    copying.start();
-    if (!workInCopyOf(treeArgument(argc, argv), copy))
-        return 1;
-    const double copied = copying.nsecsElapsed() / 1e6;
+    std::optional<GameFolders> folders;
+    const double copied = millisecondsOf([&] { folders.emplace(treeArgument(argc, argv)); });
 
     std::printf("QApplication: %.1f ms after main()\n", sinceMain.nsecsElapsed() / 1e6 - copied);
-    GameState state;
-    ClockRandom random(4711);
-    SoundPlayer sound(state);
-    MainWindow window(state, sound, random);
-    window.setProcessEnder([] {});
-    window.startSequence();
-    window.show();
+    RunningGame game;
+    GameState& state = game.state;
+    MainWindow& window = game.window;
     window.repaint();
     const double startFrame = sinceMain.nsecsElapsed() / 1e6 - copied;
     std::printf("start frame drawn: %.1f ms after main(), %.2f s after the process started "
@@ -165,18 +139,16 @@ int main(int argc, char** argv) {
         state.gameRunning = 0; // no question before the deal
         window.startNewGame();
         for (int place = 0; place < 20; place += 2) {
-            QElapsedTimer timer;
-            timer.start();
-            window.engine().cardClicked(place);
-            window.card(place)->repaint();
-            clicks.push_back(timer.nsecsElapsed() / 1e6);
+            clicks.push_back(millisecondsOf([&] {
+                window.engine().cardClicked(place);
+                window.card(place)->repaint();
+            }));
             window.engine().continueStep();
         }
-        QElapsedTimer timer;
-        timer.start();
-        window.revealAll();
-        window.repaint();
-        uncover.push_back(timer.nsecsElapsed() / 1e6);
+        uncover.push_back(millisecondsOf([&] {
+            window.revealAll();
+            window.repaint();
+        }));
     }
     std::printf("card click to its face drawn: %.2f ms (median of %zu)\n", median(clicks),
                 clicks.size());
@@ -188,7 +160,7 @@ int main(int argc, char** argv) {
     window.startNewGame();
     const int played = playToTheEnd(window, state);
     window.repaint();
-    std::printf("whole 105-card game: %d clicks; resident %s, peak %s\n", played,
-                statusValue("VmRSS:").constData(), statusValue("VmHWM:").constData());
+    std::printf("whole 105-card game: %d clicks; resident %.0f kB, peak %.0f kB\n", played,
+                residentMiB() * 1024, peakMiB() * 1024);
     return 0;
 }

@@ -8,18 +8,11 @@
 
 #include "benchsupport.h"
 #include "engine/cardcount.h"
-#include "engine/random.h"
-#include "mainwindow/mainwindow.h"
-#include "platform/sound.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPixmap>
 #include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -33,31 +26,17 @@ QElapsedTimer sinceMain;
 // One process at one zoom: prints "start <ms>", "deal <ms>" (median of 9), "game <MiB>" and
 // "peak <MiB>".
 int runOne(int argc, char** argv, int zoom) {
-    QTemporaryDir screenDir;
-    wideOffscreenScreen(screenDir, QSize(3840, 2160));
-    QTemporaryDir userHome;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(userHome.path()));
+    const WideOffscreenScreen screen(QSize(3840, 2160));
     QApplication app(argc, argv);
+    // The game's user folder, where it keeps the zoom the player chose last.
     QApplication::setApplicationName(QStringLiteral("superklappix"));
-    QTemporaryDir copy;
-    if (!workInCopyOf(treeArgument(argc, argv), copy))
+    const GameFolders folders(treeArgument(argc, argv));
+    if (!writeFile(folders.userFile(QStringLiteral("zoom.txt")), QByteArray::number(zoom) + '\n'))
         return 1;
-    // The zoom the player chose last, where the game keeps it.
-    const QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(user);
-    QFile zoomFile(user + QStringLiteral("/zoom.txt"));
-    if (!zoomFile.open(QIODevice::WriteOnly))
-        return 1;
-    zoomFile.write(QByteArray::number(zoom) + '\n');
-    zoomFile.close();
 
-    GameState state;
-    ClockRandom random(4711);
-    SoundPlayer sound(state);
-    MainWindow window(state, sound, random);
-    window.setProcessEnder([] {});
-    window.startSequence();
-    window.show();
+    RunningGame game;
+    GameState& state = game.state;
+    MainWindow& window = game.window;
     // Rendered whole into an image: offscreen, a repaint of a window nobody sees draws nothing.
     window.grab();
     std::printf("start %.2f\n", sinceMain.nsecsElapsed() / 1e6);
@@ -73,11 +52,10 @@ int runOne(int argc, char** argv, int zoom) {
     std::vector<double> deals;
     for (int run = 0; run < 9; ++run) {
         applyCountRow(state, 63);
-        QElapsedTimer timer;
-        timer.start();
-        window.layBacks();
-        window.render(&target);
-        deals.push_back(timer.nsecsElapsed() / 1e6);
+        deals.push_back(millisecondsOf([&] {
+            window.layBacks();
+            window.render(&target);
+        }));
     }
     if (state.zoomPercent != zoom)
         std::fprintf(stderr, "the deal was drawn at %d %%, not %d %%\n", int(state.zoomPercent),

@@ -1,8 +1,11 @@
 #include "benchsupport.h"
 
+#include "files/settings.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -12,12 +15,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <sys/resource.h>
+#include <utility>
+
+double percentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[std::min(values.size() - 1, std::size_t(p * values.size()))];
+}
 
 double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
+    return percentile(std::move(values), 0.5);
 }
 
 // Soft gradients, shapes and grain.
@@ -77,11 +86,11 @@ double peakMiB() {
     return statusMiB("VmHWM:");
 }
 
-void wideOffscreenScreen(QTemporaryDir& dir, QSize size) {
+WideOffscreenScreen::WideOffscreenScreen(QSize size) {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && platform != "offscreen")
         return;
-    QFile config(dir.filePath(QStringLiteral("screen.json")));
+    QFile config(m_dir.filePath(QStringLiteral("screen.json")));
     if (!config.open(QIODevice::WriteOnly))
         return;
     config.write(QStringLiteral(R"({"windowFrameMargins": false, "screens": [{"name": "wide",
@@ -99,14 +108,47 @@ QString treeArgument(int argc, char** argv) {
         .absolutePath();
 }
 
-bool workInCopyOf(const QString& tree, QTemporaryDir& copy) {
-    if (copy.isValid() &&
-        QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-R"), tree + "/.", copy.path()}) ==
-            0 &&
-        QDir::setCurrent(copy.path()))
-        return true;
-    std::fprintf(stderr, "cannot copy the data tree %s\n", qPrintable(tree));
-    return false;
+GameState stateIn(const QString& folder) {
+    GameState state;
+    state.startDir = folder;
+    deriveFolders(state);
+    return state;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+GameFolders::GameFolders(const QString& tree) {
+    // cp keeps the tree exactly as generated (names with umlauts, empty folders).
+    const bool made =
+        m_copy.isValid() && m_userData.isValid() &&
+        QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-R"), tree + QStringLiteral("/."),
+                                                 m_copy.path()}) == 0 &&
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_userData.path())) &&
+        QDir::setCurrent(m_copy.path());
+    if (!made) {
+        std::fprintf(stderr, "cannot copy the data tree %s\n", qPrintable(tree));
+        std::exit(1);
+    }
+    // A game started in the build's tree may have left them.
+    QFile::remove(m_copy.filePath(QStringLiteral("KXX/KX_Start.ini")));
+    QFile::remove(m_copy.filePath(QStringLiteral("KXX/KX_Spielstand.dat")));
+}
+
+QString GameFolders::userFile(const QString& relative) const {
+    return m_userData.filePath(QStringLiteral("superklappix/") + relative);
+}
+
+RunningGame::RunningGame(Sound sound) {
+    window.setProcessEnder([] {});
+    window.startSequence();
+    // After the start sequence, which sets the start values.
+    if (sound == Sound::Off)
+        state.soundOff = -1;
+    window.show();
 }
 
 double processorSeconds() {
