@@ -5,22 +5,13 @@
 # the bus, then walks every window by Tab in German and in English.
 # Usage: a11y.sh <program> <data tree> <artifacts folder>
 set -u
-program=$(realpath "$1")
-data=$(realpath "$2")
-artifacts=$(mkdir -p "$3" && realpath "$3")
-
 source "$(dirname "$(realpath "$0")")/../support/game_on_x.sh"
+game_arguments "$@"
 run_on_virtual_screen
-# A session bus of our own, through which the accessibility bus is started.
-if [ -z "${KLAPPIX_E2E_BUS:-}" ]; then
-    export KLAPPIX_E2E_BUS=1
-    exec dbus-run-session -- bash "$0" "$program" "$data" "$artifacts" 2> >(grep -v "fd limit" >&2)
-fi
+run_on_own_session_bus
 # Qt speaks to the bus even where no screen reader asked for it.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null' EXIT
+new_work
 
 fresh_tree
 start_game "$work/tree"

@@ -5,15 +5,8 @@
 # the desktop's opener (xdg-open) notes what the game hands it. Screenshots go to the artifacts.
 # Usage: help.sh <program> <data tree> <artifacts folder>
 set -u
-program=$(realpath "$1")
-data=$(realpath "$2")
-artifacts=$(mkdir -p "$3" && realpath "$3")
-
 source "$(dirname "$(realpath "$0")")/../support/game_on_x.sh"
-run_on_virtual_screen
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+game_setup "$@"
 
 # The desktop's opener, replaced: it only writes down the address.
 mkdir -p "$work/bin"
@@ -77,13 +70,13 @@ click $(lu $((-20 + 240 + 1207))) $(lu $((6600 + 247)))
 opened 1 index.html
 
 # START, then the bar back (Umschalter) over the running game.
-click $(( $(lu -20) + $(lu 2880) + $(lu 360) + 25 )) $(( $(lu 1200) + $(lu 480) + 25 ))
+click_start
 sleep 0.5
 locate
-click $(( $(lu 7920) + 25 )) $(( $(lu 400) + 25 ))
+click_bar 7920
 
 # H1: the button help, 13695 x 9375; left by its exit picture at 12840, 120.
-click $(( $(lu 5040) + 25 )) $(( $(lu 400) + 25 ))
+click_bar 5040
 dialog "$(lu 13695)" "$(lu 9375)"
 dshot button_help "$(lu 13695)" "$(lu 9375)"
 # A button picture does nothing: the window stays.
@@ -94,7 +87,7 @@ gone "$(lu 13695)" "$(lu 9375)"
 
 # Home: the web links, 10290 x 8295. The red row (index 2 at y 2160), then the help row (index 3
 # at y 2640): each opens its page and the window stays.
-click $(( $(lu 5760) + 25 )) $(( $(lu 400) + 25 ))
+click_bar 5760
 dialog "$(lu 10290)" "$(lu 8295)"
 dclick "$(lu $((960 + 4207)))" "$(lu $((2160 + 187)))"
 opened 2 index.html

@@ -7,26 +7,17 @@
 # user's settings is read or written.
 # Usage: orca.sh <program> <data tree> <artifacts folder>
 set -u
-program=$(realpath "$1")
-data=$(realpath "$2")
-artifacts=$(mkdir -p "$3" && realpath "$3")
-
+source "$(dirname "$(realpath "$0")")/../support/game_on_x.sh"
+game_arguments "$@"
 if ! command -v orca > /dev/null || ! command -v speech-dispatcher > /dev/null ||
     ! command -v openbox > /dev/null; then
     echo "SKIP: orca, speech-dispatcher or openbox is not installed (scripts/deps.sh)"
     exit 77
 fi
 
-source "$(dirname "$(realpath "$0")")/../support/game_on_x.sh"
 run_on_virtual_screen
-if [ -z "${KLAPPIX_E2E_BUS:-}" ]; then
-    export KLAPPIX_E2E_BUS=1
-    exec dbus-run-session -- bash "$0" "$program" "$data" "$artifacts" 2> >(grep -v "fd limit" >&2)
-fi
-
-work=$(mktemp -d)
-helpers=()
-trap 'for p in "${helpers[@]}" ${pid:-}; do kill "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
+run_on_own_session_bus
+new_work
 
 # Private folders for everything started here; the game's own user folder comes with fresh_tree.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"

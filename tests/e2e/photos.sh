@@ -7,20 +7,12 @@
 # Usage: photos.sh <program> <data tree> <artifacts folder>; the photos are written by
 # photo_import_probe (beside the tests, or $KLAPPIX_PHOTO_PROBE).
 set -u
-program=$(realpath "$1")
-data=$(realpath "$2")
-artifacts=$(mkdir -p "$3" && realpath "$3")
-probe=${KLAPPIX_PHOTO_PROBE:-$(dirname "$program")/tests/photo_import_probe}
-
 source "$(dirname "$(realpath "$0")")/../support/game_on_x.sh"
-run_on_virtual_screen
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+game_setup "$@"
+probe=${KLAPPIX_PHOTO_PROBE:-$(dirname "$program")/tests/photo_import_probe}
 [ -x "$probe" ] || fail "no photo_import_probe at $probe"
 
 # The family's folders: its own user folder, no own group anywhere yet.
-export XDG_DATA_HOME="$work/xdg"
 fresh_tree
 rm -rf "$work/tree/Private.dat" "$work/tree/PRI"
 photos="$work/Fotos vom Strand"
@@ -28,9 +20,7 @@ photos="$work/Fotos vom Strand"
 
 # dialog_click <width> <height> <left> <top>: a control of a dialog centred on the screen.
 dialog_click() {
-    xdotool mousemove $((960 - $(lu "$1") / 2 + $(lu "$3") + 25)) \
-        $((540 - $(lu "$2") / 2 + $(lu "$4") + 20)) click 1
-    sleep 0.8
+    XGAME_CLICK_PAUSE=0.8 click_in_dialog "$1" "$2" "$3" "$4" 25 20
 }
 
 start_game
@@ -38,8 +28,8 @@ locate
 click_start
 sleep 0.5
 locate
-click $(($(lu 7920) + 25)) $(($(lu 400) + 25)) # the bar back during the first game
-click $(($(lu 3600) + 25)) $(($(lu 400) + 25)) # PrivatButton
+click_bar 7920 # the bar back during the first game
+click_bar 3600 # PrivatButton
 sleep 0.8
 import -window root "$artifacts/D1_EigeneFotos_empty.png"
 dialog_click 11760 8640 120 1680 # OrdnerTaste: the desktop's folder dialog
@@ -86,8 +76,8 @@ face_from 2 1 "$group"
 
 # The photos go; a new game (the bar back, SpielBeginn, "yes") still deals their cards.
 rm -rf "$photos"
-click $(($(lu 7920) + 25)) $(($(lu 400) + 25))
-click $((0 + 25)) $(($(lu 400) + 25))
+click_bar 7920
+click_bar 0
 sleep 0.5
 dialog_click 7200 4740 4200 3000
 sleep 1

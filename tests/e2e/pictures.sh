@@ -6,24 +6,17 @@
 # is played on it. A turned card is compared pixel by pixel with the pictures it may show.
 # Usage: pictures.sh <program> <data tree> <artifacts folder>
 set -u
-program=$(realpath "$1")
-data=$(realpath "$2")
-artifacts=$(mkdir -p "$3" && realpath "$3")
-
 source "$(dirname "$(realpath "$0")")/../support/game_on_x.sh"
-run_on_virtual_screen
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+game_setup "$@"
 
 # START, then the bar back (Umschalter) while the first game runs, in the tree as prepared.
 start_prepared_with_bar() {
     start_game
     locate
-    click $(( $(lu -20) + $(lu 2880) + $(lu 360) + 25 )) $(( $(lu 1200) + $(lu 480) + 25 ))
+    click_start
     sleep 0.5
     locate
-    click $(( $(lu 7920) + 25 )) $(( $(lu 400) + 25 ))
+    click_bar 7920
 }
 
 # The same in a fresh tree.
@@ -32,27 +25,21 @@ start_with_bar() {
     start_prepared_with_bar
 }
 
-# A button of the bar by its left edge (layout units); the bar's buttons stand at top 400.
+# A button of the bar by its left edge (layout units), and time for the window it opens.
 bar_button() {
-    click $(( $(lu "$1") + 25 )) $(( $(lu 400) + 25 ))
+    click_bar "$1"
     sleep 0.6
 }
 
-# click_in <width> <height> <left> <top>: a click 25 pixels into a control of a dialog of that
-# client size, centred on the screen (no window manager: no frame).
+# click_in <width> <height> <left> <top> [dx dy]: a control of a dialog centred on the screen (no
+# window manager: no frame), with a longer pause after the click.
 click_in() {
-    xdotool mousemove $(( 960 - $(lu "$1") / 2 + $(lu "$3") + ${5:-25} )) \
-        $(( 540 - $(lu "$2") / 2 + $(lu "$4") + ${6:-25} )) click 1
-    sleep 0.6
+    XGAME_CLICK_PAUSE=0.6 click_in_dialog "$@"
 }
 
-# The running game's question C4_Verlassen_Spiel (7200 x 4740): "yes" (ja1 at 4200, 3000).
+# The running game's question: "yes".
 answer_yes() {
-    click_in 7200 4740 4200 3000
-}
-
-settings_with_back() {
-    printf '"Super Klappix Datei"\r\n"[Sprache]"\r\n"D"\r\n"[R\xfccken]"\r\n%s\r\n"[Namenliste]"\r\n"skx_names1.dat"\r\n"[Starte m Fragefenster]"\r\n0\r\n' "$1"
+    XGAME_CLICK_PAUSE=0.6 answer_game_question_yes
 }
 
 # ---- Run 1: own pictures in the user folder, beside a build-folder tree; the private group
@@ -80,7 +67,7 @@ answer_yes
 import -window root "$artifacts/B2_RueckenKarte.png"
 click_in 8790 6360 4560 1320 # PfeilRe01
 click_in 8790 6360 7200 120  # OKTaste
-settings_with_back 2 > "$work/expected.ini"
+expected_start_settings D 2 > "$work/expected.ini"
 cmp "$work/expected.ini" "$work/tree/KXX/KX_Start.ini" || fail "KX_Start.ini does not hold back 2"
 shot new_back
 kill "$pid" && wait "$pid" 2>/dev/null
@@ -101,9 +88,7 @@ click $((WW - 40)) $((WH - 40)) # the continuing click
 face_from 2 1 "$work/tree/DLO/Bauernhof"
 kill -0 "$pid" 2>/dev/null || fail "the game ended while playing the picture set"
 # The exit picture and "yes": the game ends normally.
-click $(( $(lu 7920) + 25 )) $(( $(lu 400) + 25 ))
-click $(( $(lu 11880) + 25 )) $(( $(lu 400) + 25 ))
-sleep 0.5
-xdotool mousemove $(( 960 - $(lu 7200) / 2 + $(lu 4200) + 25 )) $(( 540 - $(lu 5055) / 2 + $(lu 3000) + 25 )) click 1
+click_bar_and_leave
+answer_exit_yes
 wait_end
 echo "PASS: private group, card back and picture set; screenshots in $artifacts"

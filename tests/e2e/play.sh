@@ -4,15 +4,8 @@
 # ends by Ctrl+C and must have written the settings too. Screenshots go to the artifacts folder.
 # Usage: play.sh <program> <data tree> <artifacts folder>
 set -u
-program=$(realpath "$1")
-data=$(realpath "$2")
-artifacts=$(mkdir -p "$3" && realpath "$3")
-
 source "$(dirname "$(realpath "$0")")/../support/game_on_x.sh"
-run_on_virtual_screen
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+game_setup "$@"
 
 # The build's data tree itself must stay as it is (a game started there may have written it).
 before=$(md5sum "$data/KXX/KX_Start.ini" 2>/dev/null)
@@ -25,20 +18,8 @@ fresh_tree
 start_game "$work/tree"
 locate
 shot start
-click_start
-sleep 0.5
-locate
-[ "$WW" -eq "$(lu $((12795 - 90)))" ] || fail "window width $WW after START"
-# Two cards of the first row, the continuing click on the free area right of the board,
-# then two more cards.
-click_card 1 1
-click_card 1 2
-shot game
-click $((WW - 40)) $((WH - 40))
-click_card 2 1
-click_card 2 2
-click $((WW - 40)) $((WH - 40))
-click_card 3 3
+start_first_game
+play_a_few_turns game
 shot game_later
 # The bar back, then Verlassen: the game runs, so the question comes first.
 click_bar_and_leave

@@ -5,14 +5,8 @@
 # is saved with its mark. Screenshots go to the artifacts folder.
 # Usage: settings.sh <program> <data tree> <artifacts folder>
 set -u
-program=$(realpath "$1")
-data=$(realpath "$2")
-artifacts=$(mkdir -p "$3" && realpath "$3")
 source "$(dirname "$(realpath "$0")")/../support/game_on_x.sh"
-run_on_virtual_screen
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+game_setup "$@"
 before=$(md5sum "$data/KXX/KX_Start.ini" 2>/dev/null)
 
 # ---- Run 1: options from the start frame, English, exit; EXIT then writes nothing more ----
@@ -30,7 +24,7 @@ click_in_dialog 10350 6345 9480 120
 sleep 0.5
 [ -e "$work/tree/KXX/KX_Start.ini" ] || fail "the options window wrote no settings"
 expected="$work/expected.ini"
-printf '"Super Klappix Datei"\r\n"[Sprache]"\r\n"E"\r\n"[R\xfccken]"\r\n1\r\n"[Namenliste]"\r\n"skx_names1.dat"\r\n"[Starte m Fragefenster]"\r\n0\r\n' > "$expected"
+expected_start_settings E > "$expected"
 cmp "$expected" "$work/tree/KXX/KX_Start.ini" || fail "KX_Start.ini after the options window"
 shot start_frame_english
 click_start_exit
@@ -41,16 +35,12 @@ cmp "$expected" "$work/tree/KXX/KX_Start.ini" || fail "KX_Start.ini changed by E
 fresh_tree
 start_game
 locate
-click_start
-sleep 0.5
-locate
-[ "$WW" -eq "$(lu $((12795 - 90)))" ] || fail "window width $WW after START"
+start_first_game
 width15=$WW
 height15=$WH
 click_bar 7920 # Umschalter: the bar back
 click_bar 720  # BilderZahl; a game runs, so the question comes first
-# C4_Verlassen_Spiel, 7200 x 4740 centred: "yes" (ja1) at 4200, 3000.
-click_in_dialog 7200 4740 4200 3000
+answer_game_question_yes
 sleep 0.3
 # A3_Kartenzahl, 13560 x 8640 centred: button 29 is the second of the third column (6360, 1800;
 # 1695 x 465), OK at 11880, 120 shows only after it.
@@ -75,7 +65,7 @@ sleep 0.5
 locate
 click_bar 7920 # Umschalter
 click_bar 1440 # NamenWahl; the question first
-click_in_dialog 7200 4740 4200 3000
+answer_game_question_yes
 sleep 0.3
 # A2_Namen, 11235 x 8055 centred. The eraser (4920, 5640) empties the box and gives it the
 # keyboard; the pencil of slot 3 (240, 2760) writes the name; its label (1080, 2925) marks it.

@@ -9,23 +9,8 @@
 # kept, and keep the same bytes again; after "no" the file is gone; the game never dies by itself.
 # Usage: kill_resume.sh <program> <data tree> <artifacts folder> [trials (30)] [seed]
 set -u
-program=$(realpath "$1")
-data=$(realpath "$2")
-artifacts=$(mkdir -p "$3" && realpath "$3")
-trials=${4:-30}
-seed=${5:-$$}
-
 source "$(dirname "$(realpath "$0")")/../support/game_on_x.sh"
-run_on_virtual_screen "$program" "$data" "$artifacts" "$trials" "$seed"
-
-work=$(mktemp -d)
-cleanup() {
-    [ -n "${pid:-}" ] && kill -9 "$pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-RANDOM=$seed
-echo "seed $seed, $trials trials"
+trial_setup 30 "$@"
 
 # A failure keeps its evidence: the steps seen in order and the files of the game.
 keep_evidence() {
@@ -33,18 +18,11 @@ keep_evidence() {
     cp "$work/history" "$work/before.dat" "$artifacts/evidence/" 2>/dev/null
     cp "$work/states/"*.dat "$artifacts/evidence/" 2>/dev/null
 }
-source_fail=$(declare -f fail)
-eval "${source_fail/fail ()/fail_plain ()}"
-fail() {
-    keep_evidence
-    fail_plain "$@"
-}
 
+fresh_tree
 tree="$work/tree"
-mkdir -p "$tree" "$work/states" && cp -R "$data"/. "$tree"/ || fail "copy of $data"
-rm -f "$tree/KXX/KX_Start.ini"
+mkdir -p "$work/states"
 game="$tree/KXX/KX_Spielstand.dat"
-rm -f "$game"
 
 # The question of a kept game: the game's second window at start (a dialog has no title for
 # xdotool to find it by). Sets DX DY DW DH.

@@ -10,41 +10,25 @@
 # for byte, a group it names is whole, and the next import clears what a kill left.
 # Usage: kill_save.sh <program> <data tree> <artifacts folder> [trials (50)] [seed]
 set -u
-program=$(realpath "$1")
-data=$(realpath "$2")
-artifacts=$(mkdir -p "$3" && realpath "$3")
-trials=${4:-50}
-seed=${5:-$$}
-
 source "$(dirname "$(realpath "$0")")/../support/game_on_x.sh"
-run_on_virtual_screen "$program" "$data" "$artifacts" "$trials" "$seed"
-
-work=$(mktemp -d)
+trial_setup 50 "$@"
 mounts=()
-cleanup() {
-    [ -n "${pid:-}" ] && kill -9 "$pid" 2>/dev/null
+before_leaving() {
     for m in "${mounts[@]}"; do umount "$m" 2>/dev/null; done
-    rm -rf "$work"
 }
-trap cleanup EXIT
-RANDOM=$seed
-echo "seed $seed, $trials trials"
 
+fresh_tree
 tree="$work/tree"
-mkdir -p "$tree" && cp -R "$data"/. "$tree"/ || fail "copy of $data"
 settings="$tree/KXX/KX_Start.ini"
 # A game killed while it runs is offered at the next start; these trials start afresh
 # (kill_resume.sh tries the offer).
 game="$tree/KXX/KX_Spielstand.dat"
 
-# settings_file <crlf|lf> <language> <back> [questions]: the game writes CR LF and quoted section
-# labels; the old file differs in both, so that old and new content can be told apart.
-settings_file() {
-    if [ "$1" = crlf ]; then
-        printf '"Super Klappix Datei"\r\n"[Sprache]"\r\n"%s"\r\n"[R\xfccken]"\r\n%s\r\n"[Namenliste]"\r\n"skx_names1.dat"\r\n"[Starte m Fragefenster]"\r\n%s\r\n' "$2" "$3" "${4:-0}"
-    else
-        printf '"Super Klappix Datei"\n[Sprache]\n"%s"\n[R]\n%s\n[N]\n"skx_names1.dat"\n[S]\n%s\n' "$2" "$3" "${4:-0}"
-    fi
+# old_settings_file <language> <back> [questions]: the game writes CR LF and quoted section
+# labels (expected_start_settings); the old file differs in both, so that old and new content
+# can be told apart.
+old_settings_file() {
+    printf '"Super Klappix Datei"\n[Sprache]\n"%s"\n[R]\n%s\n[N]\n"skx_names1.dat"\n[S]\n%s\n' "$1" "$2" "${3:-0}"
 }
 
 # The old name list: LF line ends (the game writes CR LF), so the old file tells itself apart.
@@ -82,7 +66,7 @@ lists_old=0 lists_new=0 lists_torn=0
 
 # What the names window writes for the old list, from one run that is not killed.
 cp "$work/names_old.dat" "$names"
-settings_file lf D 1 1 >"$settings"
+old_settings_file D 1 1 >"$settings"
 rm -f "$game"
 start_game "$tree"
 save_names
@@ -100,8 +84,8 @@ for trial in $(seq "$trials"); do
     way=$((trial % 10))
     questions=0
     [ "$way" -eq 5 ] && questions=1
-    settings_file lf "$language" "$back" "$questions" >"$work/old.ini"
-    settings_file crlf "$language" "$back" "$questions" >"$work/new.ini"
+    old_settings_file "$language" "$back" "$questions" >"$work/old.ini"
+    expected_start_settings "$language" "$back" "$questions" >"$work/new.ini"
     cp "$work/old.ini" "$settings"
     cp "$work/names_old.dat" "$names"
     rm -f "$game"
@@ -176,7 +160,7 @@ unwritable() {
 }
 
 # ---- A read-only KXX. Root writes through file modes, so as root a read-only bind mount. ----
-settings_file lf E 3 >"$settings"
+old_settings_file E 3 >"$settings"
 rm -f "$game"
 if [ "$(id -u)" -ne 0 ]; then
     chmod a-w "$tree/KXX"

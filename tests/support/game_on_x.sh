@@ -1,54 +1,159 @@
-# Helpers for driving the real game on a virtual screen with xdotool; sourced by the end-to-end
-# scripts. They expect: $program (the game), $work (a scratch folder), $artifacts (screenshots).
+# Helpers for driving the real game on a virtual screen with xdotool; sourced by the end-to-end,
+# reliability, install and benchmark scripts. They expect: $program (the game), $data (the data
+# tree), $work (a scratch folder, new_work), $artifacts (screenshots).
 # The game is found by its window title; positions are in pixels relative to its window.
 
-# Runs the calling script again inside xvfb-run (1920 x 1080) unless it already is, with the
-# given arguments ($program $data $artifacts when none). Plain Xvfb resets when its last client
-# leaves: -noreset keeps it up between the game's runs.
+# game_arguments <program> <data tree> <artifacts folder>: the three arguments of a script that
+# drives the game, as absolute paths; the artifacts folder is made.
+game_arguments() {
+    program=$(realpath "$1")
+    data=$(realpath "$2")
+    artifacts=$(mkdir -p "$3" && realpath "$3")
+}
+
+# game_setup <program> <data tree> <artifacts folder>: the usual start of a script that drives
+# the game: its arguments, a virtual screen and a scratch folder.
+game_setup() {
+    game_arguments "$@"
+    run_on_virtual_screen
+    new_work
+}
+
+# trial_setup <default trials> <program> <data tree> <artifacts folder> [trials] [seed]: the same
+# for a script of random trials; the random numbers start from the seed (this process's id unless
+# given), printed so that a run can be repeated.
+trial_setup() {
+    local default=$1
+    shift
+    game_arguments "$@"
+    trials=${4:-$default}
+    seed=${5:-$$}
+    run_on_virtual_screen "$program" "$data" "$artifacts" "$trials" "$seed"
+    new_work
+    RANDOM=$seed
+    echo "seed $seed, $trials trials"
+}
+
+# Runs the calling script again inside xvfb-run ($virtual_screen, 1920x1080 unless set) unless it
+# already is, with the given arguments ($program $data $artifacts when none). Plain Xvfb resets
+# when its last client leaves: -noreset keeps it up between the game's runs.
 run_on_virtual_screen() {
     if [ -z "${KLAPPIX_E2E_INNER:-}" ]; then
         export KLAPPIX_E2E_INNER=1
         [ $# -gt 0 ] || set -- "$program" "$data" "$artifacts"
-        exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" bash "$0" "$@"
+        exec xvfb-run -a -s "-screen 0 ${virtual_screen:-1920x1080}x24 -noreset" bash "$0" "$@"
     fi
 }
 
+# Runs the calling script again inside a session bus of its own (through which the desktop's
+# accessibility bus is started) unless it already is, with $program $data $artifacts.
+run_on_own_session_bus() {
+    if [ -z "${KLAPPIX_E2E_BUS:-}" ]; then
+        export KLAPPIX_E2E_BUS=1
+        exec dbus-run-session -- bash "$0" "$program" "$data" "$artifacts" 2> >(grep -v "fd limit" >&2)
+    fi
+}
+
+# A fresh scratch folder $work. At exit, whatever still runs goes first -- the game ($pid, with
+# SIGKILL: it must not write into the folder being removed) and the helpers a script started in
+# the background (their ids in the array helpers) -- then the script's own before_leaving, if it
+# has one (unmounting), then the folder.
+new_work() {
+    work=$(mktemp -d)
+    helpers=()
+    trap leave_work EXIT
+}
+leave_work() {
+    local p
+    [ -n "${pid:-}" ] && kill -9 "$pid" 2>/dev/null
+    for p in "${helpers[@]}"; do kill "$p" 2>/dev/null; done
+    declare -F before_leaving >/dev/null && before_leaving
+    rm -rf "$work"
+}
+
+# A failure ends the game and the script; a script that keeps evidence of it defines
+# keep_evidence.
 fail() {
     echo "FAIL: $*" >&2
+    declare -F keep_evidence >/dev/null && keep_evidence
     [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
     exit 1
 }
 
-# A fresh copy of the data tree $data for each run: the game writes its settings there. The
-# game's user folder ($user) starts empty too: own pictures are looked for there first, and
-# those of whoever runs the tests have no place in them. A game kept by an earlier run is gone.
-fresh_tree() {
-    rm -rf "$work/tree" && mkdir -p "$work/tree" && cp -R "$data"/. "$work/tree"/ || fail "copy of $data"
-    rm -f "$work/tree/KXX/KX_Start.ini" "$work/tree/KXX/KX_Spielstand.dat"
+# copy_tree <folder>: a fresh copy of the data tree $data there, without the settings and the
+# kept game a game started in the build's tree may have left: the game starts as at its first
+# start.
+copy_tree() {
+    rm -rf "$1" && mkdir -p "$1" && cp -R "$data"/. "$1"/ || fail "copy of $data"
+    rm -f "$1/KXX/KX_Start.ini" "$1/KXX/KX_Spielstand.dat"
+}
+
+# The game's user folder ($user) starts empty: own pictures are looked for there first, and
+# those of whoever runs the tests have no place in them.
+fresh_user_folder() {
     export XDG_DATA_HOME="$work/xdg-data"
     user="$XDG_DATA_HOME/superklappix"
     rm -rf "$XDG_DATA_HOME" && mkdir -p "$XDG_DATA_HOME" || fail "user folder"
 }
 
+# A fresh copy of the data tree in $work/tree for each run (the game writes its settings there)
+# and an empty user folder.
+fresh_tree() {
+    copy_tree "$work/tree"
+    fresh_user_folder
+}
+
 # Layout units to pixels (15 to one), as the game converts them.
 lu() { echo $(( ($1 + 7) / 15 )); }
+
+# launch <folder> <command...>: starts the command in that folder in the background, its output
+# in $work/game.log; its process id in $pid, the moment it started (ns) in $launched.
+launch() {
+    local folder=$1
+    shift
+    launched=$(date +%s%N)
+    (cd "$folder" && exec "$@") >"$work/game.log" 2>&1 &
+    pid=$!
+}
+
+# wait_for <seconds> <pause> <test...>: runs the test every <pause> seconds until it holds;
+# false when the process $pid ends first or the seconds have passed.
+wait_for() {
+    local deadline=$(($(date +%s%N) + $1 * 1000000000)) pause=$2
+    shift 2
+    until "$@"; do
+        kill -0 "$pid" 2>/dev/null || return 1
+        [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+        sleep "$pause"
+    done
+}
+
+# The game's main window on screen, its id in $window.
+game_window_shown() {
+    window=$(xdotool search --onlyvisible --name "^Super Klappix$" 2>/dev/null | head -1)
+    [ -n "$window" ]
+}
+
+# windows_shown <pid> [count]: the process shows at least that many windows (1).
+windows_shown() {
+    [ "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)" -ge "${2:-1}" ]
+}
 
 # start_game [folder]: starts $program in the folder (default $work/tree) and waits for its
 # window, up to 30 s (a start on a busy machine is slow, not wrong).
 start_game() {
-    local folder=${1:-$work/tree}
-    (cd "$folder" && exec "$program") > "$work/game.log" 2>&1 &
-    pid=$!
-    window=
-    for _ in $(seq 300); do
-        window=$(xdotool search --onlyvisible --name "^Super Klappix$" 2>/dev/null | head -1)
-        [ -n "$window" ] && break
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    [ -n "$window" ] || fail "no game window ($(cat "$work/game.log"))"
+    launch "${1:-$work/tree}" "$program"
+    wait_for 30 0.1 game_window_shown || fail "no game window ($(cat "$work/game.log"))"
     sleep "${XGAME_SETTLE:-0.5}"
 }
+
+# Milliseconds since the last launch.
+since_launch() {
+    echo $((($(date +%s%N) - launched) / 1000000))
+}
+
+# median <number...>: the middle one (the lower of an even count).
+median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
 
 # Window position (WX, WY) and size (WW, WH) in pixels.
 locate() {
@@ -114,12 +219,39 @@ click_in_dialog() {
     local x=$(( 960 - $(lu "$1") / 2 + $(lu "$3") + ${5:-25} ))
     local y=$(( 540 - $(lu "$2") / 2 + $(lu "$4") + ${6:-25} ))
     xdotool mousemove "$x" "$y" click 1
-    sleep 0.4
+    sleep "${XGAME_CLICK_PAUSE:-0.4}"
+}
+
+# "yes" (ja1 at 4200, 3000) of the running game's question C4_Verlassen_Spiel (7200 x 4740).
+answer_game_question_yes() {
+    click_in_dialog 7200 4740 4200 3000
 }
 
 # A picture button of the bar (top 400) by its left edge.
 click_bar() {
     click $(( $(lu "$1") + 25 )) $(( $(lu 400) + 25 ))
+}
+
+# START, and the first game's board of 15 cards laid out: the window takes its size.
+start_first_game() {
+    click_start
+    sleep 0.5
+    locate
+    [ "$WW" -eq "$(lu $((12795 - 90)))" ] || fail "window width $WW after START"
+}
+
+# play_a_few_turns [name]: two cards of the first row (with a name, a screenshot of them turned
+# up), the continuing click on the free area right of the board, two cards of the second row,
+# the continuing click, then one more card.
+play_a_few_turns() {
+    click_card 1 1
+    click_card 1 2
+    [ $# -eq 0 ] || shot "$1"
+    click $((WW - 40)) $((WH - 40))
+    click_card 2 1
+    click_card 2 2
+    click $((WW - 40)) $((WH - 40))
+    click_card 3 3
 }
 
 # EXIT of the start frame, beside START.
@@ -159,9 +291,9 @@ wait_end() {
     [ "$rc" -eq 0 ] || fail "the game ended with $rc"
 }
 
-# The bytes of KX_Start.ini after a first game with the default settings, in the language
-# given (D when none).
+# expected_start_settings [language] [back] [questions]: the bytes of KX_Start.ini as the game
+# writes it; with none, after a first game with the default settings (D, back 1, no questions).
 expected_start_settings() {
-    printf '"Super Klappix Datei"\r\n"[Sprache]"\r\n"%s"\r\n"[R\xfccken]"\r\n1\r\n"[Namenliste]"\r\n"skx_names1.dat"\r\n"[Starte m Fragefenster]"\r\n0\r\n' \
-        "${1:-D}"
+    printf '"Super Klappix Datei"\r\n"[Sprache]"\r\n"%s"\r\n"[R\xfccken]"\r\n%s\r\n"[Namenliste]"\r\n"skx_names1.dat"\r\n"[Starte m Fragefenster]"\r\n%s\r\n' \
+        "${1:-D}" "${2:-1}" "${3:-0}"
 }
