@@ -8,43 +8,34 @@
 # the program in bench/): a window mapped but not yet drawn does not count there.
 # Usage: bench/floor_ratio.sh <program> <data tree> <floor program>   (KLAPPIX_BENCH_RUNS: runs)
 set -u
+source "$(dirname "$(realpath "$0")")/../tests/support/game_on_x.sh"
 program=$(realpath "$1")
 data=$(realpath "$2")
 floor=$(realpath "$3")
-if [ -z "${KLAPPIX_BENCH_INNER:-}" ]; then
-    export KLAPPIX_BENCH_INNER=1
-    exec xvfb-run -a -s "-screen 0 3840x2160x24 -noreset" bash "$0" "$program" "$data" "$floor"
-fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/tree" "$work/xdg100/superklappix" "$work/xdg200/superklappix"
-cp -R "$data"/. "$work/tree"/
+virtual_screen=3840x2160
+run_on_virtual_screen "$program" "$data" "$floor"
+new_work
+copy_tree "$work/tree"
+mkdir -p "$work/xdg100/superklappix" "$work/xdg200/superklappix"
 echo 200 >"$work/xdg200/superklappix/zoom.txt"
 
 # once <label> <command...>: milliseconds from launch to the program's first visible window,
 # then its peak resident memory (KiB) a moment later
 once() {
-    local start end pid peak
+    local shown peak
     shift
-    start=$(date +%s%N)
-    (cd "$work/tree" && exec "$@") >"$work/out.log" 2>&1 &
-    pid=$!
-    until [ -n "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)" ]; do
-        if ! kill -0 "$pid" 2>/dev/null || [ $(( $(date +%s%N) - start )) -gt 20000000000 ]; then
-            echo "no window from $*: $(cat "$work/out.log")" >&2
-            exit 1
-        fi
-        sleep 0.005
-    done
-    end=$(date +%s%N)
+    launch "$work/tree" "$@"
+    if ! wait_for 20 0.005 windows_shown "$pid"; then
+        echo "no window from $*: $(cat "$work/game.log")" >&2
+        exit 1
+    fi
+    shown=$(since_launch)
     sleep 0.5
     peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
     kill -TERM "$pid"
     wait "$pid" 2>/dev/null
-    echo "$(( (end - start) / 1000000 )) $peak"
+    echo "$shown $peak"
 }
-
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
 
 runs=${KLAPPIX_BENCH_RUNS:-9}
 declare -a ft fm at am bt bm

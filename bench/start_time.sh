@@ -10,35 +10,26 @@
 # down would otherwise find no display. KLAPPIX_BENCH_RUNS sets the number of runs.
 # Usage: bench/start_time.sh <program> <data tree> [<install prefix>]
 set -u
+source "$(dirname "$(realpath "$0")")/../tests/support/game_on_x.sh"
 program=$(realpath "$1")
 data=$(realpath "$2")
 prefix=${3:+$(realpath "$3")}
-if [ -z "${KLAPPIX_BENCH_INNER:-}" ]; then
-    export KLAPPIX_BENCH_INNER=1
-    exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" bash "$0" "$program" "$data" $prefix
-fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/tree" "$work/elsewhere"
-cp -R "$data"/. "$work/tree"/
+run_on_virtual_screen "$program" "$data" ${prefix:+"$prefix"}
+new_work
+copy_tree "$work/tree"
+fresh_user_folder
+mkdir -p "$work/elsewhere"
 
 # once <program> <folder> [kept]: prints milliseconds from launch to the start frame on screen;
 # with "kept", to the question of the kept game (the game's second window: a dialog has no
 # title to search by), which is then left unanswered so that the game stays kept
 once() {
-    local start end pid
-    start=$(date +%s%N)
-    (cd "$2" && exec /usr/bin/time -f "%M" -o "$work/peak.txt" "$1") >"$work/game.log" 2>&1 &
-    pid=$!
-    until on_screen "$pid" "${3:-}"; do
-        if ! kill -0 "$pid" 2>/dev/null || [ $(( $(date +%s%N) - start )) -gt 20000000000 ]; then
-            echo "no game window from $1: $(cat "$work/game.log")" >&2
-            exit 1
-        fi
-        sleep 0.005
-    done
-    end=$(date +%s%N)
-    echo $(( (end - start) / 1000000 ))
+    launch "$2" /usr/bin/time -f "%M" -o "$work/peak.txt" "$1"
+    if ! wait_for 20 0.005 on_screen "$pid" "${3:-}"; then
+        echo "no game window from $1: $(cat "$work/game.log")" >&2
+        exit 1
+    fi
+    since_launch
     sleep 0.3
     pkill -TERM -P "$pid" 2>/dev/null || kill -TERM "$pid"
     wait "$pid" 2>/dev/null
@@ -47,30 +38,24 @@ once() {
 # on_screen <time's pid> [kept]: the start frame, or with "kept" the question, is mapped
 on_screen() {
     if [ -z "$2" ]; then
-        xdotool search --onlyvisible --name "^Super Klappix$" >/dev/null 2>&1
+        game_window_shown
         return
     fi
     local game
     game=$(pgrep -P "$1") || return 1
-    [ "$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | wc -l)" -ge 2 ]
+    windows_shown "$game" 2
 }
 
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
 fastest() { printf '%s\n' "$@" | sort -n | head -1; }
 
 # A second tree with a kept game: START, then SIGTERM while the first game runs.
-mkdir -p "$work/kept"
-cp -R "$data"/. "$work/kept"/
-rm -f "$work/kept/KXX/KX_Spielstand.dat" "$work/tree/KXX/KX_Spielstand.dat"
-(
-    source "$(dirname "$(realpath "$0")")/../tests/support/game_on_x.sh"
-    start_game "$work/kept"
-    locate
-    click_start
-    sleep 1
-    kill -TERM "$pid"
-    wait "$pid"
-) || exit 1
+copy_tree "$work/kept"
+start_game "$work/kept"
+locate
+click_start
+sleep 1
+kill -TERM "$pid"
+wait_end
 [ -e "$work/kept/KXX/KX_Spielstand.dat" ] || { echo "no game kept for the second figure" >&2; exit 1; }
 
 runs=${KLAPPIX_BENCH_RUNS:-5}
