@@ -1,6 +1,6 @@
 // In-process figures for the file layer: the whole loading sequence on a catalogue of 45 groups,
 // and the case-insensitive lookup on its fast path (exact name) and slow path (other case).
-// Prints the median of several rounds; run by scripts/bench.sh, never as a test.
+// Prints the median of several rounds; run by hand, never as a test.
 #include "benchsupport.h"
 #include "files/pathresolver.h"
 #include "files/records.h"
