@@ -14,6 +14,29 @@
 
 static const bool wideScreen = useOffscreenScreen(KLAPPIX_FIXTURES "/screens/1920x1080.json");
 
+namespace {
+
+struct HelpEntry {
+    const QAction* command = nullptr;
+    QString tip;
+};
+
+// What the button help, opened as the main window opens it, tells of one picture.
+HelpEntry helpEntry(MainWindow& window, const QString& picture) {
+    HelpEntry entry;
+    whenModalOpens([&](QWidget* modal) {
+        if (auto* help = qobject_cast<ButtonHelp*>(modal)) {
+            entry.command = help->command(picture);
+            entry.tip = help->control(picture)->toolTip();
+        }
+        answerModal(modal, QStringLiteral("Escape"));
+    });
+    window.openWindow(command(QStringLiteral("H1"))->flow.window);
+    return entry;
+}
+
+} // namespace
+
 class TestCommands : public QObject {
     Q_OBJECT
 
@@ -79,20 +102,10 @@ void TestCommands::everyWayReachesTheAction() {
     }
     if (picture.isEmpty())
         return;
-
     // The button help the window opens names the very action beside the picture, and its key.
-    const QAction* shown = nullptr;
-    QString tip;
-    whenModalOpens([&](QWidget* modal) {
-        if (auto* help = qobject_cast<ButtonHelp*>(modal)) {
-            shown = help->command(picture);
-            tip = help->control(picture)->toolTip();
-        }
-        answerModal(modal, QStringLiteral("Escape"));
-    });
-    p.window->openWindow(command(QStringLiteral("H1"))->flow.window);
-    QCOMPARE(shown, action);
-    QCOMPARE(tip.trimmed(), key ? keyHint(action->shortcut(), p.state.language) : QString());
+    const HelpEntry entry = helpEntry(*p.window, picture);
+    QCOMPARE(entry.command, action);
+    QCOMPARE(entry.tip.trimmed(), key ? keyHint(action->shortcut(), p.state.language) : QString());
 }
 
 // A shared name would leave one button dead; a shared key would trigger neither command.
