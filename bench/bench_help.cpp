@@ -11,6 +11,7 @@
 #include "dialogs/buttonhelp.h"
 #include "dialogs/infowindow.h"
 #include "dialogs/weblinksdialog.h"
+#include "mainwindow/commands.h"
 #include "platform/sound.h"
 
 #include <QApplication>
@@ -79,7 +80,9 @@ int main(int argc, char** argv) {
     }
     SoundPlayer sound(state);
 
-    const Factory help = [&] { return std::make_unique<ButtonHelp>(state, sound); };
+    const Factory help = [&] {
+        return std::make_unique<ButtonHelp>(state, sound, helpedButtons());
+    };
     const Factory links = [&] { return std::make_unique<WebLinksDialog>(state, sound); };
     const Factory about = [&] {
         return std::make_unique<InfoWindow>(state, sound, InfoTopic::About);

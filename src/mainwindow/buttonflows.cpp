@@ -1,5 +1,6 @@
 #include "buttonflows.h"
 
+#include "commands.h"
 #include "engine/cardcount.h"
 #include "files/namelist.h"
 #include "files/picturefiles.h"
@@ -14,90 +15,16 @@ constexpr int StartRetries = 2;
 
 using S = FlowStep;
 
-// The buttons of the bar and the start frame, in the order of the bar.
-const std::vector<ButtonFlow> flows = {
-    {.button = "SpielBeginn",
-     .before = {S::HideStartFrame, S::RequireDeal},
-     .asksFirst = true,
-     .after = {S::NewGame}},
-    {.button = "BilderZahl",
-     .before = {S::Busy, S::ClearMessage},
-     .asksFirst = true,
-     .restoreOnNo = true,
-     .window = WindowId::CardCountDialog,
-     .after = {S::NewGame, S::Normal}},
-    {.button = "NamenWahl",
-     .before = {S::Busy, S::ClearMessage},
-     .asksFirst = true,
-     .restoreOnNo = true,
-     .window = WindowId::NamesDialog,
-     .after = {S::NewGame, S::Normal}},
-    {.button = "BilderGruppenTaste",
-     .before = {S::PlainCards, S::BackStyleOff, S::ReloadStartData, S::BarTexts, S::Busy,
-                S::ClearMessage},
-     .asksFirst = true,
-     .restoreOnNo = true,
-     .window = WindowId::StandardGroupChooser,
-     .after = {S::GroupBackStyle, S::NewGame, S::Normal, S::ShowDirectory}},
-    {.button = "OpenButton",
-     .before = {S::PlainCards, S::CatalogueTypeOff, S::Busy, S::ClearMessage},
-     .asksFirst = true,
-     .restoreOnNo = true,
-     .beforeWindow = {S::BarTexts},
-     .window = WindowId::OpenSetDialog,
-     .after = {S::SetBackStyle, S::ReloadWithoutSet, S::NewGame, S::Normal, S::ShowDirectory}},
-    {.button = "PrivatButton",
-     .before = {S::PlainCards, S::BackStyleOff, S::CatalogueTypeOff, S::BarTexts,
-                S::ReloadWithPrivate, S::RequirePrivateGroups, S::Busy, S::ClearMessage},
-     .asksFirst = true,
-     .restoreOnNo = true,
-     .window = WindowId::OwnGroupChooser,
-     .after = {S::NewGame, S::Normal, S::ShowDirectory}},
-    {.button = "Punkte1",
-     .before = {S::Busy, S::ScoreList},
-     .after = {S::Normal, S::NewGameIfRequested}},
-    {.button = "H1",
-     .before = {S::ClearMessage, S::Busy},
-     .window = WindowId::ButtonHelp,
-     .after = {S::Normal}},
-    {.button = "Home",
-     .before = {S::ClearMessage, S::Busy},
-     .window = WindowId::WebLinksDialog,
-     .after = {S::Normal}},
-    {.button = "Einstellungen_Taste", .window = WindowId::OptionsDialog, .after = {S::BarTexts}},
-    {.button = "RückenTaste",
-     .before = {S::ClearMessage, S::Busy},
-     .asksFirst = true,
-     .restoreOnNo = true,
-     .window = WindowId::BackChooser,
-     .after = {S::Normal, S::NewGame}},
-    {.button = "Optionen_normal",
-     .before = {S::Busy},
-     .window = WindowId::OptionsDialog,
-     .after = {S::Normal, S::StartFrameTexts}},
-};
-
 } // namespace
-
-const std::vector<ButtonFlow>& buttonFlows() {
-    return flows;
-}
-
-const ButtonFlow* buttonFlow(const QString& button) {
-    for (const ButtonFlow& flow : flows) {
-        if (button == QString::fromUtf8(flow.button))
-            return &flow;
-    }
-    return nullptr;
-}
 
 ButtonFlows::ButtonFlows(GameState& state, FlowWindow& window) : m_state(state), m_window(window) {}
 
 bool ButtonFlows::run(const QString& button) {
-    const ButtonFlow* flow = buttonFlow(button);
-    if (flow)
-        run(*flow);
-    return flow != nullptr;
+    const Command* row = command(button);
+    if (!row || !row->runsFlow())
+        return false;
+    run(row->flow);
+    return true;
 }
 
 void ButtonFlows::run(const ButtonFlow& flow) {
@@ -116,12 +43,12 @@ void ButtonFlows::run(const ButtonFlow& flow) {
     }
     if (!runSteps(flow.beforeWindow))
         return;
-    if (flow.window != WindowId::None && !openWindow(flow.window))
+    if (flow.window.open && !openWindow(flow.window))
         return;
     runSteps(flow.after);
 }
 
-bool ButtonFlows::openWindow(WindowId window) {
+bool ButtonFlows::openWindow(const WindowOpener& window) {
     const QString dealtFrom = groupPictureFolder(m_state, m_state.currentGroup);
     if (!m_window.openWindow(window))
         return false;
@@ -239,7 +166,7 @@ bool ButtonFlows::runStep(FlowStep step) {
         return true;
     case S::NewGameIfRequested:
         if (m_state.newGameRequested == 1)
-            run(QStringLiteral("SpielBeginn"));
+            run(command(CommandId::NewGame).flow);
         return true;
     }
     return true;
@@ -267,13 +194,13 @@ void ButtonFlows::start() {
     applyCountRow(m_state, m_state.countChoice);
     showBusyPointer();
     if (m_state.startWithQuestions == 1) {
-        // The questions' windows in turn; the first game starts with the new-game button.
-        for (WindowId window :
-             {WindowId::NamesDialog, WindowId::StandardGroupChooser, WindowId::CardCountDialog}) {
-            if (!openWindow(window))
+        // The windows of the names, group and count buttons in turn; the first game starts
+        // with the new-game button.
+        for (CommandId id : {CommandId::Names, CommandId::PictureGroup, CommandId::CardCount}) {
+            if (!openWindow(command(id).flow.window))
                 return;
             // The chosen group deals with its own backs, as after the group button.
-            if (window == WindowId::StandardGroupChooser)
+            if (id == CommandId::PictureGroup)
                 runStep(S::GroupBackStyle);
         }
     } else {

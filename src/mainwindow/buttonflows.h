@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#include <initializer_list>
 #include <vector>
 
 // One step of a button's flow, in the order the flow runs them.
@@ -33,22 +32,17 @@ enum class FlowStep {
     NewGameIfRequested,   // the score list's "new game": the new-game button's flow
 };
 
-// What one button of the main window does: its steps before, whether it asks first during a
+// What a button of the main window does: its steps before, whether it asks first during a
 // running game (and whether a "no" puts back what the steps before changed), the steps between
 // the answer and the window, the window, the steps after.
 struct ButtonFlow {
-    const char* button; // objectName of the button
     std::vector<FlowStep> before = {};
     bool asksFirst = false;
     bool restoreOnNo = false;
     std::vector<FlowStep> beforeWindow = {};
-    WindowId window = WindowId::None;
+    WindowOpener window = {};
     std::vector<FlowStep> after = {};
 };
-
-// Every button's flow; a new window is one row here.
-const std::vector<ButtonFlow>& buttonFlows();
-const ButtonFlow* buttonFlow(const QString& button);
 
 // The captions and card look a flow may change before it asks; put back when the player keeps
 // the running game.
@@ -81,7 +75,7 @@ public:
     // The question protecting a running game; true for "yes".
     virtual bool confirmLeavingGame() = 0;
     // Opens a window modally; false when the program ended meanwhile.
-    virtual bool openWindow(WindowId window) = 0;
+    virtual bool openWindow(const WindowOpener& window) = 0;
     virtual void showScoreList() = 0;
     virtual void showTooFewPictures() = 0;
     // No private group yet: offers to make one from photos; true when one was made (the private
@@ -101,7 +95,7 @@ public:
     ButtonFlows(GameState& state, FlowWindow& window);
 
     void run(const ButtonFlow& flow);
-    // The button's flow by its objectName; false for a button without one.
+    // The flow of a command by its button's objectName; false for a button without one.
     bool run(const QString& button);
 
     // START: the frame gone, the card-count row applied, the questions' windows or a deal.
@@ -116,7 +110,7 @@ public:
 private:
     // Opens the window modally; the folder line and the backs then follow the group the window
     // left in force. False when the program ended meanwhile.
-    bool openWindow(WindowId window);
+    bool openWindow(const WindowOpener& window);
     void followGroupInForce();
     bool runSteps(const std::vector<FlowStep>& steps);
     bool runStep(FlowStep step);

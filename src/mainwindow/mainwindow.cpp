@@ -2,6 +2,7 @@
 
 #include "boardlayout.h"
 #include "cardplace.h"
+#include "commands.h"
 #include "dialogs/infowindow.h"
 #include "dialogs/leavequestions.h"
 #include "dialogs/scorelist.h"
@@ -22,6 +23,7 @@
 #include "widgets/style.h"
 #include "widgets/units.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -52,7 +54,8 @@ constexpr int FrameHeight = 120;
 using namespace ControlFlag;
 
 // clang-format off
-const ControlSpec windowControls[] = {
+// The window's controls besides the buttons of the bar, which the commands add.
+const ControlSpec fixedControls[] = {
     {.name = "Shape1", .kind = ControlKind::Box, .left = 0, .top = 0, .width = 12735, .height = 1215, .background = Colors::Window},
     {.name = "Shape3_0", .kind = ControlKind::Box, .left = 2180, .top = 1125, .width = 2100, .height = 48, .background = Colors::Accent},
     {.name = "Shape3_1", .kind = ControlKind::Box, .left = 4320, .top = 1125, .width = 2100, .height = 48, .background = Colors::LightYellow},
@@ -63,19 +66,6 @@ const ControlSpec windowControls[] = {
     {.name = "Directory_Text", .kind = ControlKind::Label, .left = 8760, .top = 480, .width = 3135, .height = 615, .text = "Verzeichnis / Directory", .fontSize = 9.75, .flags = WordWrap},
     {.name = "Image1", .kind = ControlKind::Picture, .left = 240, .top = 480, .width = 7260, .height = 495, .picture = "Namensleiste.jpg", .flags = Stretch | Hidden},
     {.name = "NamenAnzeigeFeld", .kind = ControlKind::Label, .left = 360, .top = 540, .width = 6975, .height = 495, .text = "Name", .fontSize = 12, .flags = Bold | Centred | Hidden, .tooltip = "Spielername"},
-    {.name = "SpielBeginn", .kind = ControlKind::PictureButton, .left = 0, .top = 400, .width = 750, .height = 750, .normal = "Button01n.jpg", .pressed = "Button01g.jpg", .flags = Stretch},
-    {.name = "BilderZahl", .kind = ControlKind::PictureButton, .left = 720, .top = 400, .width = 750, .height = 750, .normal = "Button02n.jpg", .pressed = "Button02g.jpg", .flags = Stretch},
-    {.name = "NamenWahl", .kind = ControlKind::PictureButton, .left = 1440, .top = 400, .width = 750, .height = 750, .normal = "Button03n.jpg", .pressed = "Button03g.jpg", .flags = Stretch},
-    {.name = "BilderGruppenTaste", .kind = ControlKind::PictureButton, .left = 2160, .top = 400, .width = 750, .height = 750, .normal = "Button04n.jpg", .pressed = "Button04g.jpg", .flags = Stretch},
-    {.name = "OpenButton", .kind = ControlKind::PictureButton, .left = 2880, .top = 400, .width = 750, .height = 750, .normal = "Open_normal.jpg", .pressed = "Open_gedrückt.jpg", .flags = Stretch},
-    {.name = "PrivatButton", .kind = ControlKind::PictureButton, .left = 3600, .top = 400, .width = 750, .height = 750, .normal = "Haus_normal.jpg", .pressed = "Haus_gedrückt.jpg", .flags = Stretch},
-    {.name = "Punkte1", .kind = ControlKind::PictureButton, .left = 4320, .top = 400, .width = 750, .height = 750, .normal = "Button08n.jpg", .pressed = "Button08g.jpg", .flags = Stretch},
-    {.name = "H1", .kind = ControlKind::PictureButton, .left = 5040, .top = 400, .width = 750, .height = 750, .normal = "Button09n.jpg", .pressed = "Button09g.jpg", .flags = Stretch},
-    {.name = "Home", .kind = ControlKind::PictureButton, .left = 5760, .top = 400, .width = 750, .height = 750, .normal = "Button11n.jpg", .pressed = "Button11g.jpg", .flags = Stretch},
-    {.name = "Einstellungen_Taste", .kind = ControlKind::PictureButton, .left = 6480, .top = 400, .width = 750, .height = 750, .normal = "Button06n.jpg", .pressed = "Button06g.jpg", .flags = Stretch},
-    {.name = "RückenTaste", .kind = ControlKind::PictureButton, .left = 7200, .top = 400, .width = 750, .height = 750, .normal = "Button05n.jpg", .pressed = "Button05g.jpg", .flags = Stretch},
-    {.name = "Umschalter", .kind = ControlKind::PictureButton, .left = 7920, .top = 400, .width = 750, .height = 750, .normal = "Button10n.jpg", .pressed = "Button10g.jpg", .flags = Stretch},
-    {.name = "Verlassen", .kind = ControlKind::PictureButton, .left = 11880, .top = 400, .width = 750, .height = 750, .normal = "EXIT_normal.jpg", .pressed = "EXIT_gedrückt.jpg", .flags = Stretch},
 };
 
 // Places relative to the start frame; the two buttons and their labels stand in Picture1.
@@ -127,23 +117,19 @@ QStringList startFramePictures(const QString& graphicsDir, double scale) {
     return built + drawn;
 }
 
-// The controls the bar toggle hides and shows together.
-const char* const barControlNames[] = {"SpielBeginn",
-                                       "BilderZahl",
-                                       "NamenWahl",
-                                       "RückenTaste",
-                                       "BilderGruppenTaste",
-                                       "Einstellungen_Taste",
-                                       "Punkte1",
-                                       "Home",
-                                       "Verlassen",
-                                       "PrivatButton",
-                                       "H1",
-                                       "OpenButton",
-                                       "Shape3_0",
-                                       "Shape3_1",
-                                       "Shape3_2",
-                                       "Shape3_3"};
+// The controls of the window: the fixed ones, then the bar's buttons.
+const std::vector<ControlSpec>& windowControls() {
+    static const std::vector<ControlSpec> controls = [] {
+        std::vector<ControlSpec> all(std::begin(fixedControls), std::end(fixedControls));
+        const std::vector<ControlSpec> buttons = barButtons();
+        all.insert(all.end(), buttons.begin(), buttons.end());
+        return all;
+    }();
+    return controls;
+}
+
+// The lines under the bar, hidden and shown with its buttons.
+const char* const barLines[] = {"Shape3_0", "Shape3_1", "Shape3_2", "Shape3_3"};
 
 } // namespace
 
@@ -176,29 +162,48 @@ CardPlace* MainWindow::card(int place) const {
 // ------------------------------------------------------------------ building the window
 
 void MainWindow::buildWindow() {
-    buildControls(this, m_state, windowControls);
+    buildControls(this, m_state, windowControls());
     m_message = control<QLabel>(this, QStringLiteral("Nachricht"));
     m_status = control<QLabel>(this, QStringLiteral("KartenHinweis"));
     m_directoryText = control<QLabel>(this, QStringLiteral("Directory_Text"));
     m_nameDisplay = control<QLabel>(this, QStringLiteral("NamenAnzeigeFeld"));
     m_image1 = control<PictureBox>(this, QStringLiteral("Image1"));
-    m_barToggle = control<PictureButton>(this, QStringLiteral("Umschalter"));
-    m_exit = control<PictureButton>(this, QStringLiteral("Verlassen"));
+    m_barToggle =
+        control<PictureButton>(this, QString::fromUtf8(command(CommandId::ToggleBar).name));
+    m_exit = control<PictureButton>(this, QString::fromUtf8(command(CommandId::Exit).name));
     // Clicks on the name display do nothing; clicks on the three lines go on to the window.
     m_nameDisplay->setAttribute(Qt::WA_NoMousePropagation);
     m_image1->setAttribute(Qt::WA_NoMousePropagation);
-    for (const char* name : barControlNames)
-        m_barControls.append(control(this, QString::fromUtf8(name)));
-
-    connect(m_barToggle, &PictureBox::clicked, this, &MainWindow::toggleBar);
-    connect(m_exit, &PictureBox::clicked, this, &MainWindow::exitClicked);
+    // The bar toggle stays: it brings the others back.
+    for (const Command& row : commands()) {
+        if (row.onBar() && row.id != CommandId::ToggleBar)
+            m_barControls.append(control(this, QString::fromUtf8(row.name)));
+    }
+    for (const char* name : barLines)
+        m_barControls.append(control(this, QString::fromLatin1(name)));
 }
 
-void MainWindow::connectFlows() {
-    for (const ButtonFlow& flow : buttonFlows()) {
-        connect(control<PictureButton>(this, QString::fromUtf8(flow.button)), &PictureBox::clicked,
-                this, [this, &flow] { m_flows.run(flow); });
+void MainWindow::connectCommands() {
+    for (const Command& row : commands()) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromUtf8(row.name));
+        if (row.key) {
+            action->setShortcut(row.key);
+            action->installEventFilter(this); // for the start frame's rule on keys
+        }
+        addAction(action);
+        m_actions.push_back(action);
+        connect(action, &QAction::triggered, this, [this, &row] { runCommand(row); });
+        connect(control<PictureButton>(this, action->objectName()), &PictureBox::clicked, action,
+                &QAction::trigger);
     }
+}
+
+void MainWindow::runCommand(const Command& row) {
+    if (row.own)
+        (this->*row.own)();
+    else
+        m_flows.run(row.flow);
 }
 
 void MainWindow::buildBoard() {
@@ -313,7 +318,7 @@ void MainWindow::buildUnderStartFrame() {
         buildWindow();
         buildBoard();
     }
-    connectFlows();
+    connectCommands();
     connectKeys();
     for (QWidget* widget : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!before.contains(widget))
@@ -335,6 +340,7 @@ void MainWindow::buildUnderStartFrame() {
 void MainWindow::setBarTexts() {
     useQtTexts(m_state.language);
     applyWindowTexts(this, MainText::barTexts, m_state.language);
+    applyWindowTexts(this, commandTooltips(), m_state.language);
     // A standard group's name follows the language.
     if (m_directoryShown)
         showDirectory();
@@ -359,7 +365,7 @@ void MainWindow::fitTexts() {
     if (m_zoomShown == Zoom::Normal)
         return;
     // From the designed sizes at the zoom, so that a text that needs less gets its room back.
-    placeControls(this, windowControls, m_zoomShown);
+    placeControls(this, windowControls(), m_zoomShown);
     placeControls(m_startFrame, startFrameControls, m_zoomShown);
     fitTextsAtZoom(this, m_zoomShown);
 }
@@ -410,7 +416,7 @@ void MainWindow::layOutAtZoom() {
     setFont(zoom == Zoom::Normal ? QFont() : zoomedFont(QApplication::font(), zoom));
     zoomToolTips();
     sinkWindowEdge(this, zoomedLine(1, zoom));
-    placeControls(this, windowControls, zoom);
+    placeControls(this, windowControls(), zoom);
     m_startFrame->setGeometry(luRect(-20, 0, 13095, 7935, zoom));
     placeControls(m_startFrame, startFrameControls, zoom);
     placeControls(control(m_startFrame, QStringLiteral("Picture1")), picture1Controls, zoom);

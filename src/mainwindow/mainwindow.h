@@ -20,13 +20,16 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class Announcer;
+struct Command;
 class CardPlace;
 class KlappixDialog;
 class PictureBox;
 class PictureButton;
 class PictureReadAhead;
+class QAction;
 class QLabel;
 class SoundPlayer;
 
@@ -139,7 +142,7 @@ public:
     WindowLook look() const override;
     void restoreLook(const WindowLook& look) override;
     bool confirmLeavingGame() override;
-    bool openWindow(WindowId window) override;
+    bool openWindow(const WindowOpener& window) override;
     void showTooFewPictures() override;
     bool offerOwnGroup() override;
     bool canDeal() const override;
@@ -162,7 +165,7 @@ public slots:
     // The controls' actions that are no button flow.
     void startClicked();      // OKTaste
     void exitAtOnceClicked(); // Starte_nicht
-    void exitClicked();       // Verlassen
+    void exitClicked();       // the bar's exit
     void rulesClicked();      // Command1
     void webClicked();        // WebTaste
     void continuingClick();   // free area, Nachricht, KartenHinweis, Directory_Text
@@ -176,7 +179,6 @@ protected:
 private:
     // Keyboard and screen readers (mainwindow_keys.cpp).
     void connectKeys();
-    void barKey(const QString& button);
     void setKeyHints();
     bool holdsCard(int place) const;
     void setBoardEntry(int place);
@@ -192,7 +194,9 @@ private:
 
     void buildWindow();
     void buildStartFrame();
-    void connectFlows();
+    // One action per command: its button, its key and the button help share it.
+    void connectCommands();
+    void runCommand(const Command& row);
     void buildBoard();
     void setMainSize(int widthLu, int heightLu);
     bool screenHolds(int widthLu, int heightLu) const;
@@ -248,6 +252,7 @@ private:
     bool m_ending = false;
     std::function<void()> m_processEnder;
     QStringList m_openedWindows;
+    std::vector<QAction*> m_actions; // one per command, in the order of the rows
 
     int m_boardEntry = 0;
     bool m_keyboardUsed = false; // a key was pressed: the keyboard's focus frames may show

@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include "cardplace.h"
+#include "commands.h"
 #include "dialogs/infowindow.h"
 #include "dialogs/leavequestions.h"
 #include "dialogs/scorelist.h"
@@ -28,9 +29,10 @@
 
 // ------------------------------------------------------------------ the flows' window
 
-bool MainWindow::openWindow(WindowId id) {
-    m_openedWindows.append(windowName(id));
-    ::openWindow(id, {m_state, m_sound, m_engine.random(), *this, this});
+bool MainWindow::openWindow(const WindowOpener& window) {
+    m_openedWindows.append(QString::fromUtf8(window.name));
+    const std::vector<HelpedButton> helped = helpedButtons(m_actions);
+    window.open({m_state, m_sound, m_engine.random(), *this, this, helped});
     return !m_ending;
 }
 
@@ -94,7 +96,7 @@ void MainWindow::startClicked() {
 }
 
 void MainWindow::startNewGame() {
-    m_flows.run(QStringLiteral("SpielBeginn"));
+    m_flows.run(command(CommandId::NewGame).flow);
 }
 
 bool MainWindow::newGame(bool noticeOnRefusal) {
@@ -148,7 +150,7 @@ void MainWindow::flipBar() {
     m_image1->setVisible(hide);
     m_nameDisplay->setVisible(hide);
     m_barToggle->setNormalFile(hide ? QStringLiteral("Button10closed.jpg")
-                                    : QStringLiteral("Button10n.jpg"));
+                                    : QString::fromUtf8(command(CommandId::ToggleBar).normal));
 }
 
 void MainWindow::toggleBar() {
@@ -206,7 +208,7 @@ void MainWindow::noPlayerMarked() {
     // No game without a player: the names window stays open until one is marked. Its reading of
     // the settings must not take the group of the cards already dealt.
     const qint16 group = m_state.currentGroup;
-    openWindow(WindowId::NamesDialog);
+    openWindow(command(CommandId::Names).flow.window);
     m_state.currentGroup = group;
 }
 

@@ -4,6 +4,7 @@
 #include "boardlayout.h"
 #include "boardspeech.h"
 #include "cardplace.h"
+#include "commands.h"
 #include "engine/spokenturn.h"
 #include "files/picturenames.h"
 #include "mainwindow.h"
@@ -12,6 +13,7 @@
 #include "widgets/keys.h"
 #include "widgets/picturebutton.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -19,13 +21,10 @@
 
 namespace {
 
-// The keyboard order: the start frame, then the bar from left to right, then the board.
+// The keyboard order: the start frame, then the bar from left to right (the order of the
+// commands), then the board.
 const char* const startFrameOrder[] = {"OKTaste", "Starte_nicht", "Optionen_normal", "WebTaste",
                                        "Command1"};
-const char* const barOrder[] = {
-    "SpielBeginn", "BilderZahl", "NamenWahl", "BilderGruppenTaste",  "OpenButton",  "PrivatButton",
-    "Punkte1",     "H1",         "Home",      "Einstellungen_Taste", "RückenTaste", "Umschalter",
-    "Verlassen"};
 
 } // namespace
 
@@ -33,8 +32,10 @@ void MainWindow::connectKeys() {
     QList<QWidget*> order;
     for (const char* name : startFrameOrder)
         order.append(control(m_startFrame, QString::fromUtf8(name)));
-    for (const char* name : barOrder)
-        order.append(control(this, QString::fromUtf8(name)));
+    for (const Command& row : commands()) {
+        if (row.onBar())
+            order.append(control(this, QString::fromUtf8(row.name)));
+    }
     for (QWidget* widget : std::as_const(order)) {
         // Picture buttons take the focus by Tab only: a click never moves it.
         if (qobject_cast<PictureButton*>(widget))
@@ -48,11 +49,6 @@ void MainWindow::connectKeys() {
     // The start frame opens on START.
     control(m_startFrame, QStringLiteral("OKTaste"))->setFocus(Qt::OtherFocusReason);
 
-    for (const ButtonKey& entry : buttonKeys) {
-        const QString button = QString::fromUtf8(entry.button);
-        auto* shortcut = new QShortcut(QKeySequence(entry.key), this);
-        connect(shortcut, &QShortcut::activated, this, [this, button] { barKey(button); });
-    }
     for (const ZoomKey& entry : zoomKeys) {
         auto* shortcut = new QShortcut(entry.keys, this);
         connect(shortcut, &QShortcut::activated, this, [this, &entry] {
@@ -76,17 +72,6 @@ void MainWindow::connectKeys() {
     m_announcer = new Announcer(this);
 }
 
-void MainWindow::barKey(const QString& button) {
-    // The start frame has only its own buttons; a window that is open has the keys.
-    if (startFrameShown() || m_ending)
-        return;
-    m_keyboardUsed = true;
-    if (button == QLatin1String("Umschalter"))
-        toggleBar();
-    else
-        m_flows.run(button);
-}
-
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     m_keyboardUsed = true;
     QWidget::keyPressEvent(event);
@@ -99,16 +84,22 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         QMetaObject::invokeMethod(this, &MainWindow::buildUnderStartFrame, Qt::QueuedConnection);
     if (event->type() == QEvent::KeyPress)
         m_keyboardUsed = true; // Enter on a button of the bar
+    // A command's key. The start frame has only its own buttons (a window that is open has the
+    // keys anyway).
+    if (event->type() == QEvent::Shortcut && qobject_cast<QAction*>(watched)) {
+        if (startFrameShown() || m_ending)
+            return true;
+        m_keyboardUsed = true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::setKeyHints() {
     // A screen reader says a button's key after its name.
-    for (const ButtonKey& entry : buttonKeys) {
-        const QString button = QString::fromUtf8(entry.button);
-        const QString hint = keyHint(button, m_state.language);
+    for (QAction* action : m_actions) {
+        const QString hint = keyHint(action->shortcut(), m_state.language);
         if (!hint.isNull())
-            control(this, button)->setAccessibleDescription(hint);
+            control(this, action->objectName())->setAccessibleDescription(hint);
     }
 }
 

@@ -2,25 +2,14 @@
 
 #include "engine/language.h"
 
-#include <QKeySequence>
-
-QString keyName(Qt::Key key) {
-    return QKeySequence(key).toString(QKeySequence::PortableText);
+QString keyName(const QKeySequence& key) {
+    return key.toString(QKeySequence::PortableText);
 }
 
-Qt::Key keyOfButton(const QString& button) {
-    for (const ButtonKey& entry : buttonKeys) {
-        if (button == QString::fromUtf8(entry.button))
-            return entry.key;
-    }
-    return Qt::Key(0);
-}
-
-QString keyHint(const QString& button, const QString& language) {
+QString keyHint(const QKeySequence& key, const QString& language) {
     static const LangText word = {"Taste", "Key", "Tecla", "Touche", "Toets"};
-    const Qt::Key key = keyOfButton(button);
     const QString prefix = pickText(word, language);
-    if (key == 0 || prefix.isNull())
+    if (key.isEmpty() || prefix.isNull())
         return QString();
     return prefix + QLatin1Char(' ') + keyName(key);
 }

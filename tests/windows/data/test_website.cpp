@@ -8,6 +8,7 @@
 #include "engine/gamestate.h"
 #include "engine/random.h"
 #include "files/settings.h"
+#include "mainwindow/commands.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindow_texts.h"
 #include "platform/website.h"
@@ -177,9 +178,12 @@ void addLanguageColumns() {
 // The tooltips of the main window's button bar in a language, by button, as the bar shows them.
 QMap<QString, QString> barButtonNames(const QString& language) {
     QMap<QString, QString> names;
-    for (const WindowText& row : MainText::barTexts) {
-        if (row.slot == TextSlot::Tooltip)
-            names.insert(QString::fromUtf8(row.control), pickText(row.text, language).trimmed());
+    for (const std::span<const WindowText> table : {MainText::barTexts, commandTooltips()}) {
+        for (const WindowText& row : table) {
+            if (row.slot == TextSlot::Tooltip)
+                names.insert(QString::fromUtf8(row.control),
+                             pickText(row.text, language).trimmed());
+        }
     }
     return names;
 }
@@ -566,8 +570,10 @@ void TestWebsite::helpListsTheKeys() {
     QFile file(siteDir() + page);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
-    for (const ButtonKey& entry : buttonKeys) {
-        const QString key = keyName(entry.key);
+    for (const Command& row : commands()) {
+        if (!row.key)
+            continue;
+        const QString key = keyName(row.key);
         QVERIFY2(text.contains(QStringLiteral("<li>") + key), qPrintable(key));
     }
     // The zoom's keys belong to no button: F11, and the modifier with Plus, Minus and 0.

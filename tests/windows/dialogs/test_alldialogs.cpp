@@ -20,6 +20,7 @@
 #include "dialogs/weblinksdialog.h"
 #include "files/headings.h"
 #include "files/settings.h"
+#include "mainwindow/commands.h"
 #include "widgets/accessibility.h"
 #include "widgets/cursors.h"
 #include "widgets/picturebox.h"
@@ -141,7 +142,11 @@ const DialogRow dialogs[] = {
     {"C4_Verlassen_Spiel", plain<GiveUpQuestion>(), "Ding", "nein1", "Y_Spielende"},
     {"C5_Fortsetzen", resumeQuestion, "Ding", "nein1", "Y_Punkte"},
     {"B3_Webseiten", plain<WebLinksDialog>(), "Gitarre", "Verlassen", "Y_WEB"},
-    {"C2_Hilfe", plain<ButtonHelp>(), nullptr, "Verlassen", nullptr},
+    {"C2_Hilfe",
+     [](GameState& state, SoundPlayer& sound) {
+         return std::make_unique<ButtonHelp>(state, sound, helpedButtons());
+     },
+     nullptr, "Verlassen", nullptr},
 };
 
 // The first focus and the Tab order of each window; "Name_0..2" stands for Name_0 Name_1 Name_2.

@@ -2,6 +2,7 @@
 // unknown code, the bar's own pictures that do nothing, and every text fits its label.
 #include "dialogs/buttonhelp.h"
 #include "engine/random.h"
+#include "mainwindow/commands.h"
 #include "mainwindow/mainwindow.h"
 #include "widgets/picturebox.h"
 #include "widgets/picturebutton.h"
@@ -84,7 +85,7 @@ void TestC2Hilfe::texts() {
     QFETCH(QString, exitTip);
     m_state.language = language;
     RecordingSound sound(m_state);
-    ButtonHelp help(m_state, sound);
+    ButtonHelp help(m_state, sound, helpedButtons());
     QCOMPARE(help.size(), QSize(913, 625));
     QCOMPARE(help.control<QLabel>(QStringLiteral("NamenAnzeigeFeld"))->text(), plate);
     QCOMPARE(help.control<QLabel>(QStringLiteral("Text2"))->text(), text2);
@@ -108,7 +109,7 @@ void TestC2Hilfe::labelsFitInEveryLanguage() {
     for (const char* language : {"D", "E", "S", "F", "NL"}) {
         m_state.language = QString::fromLatin1(language);
         RecordingSound sound(m_state);
-        ButtonHelp help(m_state, sound);
+        ButtonHelp help(m_state, sound, helpedButtons());
         for (QLabel* label : help.findChildren<QLabel*>()) {
             const QString where = QStringLiteral("%1 %2").arg(language, label->objectName());
             const bool fits = label->wordWrap()
@@ -147,7 +148,7 @@ void TestC2Hilfe::zoomKeysTold() {
     QFETCH(QStringList, words);
     m_state.language = language;
     RecordingSound sound(m_state);
-    ButtonHelp help(m_state, sound);
+    ButtonHelp help(m_state, sound, helpedButtons());
     const QString tip = help.toolTip();
     QCOMPARE(tip.isEmpty(), words.isEmpty());
     for (const QString& word : words)
@@ -162,7 +163,7 @@ void TestC2Hilfe::picturesAreTheBarsOwn() {
     ClockRandom random(1);
     MainWindow main(m_state, sound, random);
     main.startSequence();
-    ButtonHelp help(m_state, sound);
+    ButtonHelp help(m_state, sound, helpedButtons());
     QList<std::pair<QString, QString>> pairs; // help picture, bar button
     for (const char* same :
          {"Umschalter", "H1", "Home", "Punkte1", "Einstellungen_Taste", "NamenWahl", "BilderZahl",
@@ -184,7 +185,7 @@ void TestC2Hilfe::picturesAreTheBarsOwn() {
 // Only the exit picture is live: clicking any picture changes nothing and opens nothing.
 void TestC2Hilfe::clickOnAPictureDoesNothing() {
     RecordingSound sound(m_state);
-    ButtonHelp help(m_state, sound);
+    ButtonHelp help(m_state, sound, helpedButtons());
     QCOMPARE(help.liveControls(), QList<QWidget*>{help.control(QStringLiteral("Verlassen"))});
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));

@@ -6,6 +6,7 @@
 #include "dialogs/namesdialog.h"
 #include "dialogs/optionsdialog.h"
 #include "dialogs/weblinksdialog.h"
+#include "mainwindow/commands.h"
 
 #include "dialogsupport.h"
 #include "mainwindowsupport.h"
@@ -81,7 +82,7 @@ std::unique_ptr<QWidget> openWindow(GameProgram& program, const QString& name) {
     if (name.startsWith(QLatin1String("Info")))
         return std::make_unique<InfoWindow>(state, program.sound, InfoTopic(name.mid(4).toInt()));
     if (name == QLatin1String("C2_Hilfe"))
-        return std::make_unique<ButtonHelp>(state, program.sound);
+        return std::make_unique<ButtonHelp>(state, program.sound, helpedButtons());
     if (name == QLatin1String("A2_Namen"))
         return std::make_unique<NamesDialog>(state, program.sound);
     if (name == QLatin1String("B1_Optionen"))

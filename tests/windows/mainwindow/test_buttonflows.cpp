@@ -6,6 +6,7 @@
 #include "files/settings.h"
 #include "files/startup.h"
 #include "mainwindow/buttonflows.h"
+#include "mainwindow/commands.h"
 #include "widgets/cursors.h"
 
 #include <QTest>
@@ -43,8 +44,8 @@ public:
         log << "C4_Verlassen_Spiel";
         return sayYes;
     }
-    bool openWindow(WindowId window) override {
-        log << windowName(window);
+    bool openWindow(const WindowOpener& window) override {
+        log << QString::fromUtf8(window.name);
         if (endInWindow)
             isEnding = true;
         return !isEnding;
@@ -114,9 +115,9 @@ void TestButtonFlows::cleanup() {
 
 void TestButtonFlows::declinedQuestionKeepsTheGame_data() {
     QTest::addColumn<QString>("button");
-    for (const ButtonFlow& flow : buttonFlows()) {
-        if (flow.asksFirst && flow.restoreOnNo)
-            QTest::newRow(flow.button) << QString::fromUtf8(flow.button);
+    for (const Command& row : commands()) {
+        if (row.runsFlow() && row.flow.asksFirst && row.flow.restoreOnNo)
+            QTest::newRow(row.name) << QString::fromUtf8(row.name);
     }
 }
 
@@ -213,10 +214,10 @@ void TestButtonFlows::chosenGroupsBackStyle() {
     struct Choose : FakeWindow {
         using FakeWindow::FakeWindow;
         qint16 style = 0;
-        bool openWindow(WindowId id) override {
+        bool openWindow(const WindowOpener& window) override {
             state.currentGroup = 2;
             state.groupBackStyle[2] = style;
-            return FakeWindow::openWindow(id);
+            return FakeWindow::openWindow(window);
         }
     } chooser(m_state);
     chooser.style = qint16(style);
@@ -256,9 +257,9 @@ void TestButtonFlows::lookFollowsTheGroupAWindowLeaves() {
         using FakeWindow::FakeWindow;
         qint16 group = 1;
         QStringList lookAtDeal; // backs and borders the deal found
-        bool openWindow(WindowId id) override {
+        bool openWindow(const WindowOpener& window) override {
             state.currentGroup = group;
-            return FakeWindow::openWindow(id);
+            return FakeWindow::openWindow(window);
         }
         bool newGame(bool refusal) override {
             lookAtDeal << state.backsDir.section(QLatin1Char('/'), -2)
@@ -321,12 +322,12 @@ void TestButtonFlows::startQuestionsUseTheChosenGroupsBacks() {
     m_state.startWithQuestions = 1;
     struct Choose : FakeWindow {
         using FakeWindow::FakeWindow;
-        bool openWindow(WindowId id) override {
-            if (id == WindowId::StandardGroupChooser) {
+        bool openWindow(const WindowOpener& window) override {
+            if (QString::fromUtf8(window.name) == QLatin1String("BilderWahl1")) {
                 state.currentGroup = 2;
                 state.groupBackStyle[2] = 2;
             }
-            return FakeWindow::openWindow(id);
+            return FakeWindow::openWindow(window);
         }
     } window(m_state);
     ButtonFlows flows(m_state, window);
@@ -343,8 +344,10 @@ void TestButtonFlows::everyButtonOfTheTableExists() {
         "OpenButton",  "PrivatButton",        "Punkte1",     "H1",
         "Home",        "Einstellungen_Taste", "RückenTaste", "Optionen_normal"};
     QStringList inTable;
-    for (const ButtonFlow& flow : buttonFlows())
-        inTable << QString::fromUtf8(flow.button);
+    for (const Command& row : commands()) {
+        if (row.runsFlow())
+            inTable << QString::fromUtf8(row.name);
+    }
     QCOMPARE(inTable, buttons);
 }
 
