@@ -31,17 +31,19 @@ public:
     void showScoreList() override {}
     void playSound(const QString&) override {}
     void stepCompleted() override {}
-    void collectActivePlayers() override {}
+    QStringList collectActivePlayers() override {
+        return {"Player 1", "Player 2", "Player 3", "Player 4"};
+    }
 };
 
 // One turn of the script: the places clicked, then one continuing click.
 using Turn = std::vector<int>;
 
 // Joker and bonus cards as they come, every other picture turn opened by a miss, then the pair.
-std::vector<Turn> scriptFor(const GameState& state) {
-    const int n = state.deckSize;
+std::vector<Turn> scriptFor(const Board& board) {
+    const int n = board.size();
     std::vector<bool> gone(static_cast<std::size_t>(n), false);
-    auto code = [&](int place) { return state.board[place + 1]; };
+    auto code = [&](int place) { return board.faceDealt(place); };
     auto special = [&](int place) {
         return code(place) == Card::Joker || code(place) == Card::Bonus;
     };
@@ -78,9 +80,6 @@ void run(qint16 row, int games) {
     state.groupCount = 1;
     state.groupPictureCount = {0, 60};
     state.groupJokerCount = {0, 3};
-    state.playerCount = 4;
-    for (int i = 1; i <= 4; ++i)
-        state.playerNames[i] = QStringLiteral("Player %1").arg(i);
     applyCountRow(state, row);
     NullPort port;
     ClockRandom random(2024);
@@ -89,16 +88,15 @@ void run(qint16 row, int games) {
     std::vector<double> deals, clicks, continues;
     for (int g = 0; g < games; ++g) {
         deals.push_back(double(nanosecondsOf([&] { engine.deal(); })));
-        const std::vector<Turn> turns = scriptFor(state);
-        state.currentPlayer = 1;
-        state.gameRunning = -1;
-        engine.resetTurn();
+        const std::vector<Turn> turns = scriptFor(engine.game().board);
+        engine.gatherPlayers();
+        engine.begin();
         for (const Turn& turn : turns) {
             for (int place : turn)
                 clicks.push_back(double(nanosecondsOf([&] { engine.cardClicked(place); })));
             continues.push_back(double(nanosecondsOf([&] { engine.continueStep(); })));
         }
-        if (state.gameRunning != 0 || state.cardsLeft != 0) {
+        if (engine.game().phase != TurnPhase::Over) {
             std::fprintf(stderr, "row %d: the scripted game did not end\n", row);
             std::exit(1);
         }

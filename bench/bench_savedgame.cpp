@@ -43,20 +43,21 @@ int main(int argc, char** argv) {
         state.nameActive[i] = 1;
     }
     applyCountRow(state, 63);
-    state.gameRunning = 0;
+    window.giveUpGame();
     window.startNewGame();
+    const Board& board = window.engine().game().board;
     int first = 0;
-    while (state.board[first + 1] == Card::Joker || state.board[first + 1] == Card::Bonus)
+    while (board.face(first) == Card::Joker || board.face(first) == Card::Bonus)
         ++first;
     int second = first + 1;
-    while (state.board[second + 1] != state.board[first + 1])
+    while (board.face(second) != board.face(first))
         ++second;
     window.engine().cardClicked(first);
     window.engine().cardClicked(second);
     window.savedGameWriter().waitUntilDone();
     const QString file = savedGameFile(state);
-    std::printf("saved game of 105 cards and %d players: %lld bytes\n", state.playerCount,
-                QFileInfo(file).size());
+    std::printf("saved game of 105 cards and %d players: %lld bytes\n",
+                window.engine().game().namedPlayers(), QFileInfo(file).size());
 
     // What a click waits for: the game taken and handed over (the writer idle, as between clicks).
     std::vector<double> handOver;
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
     for (int run = 0; run < 100; ++run) {
         window.engine().continueStep();
         window.savedGameWriter().waitUntilDone();
-        state.gameRunning = 0;
+        window.giveUpGame();
         window.startNewGame();
         window.savedGameWriter().waitUntilDone();
         clicks.push_back(microsecondsOf([&] {

@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
         std::vector<double> times;
         double cold = 0;
         for (int run = 0; run < 10; ++run) {
-            state.gameRunning = 0; // no question before the window
+            window.giveUpGame(); // no question before the window
             QElapsedTimer clock;
             FirstPaint paint(name, clock,
                              run == 0 && !shots.isEmpty() ? shots + "/" + name + ".png"

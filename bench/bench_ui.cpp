@@ -69,10 +69,10 @@ void closeModalsFor(QObject* context) {
 // pairs.
 int playToTheEnd(MainWindow& window, GameState& state) {
     int clicks = 0;
-    while (state.gameRunning == -1 && clicks < 1000) {
+    while (window.engine().game().running() && clicks < 1000) {
         int first = -1;
         for (int i = 0; i < state.cardCount && first < 0; ++i) {
-            const CardCode face = window.engine().board().face(i);
+            const CardCode face = window.engine().game().board.face(i);
             if (!window.card(i)->isHidden() && (face == Card::Joker || face == Card::Bonus))
                 first = i;
         }
@@ -85,8 +85,8 @@ int playToTheEnd(MainWindow& window, GameState& state) {
             }
             int second = -1;
             for (int i = first + 1; i < state.cardCount && second < 0; ++i) {
-                if (!window.card(i)->isHidden() &&
-                    window.engine().board().face(i) == window.engine().board().face(first))
+                if (!window.card(i)->isHidden() && window.engine().game().board.face(i) ==
+                                                       window.engine().game().board.face(first))
                     second = i;
             }
             window.engine().cardClicked(first);
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
     // A card click until its face is on screen, and the whole deal uncovered.
     for (int run = 0; run < 9; ++run) {
         state.countChoice = 63;
-        state.gameRunning = 0; // no question before the deal
+        window.giveUpGame(); // no question before the deal
         window.startNewGame();
         for (int place = 0; place < 20; place += 2) {
             clicks.push_back(millisecondsOf([&] {
@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
 
     // A whole 105-card game, then the memory.
     applyCountRow(state, 63);
-    state.gameRunning = 0;
+    window.giveUpGame();
     window.startNewGame();
     const int played = playToTheEnd(window, state);
     window.repaint();

@@ -28,9 +28,6 @@ void scribble(GameState& state) {
     for (int i = 1; i <= kSlots; ++i) {
         state.nameSlots[i] = QStringLiteral("old%1").arg(i);
         state.nameActive[i] = 7;
-        state.playerScores[i] = 55;
-        state.playerJokers[i] = 3;
-        state.playerBonus[i] = 4;
     }
 }
 
@@ -70,9 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool read = readNameList(state);
     check(state.nameSlots.size() == kSlots + 1 && state.nameActive.size() == kSlots + 1,
           "18 slots");
-    for (int i = 1; i <= kSlots; ++i)
-        check(state.playerScores[i] == 0 && state.playerJokers[i] == 0 && state.playerBonus[i] == 0,
-              "player counters cleared");
 
     if (!read) {
         const QStringList names = builtInNames();
@@ -102,9 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     SilentNotices notices;
-    collectActivePlayers(state, notices);
-    check(state.playerCount >= 0 && state.playerCount <= kSlots, "player count 0 .. 18");
-    check(state.playerCount == playingCount(state), "every marked slot with a name plays");
+    const QStringList players = collectActivePlayers(state, notices);
+    check(players.size() <= kSlots, "player count 0 .. 18");
+    check(players.size() == playingCount(state), "every marked slot with a name plays");
 
     // The built-in list is always the same: only a list from the file is worth sorting.
     if (!read)

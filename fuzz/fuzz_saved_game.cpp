@@ -34,25 +34,22 @@ GameState startState() {
 }
 
 void checkGame(const SavedGame& g) {
+    const Game& game = g.game;
     check(g.cardCount >= 1 && g.cardCount <= Card::Places, "card count");
-    check(g.deal.size() == g.cardCount && g.onBoard.size() == g.cardCount, "one entry per place");
+    check(game.board.size() == g.cardCount, "one entry per place");
     check(2 * g.pairCount + g.jokerCount + g.bonusCount == g.cardCount, "counts add up");
     check(g.cardsLeft() > 0, "a game with cards left");
-    const int players = qMax<int>(1, g.playerCount);
-    check(g.names.size() == players && g.scores.size() == players, "one name and score each");
-    check(g.currentPlayer >= 1 && g.currentPlayer <= players, "current player");
-    for (qint16 score : g.scores)
-        check(score >= 0, "scores never below 0");
-    for (qint16 slot : {g.firstSlot, g.secondSlot})
-        check(slot >= -1 && slot < g.cardCount, "turned cards on the board");
-    check(g.waiting == TurnOutcome::None || g.firstSlot >= 0, "a waiting step names its card");
-    // With nothing waiting, at most a first picture lies open, still on the board.
-    if (g.waiting == TurnOutcome::None) {
-        check(g.secondSlot == -1, "no second card while nothing waits");
-        check(g.firstSlot == -1 || (g.onBoard[g.firstSlot] && g.deal[g.firstSlot] != Card::Joker &&
-                                    g.deal[g.firstSlot] != Card::Bonus),
-              "an open first card is a picture on the board");
-    }
+    check(game.board.jokersLeft() <= g.jokerCount && game.board.bonusLeft() <= g.bonusCount,
+          "cards left");
+    check(!game.players.isEmpty() && game.players.size() <= Card::MaxPlayers,
+          "one to eighteen players");
+    check(game.currentPlayer() != nullptr, "current player");
+    for (const Player& player : game.players)
+        check(player.score >= 0, "scores never below 0");
+    check(game.running(), "a game that goes on");
+    check(game.turnFits(), "the cards face up are the cards of the turn");
+    check(game.phase != TurnPhase::SecondCard || Card::isPicture(game.board.face(game.firstPlace)),
+          "an open first card is a picture on the board");
 }
 
 } // namespace
@@ -77,15 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     check(found.kind == SavedGameFound::Kind::Usable && game, "only a game read is offered");
     const GameState& r = found.resumed;
-    check(r.gameRunning == -1 && r.cardCount == game->cardCount && r.deckSize == r.cardCount,
-          "the deal in force");
-    check(r.cardsLeft == game->cardsLeft() && r.jokersLeft >= 0 && r.bonusLeft >= 0 &&
-              r.jokersLeft <= r.jokerCount && r.bonusLeft <= r.bonusCount,
-          "cards left");
-    for (int p = 1; p <= r.deckSize; ++p)
-        check(r.board[p] == game->deal[p - 1], "board");
-    check(r.currentPlayer >= 1 && r.currentPlayer <= qMax<int>(1, r.playerCount), "current player");
-    check(state.gameRunning == 0 && state.cardsLeft == 0, "the state passed in is untouched");
+    check(r.cardCount == game->cardCount && r.deckSize == r.cardCount, "the deal in force");
+    check(found.game == *game, "the game offered is the game read");
+    check(state.cardCount == 0, "the state passed in is untouched");
     check(QFileInfo::exists(file), "offered, not removed");
     return 0;
 }

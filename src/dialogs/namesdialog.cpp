@@ -565,9 +565,10 @@ void NamesDialog::saveCollectAndClose(bool withNotices) {
     showBusyPointer();
     NoticeWindows notices(m_state, sound(), this);
     SilentNotices silent;
-    collectActivePlayers(m_state, withNotices ? static_cast<PlayerNotices&>(notices) : silent);
+    const QStringList players =
+        collectActivePlayers(m_state, withNotices ? static_cast<PlayerNotices&>(notices) : silent);
     // No game without a player: the notice said so, and the window stays for a name to be marked.
-    if (withNotices && m_state.playerCount == 0) {
+    if (withNotices && players.isEmpty()) {
         showNormalPointer();
         return;
     }

@@ -128,8 +128,8 @@ ResumeQuestion::ResumeQuestion(const GameState& state, SoundPlayer& sound, const
 
 QString ResumeQuestion::playersText(const SavedGame& game) {
     QStringList entries;
-    for (qsizetype i = 0; i < game.names.size(); ++i)
-        entries << game.names[i] + QStringLiteral(" (") + QString::number(game.scores.value(i)) +
+    for (const Player& player : game.game.players)
+        entries << player.name + QStringLiteral(" (") + QString::number(player.score) +
                        QLatin1Char(')');
     return entries.join(QStringLiteral(",  "));
 }

@@ -170,8 +170,8 @@ QString rowName(const char* stem, int i) {
 
 } // namespace
 
-ScoreList::ScoreList(GameState& state, SoundPlayer& sound, QWidget* parent)
-    : KlappixDialog(state, sound, scoreList, parent), m_state(state) {
+ScoreList::ScoreList(GameState& state, const Game& game, SoundPlayer& sound, QWidget* parent)
+    : KlappixDialog(state, sound, scoreList, parent), m_state(state), m_game(game) {
     // Each row: the score left of the name plate, the name on the plate.
     std::vector<QByteArray> names;
     std::vector<ControlSpec> rows;
@@ -225,9 +225,9 @@ ScoreList::ScoreList(GameState& state, SoundPlayer& sound, QWidget* parent)
 
     showNormalPointer();
     showScores();
-    if (state.gameRunning == 0 && state.cardsLeft == 0 && state.playerCount > 0) {
+    if (game.phase == TurnPhase::Over && game.namedPlayers() > 0) {
         auto* result = control<QLabel>(QStringLiteral("Ergebnis"));
-        result->setAccessibleName(SpokenTurn::winners(state));
+        result->setAccessibleName(SpokenTurn::winners(state.language, game));
         result->show();
     }
 
@@ -268,10 +268,10 @@ QString ScoreList::legend(const GameState& state, const QString& language) {
 void ScoreList::showScores() {
     PictureStore store(m_state);
     const QPixmap lit = store.picture(QStringLiteral("NamenEin"));
-    const int count = qBound(0, int(m_state.playerCount), Rows);
+    const int count = qBound(0, m_game.namedPlayers(), Rows);
     for (int i = 0; i < count; ++i) {
-        const QString name = m_state.playerNames.value(i + 1);
-        const qint16 score = m_state.playerScores.value(i + 1);
+        const QString& name = m_game.players[i].name;
+        const qint16 score = m_game.players[i].score;
         auto* nameText = control<QLabel>(rowName("NamenText", i));
         nameText->setText(name);
         // A screen reader reads the row as a sentence of its own; a bare name or number it

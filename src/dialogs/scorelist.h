@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/game.h"
 #include "widgets/klappixdialog.h"
 
 class SoundPlayer;
 class PictureBox;
 
-// The score list: every player of the current game with the points so far, under a legend of
+// The score list: every player of the game with the points so far, under a legend of
 // the point values. Opened at the end of a game and on demand. SpielBeginn sets
 // newGameRequested to 1 before closing, so the opener starts the next game afterwards; the
 // window's result carries no meaning.
@@ -13,7 +14,7 @@ class ScoreList : public KlappixDialog {
     Q_OBJECT
 
 public:
-    ScoreList(GameState& state, SoundPlayer& sound, QWidget* parent = nullptr);
+    ScoreList(GameState& state, const Game& game, SoundPlayer& sound, QWidget* parent = nullptr);
 
     // The legend of the point values in a language; empty for an unknown code.
     static QString legend(const GameState& state, const QString& language);
@@ -32,6 +33,7 @@ private:
     void openHelp();
 
     GameState& m_state;
+    const Game& m_game;
     PictureBox* m_face = nullptr;
     QWidget* m_help = nullptr;
 };

@@ -14,6 +14,28 @@ Board::Side Board::side(int place) const {
     return holds(place) ? m_places[place].side : Side::Gone;
 }
 
+QVector<CardCode> Board::faces() const {
+    QVector<CardCode> out;
+    out.reserve(m_places.size());
+    for (const Place& place : m_places)
+        out << place.face;
+    return out;
+}
+
+int Board::cardsLeft() const {
+    int n = 0;
+    for (const Place& place : m_places)
+        n += place.side != Side::Gone ? 1 : 0;
+    return n;
+}
+
+int Board::left(CardCode face) const {
+    int n = 0;
+    for (const Place& place : m_places)
+        n += place.side != Side::Gone && place.face == face ? 1 : 0;
+    return n;
+}
+
 void Board::set(int place, Side side) {
     if (holds(place))
         m_places[place].side = side;

@@ -17,9 +17,17 @@ public:
     int size() const { return int(m_places.size()); }
     // The card on a place of the deal, 0 once it is gone or for a place beyond the deal.
     CardCode face(int place) const;
+    // The card dealt on a place, gone or not (0 beyond the deal).
+    CardCode faceDealt(int place) const { return holds(place) ? m_places[place].face : 0; }
     // Gone for a place beyond the deal.
     Side side(int place) const;
     bool isOnBoard(int place) const { return side(place) != Side::Gone; }
+    QVector<CardCode> faces() const;
+
+    // The cards still on the table: all of them, the jokers, the bonus cards.
+    int cardsLeft() const;
+    int jokersLeft() const { return left(Card::Joker); }
+    int bonusLeft() const { return left(Card::Bonus); }
 
     // Places beyond the deal are left alone.
     void turnUp(int place) { set(place, Side::Up); }
@@ -36,6 +44,7 @@ private:
     };
     bool holds(int place) const { return place >= 0 && place < m_places.size(); }
     void set(int place, Side side);
+    int left(CardCode face) const;
 
     QVector<Place> m_places;
 };

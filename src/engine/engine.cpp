@@ -6,7 +6,6 @@
 #include <QLatin1String>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -107,10 +106,9 @@ bool Engine::canDeal() const {
     const GameState& s = m_state;
     if (s.pairCount < 0 || s.jokerCount < 0 || s.bonusCount < 0)
         return false;
-    // Guards against counts set by hand instead of by a table row: the deal writes board
-    // positions 1 .. deckSize and card places 0 .. deckSize - 1, and the shuffle needs two places.
+    // Guards against counts set by hand instead of by a table row: the shuffle needs two places.
     const int deck = 2 * s.pairCount + s.jokerCount + s.bonusCount;
-    if (deck != s.deckSize || deck > Card::Places || deck >= s.board.size() || deck == 1)
+    if (deck != s.deckSize || deck > Card::Places || deck == 1)
         return false;
     return groupValue(s.groupPictureCount, s.currentGroup) >= s.pairCount;
 }
@@ -123,64 +121,59 @@ bool Engine::deal() {
     // all rows, so this only fails for counts that were set by hand.
     if (!canDeal())
         return false;
-    fillBoard();
-    shuffleBoard();
-    layFaces();
-    m_state.cardsLeft = m_state.deckSize;
-    m_state.jokersLeft = m_state.jokerCount;
-    m_state.bonusLeft = m_state.bonusCount;
+    QVector<CardCode> deck = orderedDeck();
+    shuffleDeck(deck, m_random);
+    m_game.board.lay(deck);
+    m_game.phase = TurnPhase::NoGame;
+    m_game.firstPlace = m_game.secondPlace = -1;
+    m_game.waiting = TurnOutcome::None;
     m_port.showStatus();
-    m_state.jokerPicture =
+    m_game.jokerPicture =
         drawFrom(m_random, groupValue(m_state.groupJokerCount, m_state.currentGroup));
     return true;
 }
 
-void Engine::fillBoard() {
+QVector<CardCode> Engine::orderedDeck() {
     if (!canDeal())
-        return;
-    GameState& s = m_state;
+        return {};
+    const GameState& s = m_state;
+    QVector<CardCode> deck(s.deckSize, 0);
     const int n = groupValue(s.groupPictureCount, s.currentGroup);
     QVector<CardCode> candidates(n + 1);
     for (int i = 1; i <= n; ++i)
         candidates[i] = static_cast<CardCode>(i);
     int remaining = n;
     const int pairs = s.pairCount;
-    for (int j = 1; j <= pairs; ++j) {
-        const int b = drawFrom(m_random, remaining); // canDeal: remaining >= pairs - j + 1 >= 1
+    for (int j = 0; j < pairs; ++j) {
+        const int b = drawFrom(m_random, remaining); // canDeal: remaining >= pairs - j >= 1
         const CardCode v = candidates[b];
-        s.board[j] = v;
-        s.board[j + pairs] = v;
+        deck[j] = v;
+        deck[j + pairs] = v;
         for (int c = b; c < remaining; ++c)
             candidates[c] = candidates[c + 1];
         --remaining;
     }
-    for (int j = 1; j <= s.jokerCount; ++j)
-        s.board[2 * pairs + j] = Card::Joker;
-    for (int j = 1; j <= s.bonusCount; ++j)
-        s.board[2 * pairs + s.jokerCount + j] = Card::Bonus;
+    for (int j = 0; j < s.jokerCount; ++j)
+        deck[2 * pairs + j] = Card::Joker;
+    for (int j = 0; j < s.bonusCount; ++j)
+        deck[2 * pairs + s.jokerCount + j] = Card::Bonus;
+    return deck;
 }
 
-void Engine::shuffleBoard() {
-    GameState& s = m_state;
-    const int size = s.deckSize;
-    // With fewer than two positions no exchange of distinct positions exists (the loop would
-    // never end); a positive size beyond the board would write outside it.
-    if (size < 2 || size >= s.board.size())
+void Engine::shuffleDeck(QVector<CardCode>& deck, RandomSource& random) {
+    const int size = int(deck.size());
+    // With fewer than two places no exchange of distinct places exists (the loop would never
+    // end).
+    if (size < 2)
         return;
-    int k = size;
-    while (k != 0) {
-        const int a = drawFrom(m_random, size);
-        const int b = drawFrom(m_random, size);
+    for (int k = size; k != 0;) {
+        const int a = drawFrom(random, size) - 1;
+        const int b = drawFrom(random, size) - 1;
         if (a == b)
             continue;
-        std::swap(s.board[a], s.board[b]);
+        std::swap(deck[a], deck[b]);
         --k;
     }
-}
-
-void Engine::layFaces() {
-    const int size = qMin<int>(m_state.deckSize, qMin<int>(Card::Places, m_state.board.size() - 1));
-    m_board.lay(m_state.board.mid(1, size));
 }
 
 void Engine::playCardSound() {
@@ -190,55 +183,45 @@ void Engine::playCardSound() {
 
 // ---------------------------------------------------------------- Turn
 
-void Engine::cardClicked(int place) {
-    if (m_state.gameRunning == 0 || m_waitingForClick == -1)
-        return;
-    if (place < 0 || place >= Card::Places) // no such card place (openSlot is 8-bit)
-        return;
-
-    if (m_turnPhase == 1) {
-        m_turnPhase = 2;
-        if (place == m_openSlot) {
-            m_turnPhase = 1; // the open card again: nothing happens
-            return;
-        }
-    } else {
-        m_turnPhase = 1;
-        m_openSlot = static_cast<quint8>(place);
-    }
-
-    if (m_turnPhase == 1) {
-        m_state.firstCardCode = cardAt(place);
-        m_state.firstCardSlot = static_cast<qint16>(place);
-        showFace(m_state.firstCardCode, place);
-        judgeFirstCard();
-    }
-    if (m_turnPhase == 2) {
-        m_state.secondCardCode = cardAt(place);
-        m_state.secondCardSlot = static_cast<qint16>(place);
-        showFace(m_state.secondCardCode, place);
-        judgeSecondCard();
-    }
-
-    // With a language outside the five, no text was set and the message line keeps its text.
-    if (m_turnPhase != 1 && languageColumn(m_state.language) >= 0)
-        m_port.setMessage(m_pendingMessage);
-    if (m_turnPhase == 2)
-        m_turnPhase = 0;
-    // Kept after a judged step, and after a first picture: a game cut off then shows that card
-    // again, as the players saw it.
-    if (m_waitingForClick == -1 || m_turnPhase == 1)
-        m_port.stepCompleted();
+void Engine::begin() {
+    m_game.phase = m_game.board.cardsLeft() > 0 ? TurnPhase::FirstCard : TurnPhase::Over;
+    m_game.firstPlace = m_game.secondPlace = -1;
+    m_game.waiting = TurnOutcome::None;
 }
 
-CardCode Engine::cardAt(int place) {
-    const CardCode code = m_board.face(place);
-    m_state.clickedCardCode = code;
-    return code;
+void Engine::cardClicked(int place) {
+    Game& g = m_game;
+    if (g.phase != TurnPhase::FirstCard && g.phase != TurnPhase::SecondCard)
+        return;
+    if (place < 0 || place >= Card::Places || !g.board.isOnBoard(place))
+        return;
+    if (g.phase == TurnPhase::SecondCard && place == g.firstPlace)
+        return; // the open card again: nothing happens
+
+    if (g.phase == TurnPhase::FirstCard) {
+        g.firstPlace = place;
+        g.phase = TurnPhase::SecondCard;
+        showFace(cardAt(place), place);
+        judgeFirstCard();
+    } else {
+        g.secondPlace = place;
+        showFace(cardAt(place), place);
+        judgeSecondCard();
+    }
+    // With a language outside the five, no text was set and the message line keeps its text.
+    if (g.phase == TurnPhase::Waiting && languageColumn(m_state.language) >= 0)
+        m_port.setMessage(m_pendingMessage);
+    // Kept after a judged step, and after a first picture: a game cut off then shows that card
+    // again, as the players saw it.
+    m_port.stepCompleted();
+}
+
+CardCode Engine::cardAt(int place) const {
+    return m_game.board.face(place);
 }
 
 void Engine::judgeFirstCard() {
-    const CardCode code = m_state.firstCardCode;
+    const CardCode code = m_game.firstFace();
     if (code == Card::Joker) {
         m_port.pointerJoker();
         judged(m_state.pointsJoker, TurnText::JokerFirst, QStringLiteral("Joker"),
@@ -255,7 +238,7 @@ void Engine::judgeFirstCard() {
 
 void Engine::judgeSecondCard() {
     m_port.pointerContinue();
-    const CardCode code = m_state.secondCardCode;
+    const CardCode code = m_game.secondFace();
     if (code == Card::Joker) {
         m_port.pointerJoker();
         judged(m_state.pointsJoker, TurnText::JokerSecond, QStringLiteral("Joker"),
@@ -271,7 +254,7 @@ void Engine::judgeSecondCard() {
 
 void Engine::judgePair() {
     m_port.pointerContinue();
-    if (m_state.firstCardCode == m_state.secondCardCode)
+    if (m_game.firstFace() == m_game.secondFace())
         judged(m_state.pointsPair, TurnText::Pair, QStringLiteral("APPLAUS2"), TurnOutcome::Pair);
     else
         judged(m_state.pointsUnequal, TurnText::Unequal, QStringLiteral("Ungleich"),
@@ -280,60 +263,48 @@ void Engine::judgePair() {
 
 // Scores at once and leaves the rest of the step to the continuing click.
 void Engine::judged(qint16 points, TurnText message, const QString& sound, TurnOutcome outcome) {
-    addPoints(m_state.currentPlayer, points);
+    addPoints(points);
     showCurrentPlayer();
     setPending(message);
-    m_turnPhase = 0;
     m_port.playSound(sound);
-    m_waitingForClick = -1;
-    m_pendingOutcome = outcome;
+    m_game.phase = TurnPhase::Waiting;
+    m_game.waiting = outcome;
 }
 
 void Engine::continueStep() {
     // A game left while a step waited (a settings button) must not carry the step out later.
-    if (m_waitingForClick != 0 && m_state.gameRunning != 0)
+    if (m_game.phase == TurnPhase::Waiting)
         carryOutStep();
 }
 
 void Engine::carryOutStep() {
-    GameState& s = m_state;
-    if (s.bonusLeft < 0)
-        s.bonusLeft = 0;
+    Game& g = m_game;
     m_port.pointerReady(1);
-    switch (m_pendingOutcome) {
+    switch (g.waiting) {
     case TurnOutcome::JokerFirst:
         say(TurnText::ContinueJokerFirst);
         nextPlayer();
-        takeOff(s.firstCardSlot);
-        --s.jokersLeft;
-        --s.cardsLeft;
+        takeOff(g.firstPlace);
         break;
     case TurnOutcome::BonusFirst:
         say(TurnText::ContinueBonusFirst);
-        takeOff(s.firstCardSlot);
-        --s.bonusLeft;
-        --s.cardsLeft;
+        takeOff(g.firstPlace);
         break;
     case TurnOutcome::JokerSecond:
         say(TurnText::ContinueJokerSecond);
         nextPlayer();
-        takeOff(s.secondCardSlot);
-        --s.jokersLeft;
-        --s.cardsLeft;
+        takeOff(g.secondPlace);
         turnBack(1);
         break;
     case TurnOutcome::BonusSecond:
         say(TurnText::ContinueBonusSecond);
-        takeOff(s.secondCardSlot);
-        --s.bonusLeft;
-        --s.cardsLeft;
+        takeOff(g.secondPlace);
         turnBack(1);
         break;
     case TurnOutcome::Pair:
         say(TurnText::ContinuePair);
-        takeOff(s.firstCardSlot);
-        takeOff(s.secondCardSlot);
-        s.cardsLeft = static_cast<qint16>(s.cardsLeft - 2);
+        takeOff(g.firstPlace);
+        takeOff(g.secondPlace);
         break;
     case TurnOutcome::Unequal:
         say(TurnText::ContinueUnequal);
@@ -343,73 +314,52 @@ void Engine::carryOutStep() {
     case TurnOutcome::None:
         return; // unreachable: every waiting step sets an outcome
     }
-    m_turnPhase = 0;
-    m_pendingOutcome = TurnOutcome::None;
-    const bool goesOn = s.cardsLeft != 0; // the end of the game forgets the game itself
+    g.phase = TurnPhase::FirstCard;
+    g.waiting = TurnOutcome::None;
+    g.firstPlace = g.secondPlace = -1;
+    const bool goesOn = g.board.cardsLeft() != 0; // the end of the game forgets the game itself
     checkGameOver();
     m_port.showStatus();
-    m_waitingForClick = 0;
     if (goesOn)
         m_port.stepCompleted();
 }
 
 void Engine::turnBack(int n) {
     m_port.pointerReady(1);
-    if (n == 1) {
-        showBack(m_state.firstCardSlot);
-    } else if (n == 2) {
-        showBack(m_state.firstCardSlot);
-        showBack(m_state.secondCardSlot);
-    }
+    showBack(m_game.firstPlace);
+    if (n == 2)
+        showBack(m_game.secondPlace);
     m_pendingMessage = QLatin1String("");
 }
 
-void Engine::resetTurn() {
-    m_turnPhase = 0;
-    m_waitingForClick = 0;
+void Engine::giveUp() {
+    m_game.phase = TurnPhase::NoGame;
+    m_game.waiting = TurnOutcome::None;
 }
 
-void Engine::stopWaiting() {
-    m_waitingForClick = 0;
-}
-
-bool Engine::isOnBoard(int place) const {
-    return m_board.isOnBoard(place);
-}
-
-void Engine::resumeGame(const QVector<bool>& onBoard, TurnOutcome waiting, const QString& message,
-                        int openFirst) {
-    layFaces();
-    const int places = qMin<int>(m_state.deckSize, Card::Places);
-    for (int p = 0; p < places; ++p) {
-        if (!onBoard.value(p, true))
-            takeOff(p);
+void Engine::resumeGame(const Game& game, const QString& pendingMessage) {
+    m_game = game;
+    m_pendingMessage = game.phase == TurnPhase::Waiting ? pendingMessage : QString();
+    const Board& board = m_game.board;
+    for (int p = 0; p < board.size() && p < Card::Places; ++p) {
+        if (board.side(p) == Board::Side::Gone)
+            m_port.hideCard(p);
     }
-    m_turnPhase = 0;
-    m_openSlot = 0;
-    m_pendingOutcome = waiting;
-    m_waitingForClick = waiting == TurnOutcome::None ? 0 : -1;
-    m_pendingMessage = waiting == TurnOutcome::None ? QString() : message;
-
-    // The cards and pointers as the judging click left them.
-    const GameState& s = m_state;
-    if (waiting == TurnOutcome::None && openFirst >= 0 && openFirst < places &&
-        onBoard.value(openFirst, true)) {
-        m_turnPhase = 1;
-        m_openSlot = static_cast<quint8>(openFirst);
-        showFace(s.firstCardCode, openFirst);
+    // The cards of the step, in the order they were turned.
+    for (const int place : {m_game.firstPlace, m_game.secondPlace}) {
+        if (board.side(place) == Board::Side::Up && place < Card::Places)
+            m_port.showFace(board.face(place), place);
+    }
+    // The pointers as the judging click left them.
+    if (m_game.phase == TurnPhase::SecondCard) {
         m_port.pointerReady(2);
         return;
     }
     m_port.pointerReady(1);
-    if (waiting == TurnOutcome::None)
-        return;
-    showFace(s.firstCardCode, s.firstCardSlot);
-    const bool second = waiting != TurnOutcome::JokerFirst && waiting != TurnOutcome::BonusFirst;
-    if (second) {
-        showFace(s.secondCardCode, s.secondCardSlot);
+    const TurnOutcome waiting =
+        m_game.phase == TurnPhase::Waiting ? m_game.waiting : TurnOutcome::None;
+    if (m_game.secondPlace >= 0 && waiting != TurnOutcome::None)
         m_port.pointerContinue();
-    }
     if (waiting == TurnOutcome::JokerFirst || waiting == TurnOutcome::JokerSecond)
         m_port.pointerJoker();
     else if (waiting == TurnOutcome::BonusFirst || waiting == TurnOutcome::BonusSecond)
@@ -418,16 +368,16 @@ void Engine::resumeGame(const QVector<bool>& onBoard, TurnOutcome waiting, const
 
 void Engine::takeOff(int place) {
     m_port.hideCard(place);
-    m_board.take(place);
+    m_game.board.take(place);
 }
 
 void Engine::showFace(CardCode code, int place) {
-    m_board.turnUp(place);
+    m_game.board.turnUp(place);
     m_port.showFace(code, place);
 }
 
 void Engine::showBack(int place) {
-    m_board.turnDown(place);
+    m_game.board.turnDown(place);
     m_port.showBackAt(place);
 }
 
@@ -446,62 +396,60 @@ void Engine::setPending(TurnText which) {
 // ---------------------------------------------------------------- Players and scoring
 
 void Engine::gatherPlayers() {
-    m_port.collectActivePlayers();
-    if (m_state.playerCount > 1)
+    const QStringList names = m_port.collectActivePlayers();
+    m_game.players.clear();
+    for (const QString& name : names)
+        m_game.players.append({name, 0});
+    if (m_game.players.size() > 1)
         shufflePlayers();
-    m_state.currentPlayer = 1;
-    m_port.setNameDisplay(m_state.playerNames.value(1));
+    // With no player marked the points still go to one player without a name.
+    if (m_game.players.isEmpty())
+        m_game.players.append(Player{});
+    m_game.current = 0;
+    m_port.setNameDisplay(m_game.currentName());
     m_port.pointerReady(1);
 }
 
 void Engine::shufflePlayers() {
-    GameState& s = m_state;
-    const int count = qMin<int>(s.playerCount, s.playerNames.size() - 1);
+    QVector<Player>& players = m_game.players;
+    const int count = int(players.size());
     for (int pass = 0; pass < 25; ++pass) {
-        const int a = drawFrom(m_random, count);
-        const int b = drawFrom(m_random, count);
+        const int a = drawFrom(m_random, count) - 1;
+        const int b = drawFrom(m_random, count) - 1;
         if (a != b)
-            std::swap(s.playerNames[a], s.playerNames[b]);
+            std::swap(players[a], players[b]);
     }
-    s.playerScores = QVector<qint16>(Card::MaxPlayers + 1, 0);
 }
 
 void Engine::nextPlayer() {
-    ++m_state.currentPlayer;
-    if (m_state.currentPlayer > m_state.playerCount)
-        m_state.currentPlayer = 1;
+    if (!m_game.players.isEmpty())
+        m_game.current = (m_game.current + 1) % int(m_game.players.size());
     showCurrentPlayer();
 }
 
-void Engine::addPoints(qint16 player, qint16 points) {
-    QVector<qint16>& scores = m_state.playerScores;
-    if (player >= 0 && player < scores.size()) {
+void Engine::addPoints(qint16 points) {
+    if (m_game.currentPlayer()) {
+        qint16& score = m_game.players[m_game.current].score;
         // Saturates at 32767 instead of wrapping round to a negative score.
-        qint16 score = saturated(int(scores[player]) + int(points));
-        if (score < 0)
-            score = 0;
-        scores[player] = score;
+        score = std::max<qint16>(0, saturated(int(score) + int(points)));
     }
     m_port.showStatus();
 }
 
 void Engine::showCurrentPlayer() {
-    const int p = m_state.currentPlayer;
-    m_port.setNameDisplay(m_state.playerNames.value(p) + QStringLiteral(" (") +
-                          QString::number(m_state.playerScores.value(p)) + QLatin1Char(')'));
+    m_port.setNameDisplay(m_game.currentName() + QStringLiteral(" (") +
+                          QString::number(m_game.currentScore()) + QLatin1Char(')'));
 }
 
 void Engine::checkGameOver() {
-    if (m_turnPhase == 2)
-        m_turnPhase = 0;
-    if (m_state.cardsLeft != 0)
+    if (m_game.board.cardsLeft() != 0)
         return;
     const QString text = turnText(TurnText::GameOver, m_state.language);
     if (!text.isNull())
         m_port.setMessage(text);
     m_port.showButtonBarIfHidden();
     m_port.revealAll();
-    m_state.gameRunning = 0;
+    m_game.phase = TurnPhase::Over;
     m_port.stepCompleted(); // nothing to play on with, also while the score list shows
     m_port.pointerGameOver();
     m_port.showScoreList();

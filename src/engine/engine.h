@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board.h"
 #include "engineport.h"
+#include "game.h"
 #include "gamestate.h"
 #include "random.h"
 
@@ -26,81 +26,61 @@ enum class TurnText {
 };
 QString turnText(TurnText which, const QString& language);
 
-// What the continuing click carries out: the judged step that waits for it.
-enum class TurnOutcome : quint8 {
-    None = 0, // nothing waits
-    JokerFirst,
-    BonusFirst,
-    JokerSecond,
-    BonusSecond,
-    Pair,
-    Unequal,
-};
-
-// The game engine: the deal, the turn and the players, over one GameState. It reaches the
-// board, pointers, captions and sounds only through its port. The five turn variables live
-// here (one engine per main window).
+// The game engine: the deal, the turn and the players. It keeps the game on the table (Game)
+// and reads the card-count row, the group and the points from one GameState; it reaches the
+// board, pointers, captions and sounds only through its port.
 class Engine {
 public:
     Engine(GameState& state, EnginePort& port, RandomSource& random);
 
     // ---- Deal ----
     // The whole deal. Refuses (returns false, touching nothing) when the current group has
-    // fewer pictures than the row needs pairs.
+    // fewer pictures than the row needs pairs. The deal waits for begin() before a card counts.
     bool deal();
     // Enough pictures in the current group for pairCount, and counts that fit the board.
     bool canDeal() const;
-    void fillBoard();
-    void shuffleBoard();
-    void layFaces();      // the shuffled deal onto the board, every card face down
+    // The cards of a deal of the row in force before the shuffle: the pairs' pictures drawn from
+    // the group, then the jokers and bonus cards (empty when the group cannot fill the row).
+    QVector<CardCode> orderedDeck();
+    // Exactly deck.size() exchanges of two distinct places.
+    static void shuffleDeck(QVector<CardCode>& deck, RandomSource& random);
     void playCardSound(); // "Karte1" .. "Karte8" at random
 
     // ---- Turn ----
-    void cardClicked(int place); // the card click on Karte_<place>
-    CardCode cardAt(int place);  // the face on the place (0 once gone), into clickedCardCode
-    void judgeFirstCard();
-    void judgeSecondCard();
-    void judgePair();
-    void continueStep(); // the continuing click
-    void carryOutStep();
-    void turnBack(int n);
-    void resetTurn(); // a new game enters Ready: turnPhase 0, waitingForClick 0
-    // Drops a step that waits for the continuing click: a new deal must not carry out a step
-    // of the game it replaces.
-    void stopWaiting();
-    // Whether the card of a place of the deal is still on the board.
-    bool isOnBoard(int place) const;
-    const Board& board() const { return m_board; }
-    // A saved game laid out again on the board of a resumed state (board, players and turn
-    // fields filled in): the faces, the taken places hidden, the cards of a waiting step face
-    // up, the pointers, and the turn waiting for what it waited for. openFirst: the place of a
-    // first picture turned while nothing waited (-1: none), open again for its second card.
-    void resumeGame(const QVector<bool>& onBoard, TurnOutcome waiting, const QString& message,
-                    int openFirst = -1);
+    // The players gathered and the cards dealt: the first card of the first turn is awaited.
+    void begin();
+    void cardClicked(int place);      // the card click on Karte_<place>
+    CardCode cardAt(int place) const; // the face on the place (0 once gone)
+    void continueStep();              // the continuing click
+    // The game is given up (a new deal, another group): nothing of it is carried out later.
+    void giveUp();
+    bool isOnBoard(int place) const { return m_game.board.isOnBoard(place); }
+    const Game& game() const { return m_game; }
+    // A saved game laid out again on the board: the faces, the taken places hidden, the cards
+    // of the step face up, the pointers, and the turn waiting for what it waited for.
+    // message: the text the continuing click of a waiting step shows with its outcome.
+    void resumeGame(const Game& game, const QString& pendingMessage);
 
     // ---- Players and scoring ----
     void gatherPlayers();
-    void shufflePlayers();
+    void shufflePlayers(); // 25 exchanges of two players drawn at random
     void nextPlayer();
-    void addPoints(qint16 player, qint16 points);
+    void addPoints(qint16 points); // to the current player
     void showCurrentPlayer();
-    void checkGameOver();
 
-    // The turn variables, for reading
-    quint8 turnPhase() const { return m_turnPhase; }
-    quint8 openSlot() const { return m_openSlot; }
-    // The place of the first picture of a step while its second card is awaited, else -1.
-    int openFirstPlace() const {
-        return m_turnPhase == 1 && m_waitingForClick != -1 ? m_openSlot : -1;
-    }
-    qint16 waitingForClick() const { return m_waitingForClick; }
-    TurnOutcome pendingOutcome() const { return m_pendingOutcome; }
+    // The message a waiting step shows with the continuing click.
     const QString& pendingMessage() const { return m_pendingMessage; }
 
     GameState& state() { return m_state; }
     RandomSource& random() { return m_random; }
 
 private:
+    void judgeFirstCard();
+    void judgeSecondCard();
+    void judgePair();
+    void carryOutStep();
+    void turnBack(int n);
+    void checkGameOver();
     void judged(qint16 points, TurnText message, const QString& sound, TurnOutcome outcome);
     void takeOff(int place);                 // gone from the board and hidden
     void showFace(CardCode code, int place); // face up on the board and in the window
@@ -111,11 +91,6 @@ private:
     GameState& m_state;
     EnginePort& m_port;
     RandomSource& m_random;
-    Board m_board;
-
-    quint8 m_turnPhase = 0; // 0 no card open, 1 first card open, 2 second card being judged
-    quint8 m_openSlot = 0;
-    qint16 m_waitingForClick = 0; // -1 while a judged step waits for the continuing click
-    TurnOutcome m_pendingOutcome = TurnOutcome::None;
+    Game m_game;
     QString m_pendingMessage;
 };

@@ -3,6 +3,7 @@
 #include "gamestate.h"
 
 #include <QString>
+#include <QStringList>
 
 // Everything the engine needs from windows, sounds and files. The main window implements it;
 // tests implement a recording fake. Card places are 0 .. 104.
@@ -15,7 +16,7 @@ public:
     virtual void hideCard(int place) = 0; // a hidden place gets no clicks
     virtual void showFace(CardCode code, int place) = 0; // face up + card sound
     virtual void showBackAt(int place) = 0;
-    virtual void showStatus() = 0; // status line from cardsLeft, jokersLeft, bonusLeft
+    virtual void showStatus() = 0; // status line from the cards, jokers and bonus cards left
     virtual void revealAll() = 0;
 
     // Pointer states of the turn
@@ -38,8 +39,9 @@ public:
     // Elsewhere
     virtual void playSound(const QString& name) = 0;
     // A deal, a judged step or a carried-out step is complete (turnPhase 0): the window keeps
-    // the game as it now stands, or forgets it once gameRunning is 0 (the game is over).
+    // the game as it now stands, or forgets it once no game runs (it is over).
     virtual void stepCompleted() = 0;
-    // Fills playerNames and playerCount, clears the scores, shows the too-few-players notices.
-    virtual void collectActivePlayers() = 0;
+    // The names of the players marked to play, in the order of the name list; shows the
+    // too-few-players notices.
+    virtual QStringList collectActivePlayers() = 0;
 };

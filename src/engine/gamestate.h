@@ -13,8 +13,11 @@ constexpr CardCode Joker = 10000;
 constexpr CardCode Bonus = 20000;
 constexpr CardCode Empty = 30000;
 constexpr int Places = 105;    // card places Karte_0 .. Karte_104
-constexpr int BoardSize = 111; // board positions 0 .. 110, position 0 unused
 constexpr int MaxPlayers = 18; // player and name slots 1 .. 18
+// A picture of the group (1 .. its number of pictures), not a joker, bonus card or empty place.
+constexpr bool isPicture(CardCode code) {
+    return code >= 1 && code != Joker && code != Bonus && code != Empty;
+}
 } // namespace Card
 
 // How large the windows are drawn: a percentage of their designed size. The keys step through
@@ -45,7 +48,8 @@ enum class CatalogueSource : qint16 {
     PictureSet = 2, // setFolderPath + setFolder: an opened picture set
 };
 
-// The one record every window and module shares. Created in main and passed by reference;
+// The one record every window and module shares (the game on the table is the engine's). Created
+// in main and passed by reference;
 // tests create as many independent ones as they like. Arrays that the game indexes from 1
 // keep index 0 unused so that the indices read as the game speaks of them.
 struct GameState {
@@ -60,34 +64,11 @@ struct GameState {
     qint16 mainHeight = 0;
     qint16 countSelection = 0; // the card-count window's pending choice
 
-    // ---- Board ----
-    QVector<CardCode> board = QVector<CardCode>(Card::BoardSize, 0);
-
     // ---- Scoring constants ----
     qint16 pointsPair = Defaults::PointsPair;
     qint16 pointsUnequal = Defaults::PointsUnequal;
     qint16 pointsJoker = Defaults::PointsJoker;
     qint16 pointsBonus = Defaults::PointsBonus;
-
-    // ---- Running game ----
-    qint16 gameRunning = 0; // -1 while a dealt game is on, 0 otherwise
-    CardCode firstCardCode = 0;
-    qint16 firstCardSlot = 0;
-    CardCode secondCardCode = 0;
-    qint16 secondCardSlot = 0;
-    CardCode clickedCardCode = 0;
-    qint16 cardsLeft = 0;
-    qint16 jokersLeft = 0;
-    qint16 bonusLeft = 0;
-    qint16 jokerPicture = 0;
-
-    // ---- Players of the running game (index 1 .. playerCount) ----
-    QVector<QString> playerNames = QVector<QString>(Card::MaxPlayers + 1);
-    qint16 playerCount = 0;
-    qint16 currentPlayer = 0;
-    QVector<qint16> playerScores = QVector<qint16>(Card::MaxPlayers + 1, 0);
-    QVector<qint16> playerJokers = QVector<qint16>(Card::MaxPlayers + 1, 0);
-    QVector<qint16> playerBonus = QVector<qint16>(Card::MaxPlayers + 1, 0);
 
     // ---- Settings, persisted in KX_Start.ini ----
     QString language = Defaults::Language; // "D", "E", "S", "F", "NL"

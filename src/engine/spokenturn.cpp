@@ -92,8 +92,8 @@ QString firstCard(const QString& language, const QString& face) {
     return pickTextOrEnglish(firstCardText, language).arg(capitalized(face));
 }
 
-QString judged(const GameState& state, const QString& face, const QString& message,
-               TurnOutcome outcome) {
+QString judged(const GameState& state, const Game& game, const QString& face,
+               const QString& message, TurnOutcome outcome) {
     const QString& language = state.language;
     QStringList parts;
     if (!face.isEmpty())
@@ -102,18 +102,16 @@ QString judged(const GameState& state, const QString& face, const QString& messa
         parts.append(sentence(message));
     const int given = outcomePoints(state, outcome);
     if (given != 0) {
-        const int p = state.currentPlayer;
         parts.append(capitalized(pickTextOrEnglish(pointsForText, language)
-                                     .arg(points(language, given), state.playerNames.value(p),
-                                          points(language, state.playerScores.value(p)))));
+                                     .arg(points(language, given), game.currentName(),
+                                          points(language, game.currentScore()))));
     }
     return parts.join(QLatin1Char(' '));
 }
 
-QString turn(const GameState& state) {
-    const int p = state.currentPlayer;
-    return pickTextOrEnglish(whoseTurnText, state.language)
-        .arg(state.playerNames.value(p), points(state.language, state.playerScores.value(p)));
+QString turn(const QString& language, const Game& game) {
+    return pickTextOrEnglish(whoseTurnText, language)
+        .arg(game.currentName(), points(language, game.currentScore()));
 }
 
 QString score(const QString& language, const QString& player, int score) {
@@ -123,19 +121,18 @@ QString score(const QString& language, const QString& player, int score) {
 namespace {
 
 // The winners' sentence, and the score of every other player in the order they play.
-std::pair<QString, QStringList> ranked(const GameState& state) {
-    const QString& language = state.language;
-    const int count = std::clamp(int(state.playerCount), 0, int(state.playerNames.size()) - 1);
+std::pair<QString, QStringList> ranked(const QString& language, const Game& game) {
+    const int count = game.namedPlayers();
     if (count < 1)
         return {};
-    int best = state.playerScores.value(1);
-    for (int p = 2; p <= count; ++p)
-        best = std::max(best, int(state.playerScores.value(p)));
+    int best = game.players[0].score;
+    for (const Player& player : game.players)
+        best = std::max(best, int(player.score));
     QStringList winners;
     QStringList others;
-    for (int p = 1; p <= count; ++p) {
-        const QString name = state.playerNames.value(p);
-        const int points = state.playerScores.value(p);
+    for (const Player& player : game.players) {
+        const QString& name = player.name;
+        const int points = player.score;
         if (points == best)
             winners.append(name);
         else
@@ -150,12 +147,12 @@ std::pair<QString, QStringList> ranked(const GameState& state) {
 
 } // namespace
 
-QString winners(const GameState& state) {
-    return ranked(state).first;
+QString winners(const QString& language, const Game& game) {
+    return ranked(language, game).first;
 }
 
-QString result(const GameState& state) {
-    const auto [said, others] = ranked(state);
+QString result(const QString& language, const Game& game) {
+    const auto [said, others] = ranked(language, game);
     if (others.isEmpty())
         return said;
     return said + QLatin1Char(' ') + others.join(QStringLiteral(", ")) + QLatin1Char('.');

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine.h"
+#include "game.h"
 #include "gamestate.h"
 
 #include <QString>
@@ -19,16 +20,16 @@ QString points(const QString& language, int points);
 QString firstCard(const QString& language, const QString& face);
 // A judged step: what the card showed (empty for a joker or bonus card, which the message
 // names), the message line, and the points the current player got with the new score.
-QString judged(const GameState& state, const QString& face, const QString& message,
-               TurnOutcome outcome);
+QString judged(const GameState& state, const Game& game, const QString& face,
+               const QString& message, TurnOutcome outcome);
 // Whose turn it is: "Anna ist dran und hat 25 Punkte."
-QString turn(const GameState& state);
+QString turn(const QString& language, const Game& game);
 // One player's score: "Anna: 25 Punkte" (a row of the score list).
 QString score(const QString& language, const QString& player, int score);
 // The end of a game: the winner or winners with their score ("Anna gewinnt und hat 25
 // Punkte."), or the score of a player alone.
-QString winners(const GameState& state);
+QString winners(const QString& language, const Game& game);
 // The same, then everyone else's score.
-QString result(const GameState& state);
+QString result(const QString& language, const Game& game);
 
 } // namespace SpokenTurn

@@ -69,9 +69,6 @@ bool readNameList(GameState& state) {
     for (int i = 1; i <= kSlots; ++i) {
         state.nameSlots[i].clear();
         state.nameActive[i] = 0;
-        state.playerScores[i] = 0;
-        state.playerJokers[i] = 0;
-        state.playerBonus[i] = 0;
     }
 
     RecordReader in;
@@ -152,19 +149,20 @@ bool isNamedSlot(const QString& name) {
     return !name.trimmed().isEmpty();
 }
 
-void collectActivePlayers(GameState& state, PlayerNotices& notices) {
-    qint16 count = 0;
-    for (int i = 1; i <= kSlots; ++i) {
-        state.playerNames[i].clear();
-        state.playerScores[i] = 0;
-    }
+QStringList markedPlayers(const GameState& state) {
+    QStringList names;
     for (int j = 1; j <= kSlots; ++j) {
         if (state.nameActive[j] == 1 && isNamedSlot(state.nameSlots[j]))
-            state.playerNames[++count] = state.nameSlots[j];
+            names << state.nameSlots[j];
     }
-    state.playerCount = count;
-    if (count == 0)
+    return names;
+}
+
+QStringList collectActivePlayers(const GameState& state, PlayerNotices& notices) {
+    const QStringList names = markedPlayers(state);
+    if (names.isEmpty())
         notices.noPlayerMarked();
-    else if (count == 1)
+    else if (names.size() == 1)
         notices.onePlayerMarked();
+    return names;
 }

@@ -43,8 +43,10 @@ public:
 // Whether a slot holds a name: one of blanks (or other white space) only is a free slot.
 bool isNamedSlot(const QString& name);
 
-// playerNames / playerScores / playerCount from the active slots that hold a name, in slot order;
-// a notice when fewer than two such players are marked. A marked slot without a name never plays:
-// the names window lets a free slot be lit before a name is written into it. Nothing is stopped:
-// the caller goes on.
-void collectActivePlayers(GameState& state, PlayerNotices& notices);
+// The players of a new game: the active slots that hold a name, in slot order; a notice when
+// fewer than two such players are marked. A marked slot without a name never plays: the names
+// window lets a free slot be lit before a name is written into it. Nothing is stopped: the caller
+// goes on.
+QStringList collectActivePlayers(const GameState& state, PlayerNotices& notices);
+// The same players, without the notices.
+QStringList markedPlayers(const GameState& state);

@@ -19,7 +19,9 @@ const QString kHeader = QStringLiteral("Super Klappix Spielstand");
 // Raised whenever the layout below changes; a file of a version this reader does not know is set
 // aside.
 // Version 2 adds the bar's state; a file of version 1 is read as it always was, the bar hidden.
-constexpr qint16 kVersion = 2;
+// Version 3 says of every card on the table whether it lies face down, face up or is gone (the
+// older ones only whether it is there; their turned cards follow from the turn).
+constexpr qint16 kVersion = 3;
 constexpr qint16 kOldestVersion = 1;
 // A saved game of 105 cards and 18 players is about 2 KB.
 constexpr qint64 kMaxFileSize = 64 * 1024;
@@ -70,10 +72,6 @@ std::optional<QString> decodePath(const QString& text) {
     return path;
 }
 
-bool isPicture(CardCode code) {
-    return code >= 1 && code != Card::Joker && code != Card::Bonus && code != Card::Empty;
-}
-
 // The card-count row dealt: the chosen one when it fits, else the first one that does.
 int dealtRow(qint16 choice, qint16 cards, qint16 pairs, qint16 jokers, qint16 bonus) {
     const auto& table = countChoiceTable();
@@ -90,6 +88,15 @@ int dealtRow(qint16 choice, qint16 cards, qint16 pairs, qint16 jokers, qint16 bo
     return -1;
 }
 
+// A card's side in the file: 0 gone, 1 face down, 2 face up (0 and 1 as the older versions
+// wrote whether a card was on the table).
+int sideCode(Board::Side side) {
+    return side == Board::Side::Gone ? 0 : side == Board::Side::Down ? 1 : 2;
+}
+Board::Side sideOfCode(int code) {
+    return code == 0 ? Board::Side::Gone : code == 1 ? Board::Side::Down : Board::Side::Up;
+}
+
 // The back style the backs in force belong to.
 qint16 backStyleInForce(const GameState& state) {
     const QString* folders[] = {&state.backsDirN, &state.backsDirR, &state.backsDirR2,
@@ -101,57 +108,24 @@ qint16 backStyleInForce(const GameState& state) {
     return 0;
 }
 
-// A turned card of a waiting step: on the board and of the kind the step says.
-bool turned(const SavedGame& game, qint16 slot, bool (*kind)(CardCode)) {
-    return slot >= 0 && slot < game.cardCount && game.onBoard[slot] && kind(game.deal[slot]);
-}
-bool isJoker(CardCode code) {
-    return code == Card::Joker;
-}
-bool isBonus(CardCode code) {
-    return code == Card::Bonus;
-}
-
-bool turnFits(const SavedGame& g) {
-    using O = TurnOutcome;
-    const bool noSecond = g.secondSlot == -1;
-    const bool twoCards = g.firstSlot != g.secondSlot && turned(g, g.firstSlot, isPicture);
-    switch (g.waiting) {
-    case O::None: // at most a first picture, its second card not chosen yet
-        return (g.firstSlot == -1 || turned(g, g.firstSlot, isPicture)) && noSecond;
-    case O::JokerFirst:
-        return turned(g, g.firstSlot, isJoker) && noSecond;
-    case O::BonusFirst:
-        return turned(g, g.firstSlot, isBonus) && noSecond;
-    case O::JokerSecond:
-        return twoCards && turned(g, g.secondSlot, isJoker);
-    case O::BonusSecond:
-        return twoCards && turned(g, g.secondSlot, isBonus);
-    case O::Pair:
-    case O::Unequal:
-        return twoCards && turned(g, g.secondSlot, isPicture) &&
-               (g.deal[g.firstSlot] == g.deal[g.secondSlot]) == (g.waiting == O::Pair);
-    }
-    return false;
-}
-
 // The deal holds the row's jokers and bonus cards and every picture twice; a pair leaves the
 // board together, and a game without a card left is over, never saved.
 bool dealFits(const SavedGame& g) {
+    const Board& board = g.game.board;
     int jokers = 0;
     int bonus = 0;
     QHash<CardCode, int> copies;
     QHash<CardCode, bool> pictureOnBoard;
     for (int p = 0; p < g.cardCount; ++p) {
-        const CardCode code = g.deal[p];
+        const CardCode code = board.faceDealt(p);
         if (code == Card::Joker) {
             ++jokers;
         } else if (code == Card::Bonus) {
             ++bonus;
-        } else if (isPicture(code)) {
-            if (++copies[code] == 2 && pictureOnBoard.value(code) != g.onBoard[p])
+        } else if (Card::isPicture(code)) {
+            if (++copies[code] == 2 && pictureOnBoard.value(code) != board.isOnBoard(p))
                 return false;
-            pictureOnBoard[code] = g.onBoard[p];
+            pictureOnBoard[code] = board.isOnBoard(p);
         } else {
             return false;
         }
@@ -162,6 +136,21 @@ bool dealFits(const SavedGame& g) {
     }
     return jokers == g.jokerCount && bonus == g.bonusCount && copies.size() == g.pairCount &&
            g.cardsLeft() > 0;
+}
+
+// The turn of a file before version 3, which kept the cards of the step but not their sides:
+// its phase, and its cards face up.
+void olderTurn(Game& game, qint16 firstSlot, qint16 secondSlot) {
+    if (game.waiting != TurnOutcome::None)
+        game.phase = TurnPhase::Waiting;
+    else if (firstSlot >= 0)
+        game.phase = TurnPhase::SecondCard;
+    game.firstPlace = firstSlot;
+    game.secondPlace = secondSlot;
+    for (const int place : {game.firstPlace, game.secondPlace}) {
+        if (game.board.isOnBoard(place))
+            game.board.turnUp(place);
+    }
 }
 
 // Reads fields in order; any field that is missing, of the wrong kind or out of range fails the
@@ -204,56 +193,29 @@ private:
 
 } // namespace
 
-qint16 SavedGame::cardsLeft() const {
-    return static_cast<qint16>(onBoard.count(true));
-}
-
-SavedGame captureGame(const GameState& state, const QVector<bool>& onBoard, TurnOutcome waiting,
-                      const QString& message, const QString& nameDisplay, int openFirst) {
-    SavedGame game;
-    game.countChoice = state.countChoice;
-    game.cardCount = state.cardCount;
-    game.pairCount = state.pairCount;
-    game.jokerCount = state.jokerCount;
-    game.bonusCount = state.bonusCount;
-    const int cards = qBound(0, int(state.deckSize), int(state.board.size()) - 1);
-    game.deal = state.board.mid(1, cards);
-    game.onBoard = onBoard.mid(0, cards);
-    game.onBoard.resize(cards);
-    game.jokerPicture = state.jokerPicture;
-
+SavedGame captureGame(const GameState& state, const Game& game, const QString& message,
+                      const QString& nameDisplay) {
+    SavedGame saved;
+    saved.countChoice = state.countChoice;
+    saved.cardCount = state.cardCount;
+    saved.pairCount = state.pairCount;
+    saved.jokerCount = state.jokerCount;
+    saved.bonusCount = state.bonusCount;
     if (state.catalogueSource == CatalogueSource::PictureSet) {
-        game.pictures = SavedGame::Pictures::PictureSet;
-        game.groupFolder = state.setFolder;
-        game.setFile = state.setFilePath;
-        game.setFolderPath = state.setFolderPath;
+        saved.pictures = SavedGame::Pictures::PictureSet;
+        saved.groupFolder = state.setFolder;
+        saved.setFile = state.setFilePath;
+        saved.setFolderPath = state.setFolderPath;
     } else {
-        game.groupFolder = state.groupFolder.value(state.currentGroup);
+        saved.groupFolder = state.groupFolder.value(state.currentGroup);
     }
-    game.group = state.currentGroup;
-    game.backStyle = backStyleInForce(state);
-    game.backNumber = state.backNumber;
-
-    game.playerCount = state.playerCount;
-    game.currentPlayer = state.currentPlayer;
-    // With no player marked the points still go to player 1.
-    const int players = qBound(1, int(state.playerCount), Card::MaxPlayers);
-    for (int i = 1; i <= players; ++i) {
-        game.names << state.playerNames.value(i);
-        game.scores << state.playerScores.value(i);
-    }
-
-    game.waiting = waiting;
-    if (waiting != TurnOutcome::None)
-        game.firstSlot = state.firstCardSlot;
-    else if (openFirst >= 0 && openFirst < cards)
-        game.firstSlot = qint16(openFirst);
-    if (waiting == TurnOutcome::JokerSecond || waiting == TurnOutcome::BonusSecond ||
-        waiting == TurnOutcome::Pair || waiting == TurnOutcome::Unequal)
-        game.secondSlot = state.secondCardSlot;
-    game.message = message;
-    game.nameDisplay = nameDisplay;
-    return game;
+    saved.group = state.currentGroup;
+    saved.backStyle = backStyleInForce(state);
+    saved.backNumber = state.backNumber;
+    saved.game = game;
+    saved.message = message;
+    saved.nameDisplay = nameDisplay;
+    return saved;
 }
 
 RecordWriter savedGameRecords(const SavedGame& g) {
@@ -274,24 +236,25 @@ RecordWriter savedGameRecords(const SavedGame& g) {
     out.text(encodePath(g.setFolderPath));
     out.number(g.backStyle);
     out.number(g.backNumber);
-    out.number(g.jokerPicture);
+    out.number(g.game.jokerPicture);
+    const Board& board = g.game.board;
     out.text(kDealLabel);
-    for (const CardCode code : g.deal)
-        out.number(code);
+    for (int p = 0; p < board.size(); ++p)
+        out.number(board.faceDealt(p));
     out.text(kBoardLabel);
-    for (const bool on : g.onBoard)
-        out.number(on ? 1 : 0);
+    for (int p = 0; p < board.size(); ++p)
+        out.number(sideCode(board.side(p)));
     out.text(kPlayersLabel);
-    out.number(g.playerCount);
-    out.number(g.currentPlayer);
-    for (qsizetype i = 0; i < g.names.size(); ++i) {
-        out.text(g.names[i]);
-        out.number(g.scores.value(i));
+    out.number(g.game.namedPlayers());
+    out.number(g.game.current + 1);
+    for (const Player& player : g.game.players) {
+        out.text(player.name);
+        out.number(player.score);
     }
     out.text(kTurnLabel);
-    out.number(static_cast<int>(g.waiting));
-    out.number(g.firstSlot);
-    out.number(g.secondSlot);
+    out.number(static_cast<int>(g.game.waiting));
+    out.number(g.game.firstPlace);
+    out.number(g.game.secondPlace);
     out.text(g.message);
     out.text(g.nameDisplay);
     out.text(kBarLabel);
@@ -329,7 +292,7 @@ std::optional<SavedGame> parseSavedGame(const QByteArray& bytes) {
     g.setFolderPath = in.path();
     g.backStyle = in.number(0, 3);
     g.backNumber = in.number(1, 32767);
-    g.jokerPicture = in.number(1, 32767);
+    g.game.jokerPicture = in.number(1, 32767);
     if (!in.ok() || !g.groupFolder.endsWith(QLatin1Char('/')))
         return std::nullopt;
     if (g.pictures == SavedGame::Pictures::Catalogue) {
@@ -341,27 +304,54 @@ std::optional<SavedGame> parseSavedGame(const QByteArray& bytes) {
         return std::nullopt;
     }
 
+    Game& game = g.game;
     in.label(kDealLabel);
+    QVector<CardCode> deal;
     for (int p = 0; p < g.cardCount && in.ok(); ++p)
-        g.deal << in.number(1, 32767);
+        deal << in.number(1, 32767);
+    game.board.lay(deal);
     in.label(kBoardLabel);
-    for (int p = 0; p < g.cardCount && in.ok(); ++p)
-        g.onBoard << (in.number(0, 1) == 1);
+    // Before version 3: 1 on the table, 0 gone; since: a side code.
+    for (int p = 0; p < g.cardCount && in.ok(); ++p) {
+        const Board::Side side =
+            version >= 3 ? sideOfCode(in.number(0, 2))
+                         : (in.number(0, 1) == 1 ? Board::Side::Down : Board::Side::Gone);
+        if (side == Board::Side::Gone)
+            game.board.take(p);
+        else if (side == Board::Side::Up)
+            game.board.turnUp(p);
+    }
     if (!in.ok() || !dealFits(g))
         return std::nullopt;
 
     in.label(kPlayersLabel);
-    g.playerCount = in.number(0, Card::MaxPlayers);
-    g.currentPlayer = in.number(1, qMax<int>(g.playerCount, 1));
-    for (int i = 0; i < qMax<int>(g.playerCount, 1) && in.ok(); ++i) {
-        g.names << in.text();
-        g.scores << in.number(0, 32767);
+    const int named = in.number(0, Card::MaxPlayers);
+    game.current = in.number(1, qMax(named, 1)) - 1;
+    // With no player marked, the points went to one player without a name.
+    for (int i = 0; i < qMax(named, 1) && in.ok(); ++i) {
+        Player player;
+        player.name = in.text();
+        player.score = in.number(0, 32767);
+        game.players << player;
     }
+    if (named == 0 && !game.players.value(0).name.isEmpty())
+        return std::nullopt;
 
     in.label(kTurnLabel);
-    g.waiting = static_cast<TurnOutcome>(in.number(0, int(TurnOutcome::Unequal)));
-    g.firstSlot = in.number(-1, g.cardCount - 1);
-    g.secondSlot = in.number(-1, g.cardCount - 1);
+    game.waiting = static_cast<TurnOutcome>(in.number(0, int(TurnOutcome::Unequal)));
+    const qint16 firstSlot = in.number(-1, g.cardCount - 1);
+    const qint16 secondSlot = in.number(-1, g.cardCount - 1);
+    game.phase = TurnPhase::FirstCard;
+    if (version >= 3) {
+        game.firstPlace = firstSlot;
+        game.secondPlace = secondSlot;
+        if (game.waiting != TurnOutcome::None)
+            game.phase = TurnPhase::Waiting;
+        else if (firstSlot >= 0)
+            game.phase = TurnPhase::SecondCard;
+    } else {
+        olderTurn(game, firstSlot, secondSlot);
+    }
     g.message = in.text();
     g.nameDisplay = in.text();
     if (version >= 2) {
@@ -369,7 +359,7 @@ std::optional<SavedGame> parseSavedGame(const QByteArray& bytes) {
         g.barShown = in.number(0, 1) == 1;
     }
     in.label(kEndLabel);
-    if (!in.ok() || !in.atEnd() || !turnFits(g))
+    if (!in.ok() || !in.atEnd() || !game.turnFits())
         return std::nullopt;
     return g;
 }
@@ -405,57 +395,22 @@ bool applySavedGame(GameState& state, const SavedGame& game) {
         return false;
     const qint16 pictures = state.groupPictureCount.value(state.currentGroup);
     const qint16 jokerPictures = qMax<qint16>(1, state.groupJokerCount.value(state.currentGroup));
-    for (const CardCode code : game.deal) {
-        if (isPicture(code) && code > pictures)
+    for (const CardCode code : game.game.board.faces()) {
+        if (Card::isPicture(code) && code > pictures)
             return false;
     }
-    if (game.jokerPicture > jokerPictures || game.backNumber > state.backMax)
+    if (game.game.jokerPicture > jokerPictures || game.backNumber > state.backMax)
         return false;
     state.catalogueType = game.backStyle;
     applyBackStyle(state, game.backStyle);
     state.backNumber = game.backNumber;
 
-    // The deal.
+    // The card-count row dealt.
     applyCountRow(state,
                   static_cast<qint16>(dealtRow(game.countChoice, game.cardCount, game.pairCount,
                                                game.jokerCount, game.bonusCount)));
     state.countChoice = game.countChoice;
-    state.board = QVector<CardCode>(Card::BoardSize, 0);
-    state.cardsLeft = state.jokersLeft = state.bonusLeft = 0;
-    for (int p = 0; p < game.cardCount; ++p) {
-        const CardCode code = game.deal[p];
-        state.board[p + 1] = code;
-        if (!game.onBoard[p])
-            continue;
-        ++state.cardsLeft;
-        state.jokersLeft += code == Card::Joker ? 1 : 0;
-        state.bonusLeft += code == Card::Bonus ? 1 : 0;
-    }
-    state.jokerPicture = game.jokerPicture;
-
-    // The players.
-    state.playerNames = QVector<QString>(Card::MaxPlayers + 1);
-    state.playerScores = QVector<qint16>(Card::MaxPlayers + 1, 0);
-    for (qsizetype i = 0; i < game.names.size(); ++i) {
-        state.playerNames[i + 1] = game.names[i];
-        state.playerScores[i + 1] = game.scores[i];
-    }
-    state.playerCount = game.playerCount;
-    state.currentPlayer = game.currentPlayer;
-
-    // The cards of the waiting step.
-    if (game.firstSlot >= 0) {
-        state.firstCardSlot = game.firstSlot;
-        state.firstCardCode = game.deal[game.firstSlot];
-        state.clickedCardCode = state.firstCardCode;
-    }
-    if (game.secondSlot >= 0) {
-        state.secondCardSlot = game.secondSlot;
-        state.secondCardCode = game.deal[game.secondSlot];
-        state.clickedCardCode = state.secondCardCode;
-    }
     state.newGameRequested = 0;
-    state.gameRunning = -1;
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "engine/game.h"
 #include "engine/gamestate.h"
 #include "files/records.h"
 
@@ -30,15 +30,12 @@ struct SavedGame {
         PictureSet = 2 // the group of an opened picture set
     };
 
-    // ---- The deal ----
+    // ---- The card-count row ----
     qint16 countChoice = 0; // the card-count row chosen
     qint16 cardCount = 0;   // the row dealt (another one after a small screen's fallback)
     qint16 pairCount = 0;
     qint16 jokerCount = 0;
     qint16 bonusCount = 0;
-    QVector<CardCode> deal; // card place p holds deal[p], p = 0 .. cardCount - 1
-    QVector<bool> onBoard;  // per card place: not taken yet
-    qint16 jokerPicture = 1;
 
     // ---- The pictures ----
     Pictures pictures = Pictures::Catalogue;
@@ -49,31 +46,21 @@ struct SavedGame {
     qint16 backStyle = 0;  // catalogueType, 0 .. 3
     qint16 backNumber = 1;
 
-    // ---- The players, in playing order (index 0 = player 1) ----
-    QStringList names; // at least one entry: with no player marked, the points go to player 1
-    QVector<qint16> scores;
-    qint16 playerCount = 0;
-    qint16 currentPlayer = 1;
-
-    // ---- The turn ----
-    TurnOutcome waiting = TurnOutcome::None; // the judged step not carried out yet
-    qint16 firstSlot = -1; // its cards (-1: none); with nothing waiting, a first picture turned
-    qint16 secondSlot = -1;
-    QString message;     // the message line
-    QString nameDisplay; // the current player's name and points
+    // ---- The game on the table: cards, players, the turn ----
+    Game game;
 
     // ---- The window ----
+    QString message;       // the message line
+    QString nameDisplay;   // the current player's name and points
     bool barShown = false; // the button bar over the board (from version 2 on)
 
-    qint16 cardsLeft() const;
+    qint16 cardsLeft() const { return qint16(game.board.cardsLeft()); }
     bool operator==(const SavedGame&) const = default;
 };
 
-// The game of a running state. onBoard: per card place 0 .. deckSize - 1, whether its card is
-// still there (the card places know, not the state).
-// openFirst: the place of a first picture turned while nothing waits (-1: none).
-SavedGame captureGame(const GameState& state, const QVector<bool>& onBoard, TurnOutcome waiting,
-                      const QString& message, const QString& nameDisplay, int openFirst = -1);
+// The game on the table with the pictures, backs and card-count row of the state it is played in.
+SavedGame captureGame(const GameState& state, const Game& game, const QString& message,
+                      const QString& nameDisplay);
 
 // The file's records, and the game its bytes hold: nothing for a file of another version, a
 // damaged or cut-off one, and one whose parts do not fit together.
@@ -84,8 +71,8 @@ std::optional<SavedGame> parseSavedGame(const QByteArray& bytes);
 QString savedGameFile(const GameState& state);
 
 // What the start finds. Usable: `game` is set and `resumed` is the state to play on with (the
-// pictures of the saved group in force, the deal, the players and the turn filled in); the
-// state passed in is untouched. SetAside: the file was damaged, of another version, or named
+// pictures of the saved group, its backs and card-count row in force); the state passed in is
+// untouched. SetAside: the file was damaged, of another version, or named
 // pictures that no longer exist; it has been renamed and is never offered again.
 struct SavedGameFound {
     enum class Kind { None, Usable, SetAside } kind = Kind::None;
@@ -95,9 +82,9 @@ struct SavedGameFound {
 };
 SavedGameFound findSavedGame(const GameState& state);
 
-// Puts a saved game into a state read at start: its group (reading the private catalogue or the
-// picture set it came from), back style and back, card-count row, deal and players. False, with
-// the state half changed, when the pictures or the back are gone or too few for the deal.
+// Puts a saved game's surroundings into a state read at start: its group (reading the private
+// catalogue or the picture set it came from), back style and back, and card-count row. False,
+// with the state half changed, when the pictures or the back are gone or too few for the deal.
 bool applySavedGame(GameState& state, const SavedGame& game);
 
 // Renames the file to "KX_Spielstand.dat.<date-time>.bad" beside it; returns the new path, empty

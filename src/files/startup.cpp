@@ -16,7 +16,6 @@ void defaultPoints(GameState& state) {
 
 void startValues(GameState& state) {
     state.soundOff = 0;
-    state.board = QVector<CardCode>(Card::BoardSize, 0);
     state.backNumber = 0;
     state.countChoice = Defaults::CountChoice;
     state.currentGroup = 1;

@@ -69,13 +69,13 @@ void ButtonFlows::followGroupInForce() {
 }
 
 bool ButtonFlows::asksFirst() {
-    if (m_state.gameRunning != -1)
+    if (!m_window.gameRunning())
         return true;
     if (!m_window.confirmLeavingGame()) {
         showNormalPointer();
         return false;
     }
-    m_state.gameRunning = 0;
+    m_window.giveUpGame();
     return true;
 }
 
@@ -133,7 +133,7 @@ bool ButtonFlows::runStep(FlowStep step) {
         if (m_window.offerOwnGroup() && m_state.privateGroupCount > 0)
             return true;
         // None made: a running game goes on untouched.
-        if (m_state.gameRunning == -1 && !m_window.ending()) {
+        if (m_window.gameRunning() && !m_window.ending()) {
             m_state = m_snapshot.state;
             m_window.setBarTexts();
             m_window.restoreLook(m_snapshot.look);
@@ -189,7 +189,7 @@ void ButtonFlows::start() {
     m_state.currentGroup = 1;
     m_window.setBarTexts();
     m_window.normalSize();
-    m_window.stopWaiting();
+    m_window.giveUpGame();
     m_window.setCardLook(0, 1);
     applyCountRow(m_state, m_state.countChoice);
     showBusyPointer();

@@ -5,6 +5,7 @@
 #include "windowopeners.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -85,8 +86,11 @@ public:
     virtual bool canDeal() const = 0;
     // Deals, collects the players and starts the game; false when the deal was refused.
     virtual bool newGame(bool noticeOnRefusal) = 0;
-    virtual void stopWaiting() = 0;
-    virtual void collectActivePlayers() = 0;
+    // Whether a dealt game is being played; giving it up stops it, and nothing of it is carried
+    // out later.
+    virtual bool gameRunning() const = 0;
+    virtual void giveUpGame() = 0;
+    virtual QStringList collectActivePlayers() = 0;
 };
 
 // Runs the flows of the main window's buttons and the START sequence over the game state.

@@ -112,7 +112,7 @@ public:
     void startNewGame() override;
     void showScoreList() override;
     void playSound(const QString& name) override;
-    void collectActivePlayers() override;
+    QStringList collectActivePlayers() override;
     void stepCompleted() override; // keeps the running game, or forgets the ended one
     void flipBar();
     // The player shows or hides the bar: a running game is kept with it, for a resume.
@@ -147,7 +147,8 @@ public:
     bool offerOwnGroup() override;
     bool canDeal() const override;
     bool newGame(bool noticeOnRefusal) override;
-    void stopWaiting() override;
+    bool gameRunning() const override { return m_engine.game().running(); }
+    void giveUpGame() override;
 
     ButtonFlows& flows() { return m_flows; }
 

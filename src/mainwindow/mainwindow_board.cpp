@@ -102,7 +102,7 @@ void MainWindow::showFace(CardCode code, int place) {
     QString path;
     if (code == Card::Joker) {
         path = groupPictureFile(m_state, group, stemOf(m_state.groupJokerPrefix),
-                                m_state.jokerPicture);
+                                m_engine.game().jokerPicture);
     } else if (code == Card::Bonus) {
         path = groupPictureFile(m_state, group, stemOf(m_state.groupCardPrefix), 0);
     } else if (code == Card::Empty) {
@@ -125,9 +125,8 @@ void MainWindow::setCardLook(int appearance, int borderStyle) {
 void MainWindow::revealAll() {
     showBusyPointer();
     for (int i = 0; i < m_state.deckSize && i < Card::Places; ++i) {
-        m_state.clickedCardCode = m_state.board.value(i + 1);
         m_cards[i]->show();
-        showFace(m_state.clickedCardCode, i);
+        showFace(m_engine.game().board.faceDealt(i), i);
     }
     showNormalPointer();
     pointerGameOverEverywhere();
@@ -137,8 +136,9 @@ void MainWindow::revealAll() {
 }
 
 void MainWindow::showStatus() {
-    const QString text =
-        statusLine(m_state.language, m_state.cardsLeft, m_state.jokersLeft, m_state.bonusLeft);
+    const Board& board = m_engine.game().board;
+    const QString text = statusLine(m_state.language, qint16(board.cardsLeft()),
+                                    qint16(board.jokersLeft()), qint16(board.bonusLeft()));
     if (!text.isNull())
         m_status->setText(text);
 }

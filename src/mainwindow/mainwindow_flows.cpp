@@ -83,8 +83,8 @@ bool MainWindow::offerOwnGroup() {
     return ::offerOwnGroup({m_state, m_sound, m_engine.random(), *this, this}) && !m_ending;
 }
 
-void MainWindow::stopWaiting() {
-    m_engine.stopWaiting();
+void MainWindow::giveUpGame() {
+    m_engine.giveUp();
 }
 
 // ------------------------------------------------------------------ START and a new game
@@ -111,7 +111,7 @@ bool MainWindow::newGame(bool noticeOnRefusal) {
     if (barShown())
         flipBar();
     showBusyPointer();
-    m_engine.stopWaiting();
+    m_engine.giveUp();
     if (!m_engine.deal()) {
         ::showNormalPointer();
         if (noticeOnRefusal)
@@ -122,9 +122,8 @@ bool MainWindow::newGame(bool noticeOnRefusal) {
     if (m_ending)
         return false;
     ::showNormalPointer();
-    m_state.gameRunning = -1;
     pointerReady(1);
-    m_engine.resetTurn();
+    m_engine.begin();
     const QString text = pickText(MainText::newGame, m_state.language);
     if (!text.isNull())
         setMessage(text);
@@ -155,7 +154,7 @@ void MainWindow::flipBar() {
 
 void MainWindow::toggleBar() {
     flipBar();
-    if (m_state.gameRunning == -1)
+    if (m_engine.game().running())
         stepCompleted();
 }
 
@@ -185,7 +184,7 @@ void MainWindow::continuingClick() {
 // ------------------------------------------------------------------ engine callbacks
 
 void MainWindow::showScoreList() {
-    ScoreList list(m_state, m_sound, this);
+    ScoreList list(m_state, m_engine.game(), m_sound, this);
     list.openModal();
     // Back on the board, not on whatever button the focus fell to while the list was open.
     if (!m_ending)
@@ -196,8 +195,10 @@ void MainWindow::playSound(const QString& name) {
     m_sound.play(name);
 }
 
-void MainWindow::collectActivePlayers() {
-    ::collectActivePlayers(m_state, *this);
+QStringList MainWindow::collectActivePlayers() {
+    const QStringList players = ::collectActivePlayers(m_state, *this);
+    // With nobody marked the names window stayed open until someone was: they play.
+    return players.isEmpty() ? markedPlayers(m_state) : players;
 }
 
 void MainWindow::noPlayerMarked() {
@@ -229,7 +230,7 @@ void MainWindow::exitClicked() {
     const QString text = pickText(MainText::leaving, m_state.language);
     if (!text.isNull())
         setMessage(text);
-    if (m_state.gameRunning == -1) {
+    if (m_engine.game().running()) {
         QuitQuestion question(m_state, m_sound, this);
         question.openModal();
         if (m_ending)

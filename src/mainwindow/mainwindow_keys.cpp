@@ -133,7 +133,7 @@ void MainWindow::activatePlace(int place) {
     m_keyboardUsed = true;
     // Space or Enter on the board is the click that is due: the continuing click while a judged
     // step waits, else the card click.
-    if (m_engine.waitingForClick() != 0)
+    if (m_engine.game().phase == TurnPhase::Waiting)
         continuingClick();
     else
         m_engine.cardClicked(place);
@@ -188,33 +188,35 @@ void MainWindow::announceChanges() {
     m_saidMessage = message;
     m_saidName = name;
     QStringList parts;
-    const bool turned = std::exchange(m_cardTurned, false) && m_state.gameRunning == -1;
-    if (turned && (m_engine.waitingForClick() != 0 || m_engine.turnPhase() == 1)) {
+    const Game& game = m_engine.game();
+    const bool turned = std::exchange(m_cardTurned, false) && game.running();
+    if (turned && (game.phase == TurnPhase::Waiting || game.phase == TurnPhase::SecondCard)) {
         // A turned card changes only its own name, which screen readers do not all say: the
         // step names the picture.
         parts.append(spokenStep(message));
     } else {
         if (messageNew)
             parts.append(SpokenTurn::sentence(message));
-        if ((messageNew || nameNew) && m_state.gameRunning == -1)
-            parts.append(SpokenTurn::turn(m_state));
+        if ((messageNew || nameNew) && game.running())
+            parts.append(SpokenTurn::turn(m_state.language, game));
     }
     if (std::exchange(m_resultOwed, false))
-        parts.append(SpokenTurn::result(m_state));
+        parts.append(SpokenTurn::result(m_state.language, game));
     parts.removeAll(QString());
     if (!parts.isEmpty())
         m_announcer->announce(parts.join(QLatin1Char(' ')));
 }
 
 QString MainWindow::spokenStep(const QString& message) const {
-    if (m_engine.waitingForClick() == 0) // the first card, the second still to come
-        return SpokenTurn::firstCard(m_state.language, spokenFace(m_state.firstCardCode));
-    const TurnOutcome outcome = m_engine.pendingOutcome();
+    const Game& game = m_engine.game();
+    if (game.phase != TurnPhase::Waiting) // the first card, the second still to come
+        return SpokenTurn::firstCard(m_state.language, spokenFace(game.firstFace()));
+    const TurnOutcome outcome = game.waiting;
     // A joker or bonus card is named by the message itself.
-    const bool first = outcome == TurnOutcome::JokerFirst || outcome == TurnOutcome::BonusFirst;
-    const CardCode code = first ? m_state.firstCardCode : m_state.secondCardCode;
+    const CardCode code = game.secondPlace >= 0 ? game.secondFace() : game.firstFace();
     const bool special = code == Card::Joker || code == Card::Bonus;
-    return SpokenTurn::judged(m_state, special ? QString() : spokenFace(code), message, outcome);
+    return SpokenTurn::judged(m_state, game, special ? QString() : spokenFace(code), message,
+                              outcome);
 }
 
 QString MainWindow::lastAnnouncement() const {

@@ -8,14 +8,8 @@
 #include <QLabel>
 
 SavedGame MainWindow::currentGame() const {
-    QVector<bool> onBoard(qBound(0, int(m_state.deckSize), Card::Places));
-    for (int p = 0; p < onBoard.size(); ++p)
-        onBoard[p] = m_engine.isOnBoard(p);
-    // An outcome of a step given up with its game stays behind in the engine; it never waits.
-    const TurnOutcome waiting =
-        m_engine.waitingForClick() == -1 ? m_engine.pendingOutcome() : TurnOutcome::None;
-    SavedGame game = captureGame(m_state, onBoard, waiting, m_message->text(),
-                                 m_nameDisplay->text(), m_engine.openFirstPlace());
+    SavedGame game =
+        captureGame(m_state, m_engine.game(), m_message->text(), m_nameDisplay->text());
     game.barShown = barShown();
     return game;
 }
@@ -25,7 +19,7 @@ void MainWindow::stepCompleted() {
     bool shown = false;
     for (int p = 0; p < m_state.deckSize && p < Card::Places && !shown; ++p)
         shown = m_engine.isOnBoard(p) && !m_cards[p]->isHidden();
-    if (m_state.gameRunning == -1 && shown)
+    if (m_engine.game().running() && shown)
         m_savedGames.write(savedGameFile(m_state), savedGameRecords(currentGame()));
     else
         forgetSavedGame();
@@ -63,16 +57,14 @@ void MainWindow::resumeGame(const SavedGameFound& found) {
     m_state.zoomPercent = qint16(m_zoomShown);
     setBarTexts();
     m_flows.applyBackStyle(found.game.backStyle); // back folder and card border
-    m_engine.stopWaiting();
+    m_engine.giveUp();
     layBacks();
     if (m_state.cardCount != found.resumed.cardCount) {
         // The screen could not hold the board after all: the bar, as after a refused deal.
-        m_state.gameRunning = 0;
         showButtonBarIfHidden();
         return;
     }
-    m_engine.resumeGame(found.game.onBoard, found.game.waiting, found.game.message,
-                        found.game.firstSlot);
+    m_engine.resumeGame(found.game.game, found.game.message);
     if (barShown() != found.game.barShown)
         flipBar();
     setMessage(found.game.message);

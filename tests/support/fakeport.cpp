@@ -60,10 +60,11 @@ void FakePort::showBackAt(int place) {
 
 void FakePort::showStatus() {
     record(QStringLiteral("showStatus"));
+    const Board& board = engine->game().board;
     status = QStringLiteral("%1 %2 %3")
-                 .arg(m_state.cardsLeft)
-                 .arg(m_state.jokersLeft)
-                 .arg(m_state.bonusLeft);
+                 .arg(board.cardsLeft())
+                 .arg(board.jokersLeft())
+                 .arg(board.bonusLeft());
 }
 
 void FakePort::revealAll() {
@@ -130,17 +131,13 @@ void FakePort::playSound(const QString& name) {
 }
 
 void FakePort::stepCompleted() {
-    record(QStringLiteral("stepCompleted"), QString::number(m_state.gameRunning));
+    record(QStringLiteral("stepCompleted"),
+           engine->game().running() ? QStringLiteral("-1") : QStringLiteral("0"));
 }
 
-void FakePort::collectActivePlayers() {
+QStringList FakePort::collectActivePlayers() {
     record(QStringLiteral("collectActivePlayers"));
-    m_state.playerNames = QVector<QString>(Card::MaxPlayers + 1);
-    const int count = qMin<int>(players.size(), Card::MaxPlayers);
-    for (int i = 0; i < count; ++i)
-        m_state.playerNames[i + 1] = players[i];
-    m_state.playerCount = static_cast<qint16>(count);
-    m_state.playerScores = QVector<qint16>(Card::MaxPlayers + 1, 0);
+    return players.mid(0, Card::MaxPlayers);
 }
 
 double ScriptedRandom::next() {
@@ -164,18 +161,16 @@ void giveGroups(GameState& state, int groups, int pictures, int jokerPictures) {
 bool startTestGame(Engine& engine) {
     GameState& state = engine.state();
     state.newGameRequested = 0;
-    engine.resetTurn();
     if (!engine.deal())
         return false;
     engine.gatherPlayers();
-    state.gameRunning = -1;
+    engine.begin();
     return true;
 }
 
 int playWholeGame(Engine& engine, FakePort& port, bool mistakes) {
-    GameState& state = engine.state();
-    const int places = state.deckSize;
-    auto code = [&](int place) { return engine.board().face(place); };
+    const int places = engine.state().deckSize;
+    auto code = [&](int place) { return engine.game().board.face(place); };
     auto open = [&](int place) { return engine.isOnBoard(place) && !port.hidden[place]; };
     auto isPicture = [&](int place) {
         return code(place) != Card::Joker && code(place) != Card::Bonus;
@@ -190,7 +185,7 @@ int playWholeGame(Engine& engine, FakePort& port, bool mistakes) {
 
     int clicks = 0;
     int pictureTurns = 0;
-    while (state.gameRunning == -1) {
+    while (engine.game().running()) {
         if (clicks > 4 * Card::Places)
             return -1;
         int first = 0;

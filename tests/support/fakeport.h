@@ -13,7 +13,8 @@
 
 // A recording stand-in for the main window. Every call lands in `log` as one line, the name
 // followed by its arguments ("hideCard 3", "setMessage 2. Karte wählen."), and the port keeps
-// what a window shows: hidden places, the two captions.
+// what a window shows: hidden places, the two captions. Like the window it reads the game of
+// the engine it serves (`engine`, set once the engine is made).
 class FakePort : public EnginePort {
 public:
     explicit FakePort(GameState& state) : m_state(state) {}
@@ -27,6 +28,7 @@ public:
     QString nameDisplay;
     QString pointer; // the pointer state set last: "pointerJoker", "pointerReady 2", ...
     QString status;  // the status line as last shown: "cardsLeft jokersLeft bonusLeft"
+    const Engine* engine = nullptr;
 
     // Behaviour
     bool screenTooSmall = false;      // layBacks applies row 0 and shows no place
@@ -54,8 +56,8 @@ public:
     void startNewGame() override;
     void showScoreList() override;
     void playSound(const QString& name) override;
-    void collectActivePlayers() override;
-    void stepCompleted() override; // recorded with gameRunning: "stepCompleted -1"
+    QStringList collectActivePlayers() override;
+    void stepCompleted() override; // "stepCompleted -1" while the game runs, else "… 0"
 
 private:
     void record(const QString& name);

@@ -45,7 +45,7 @@ private:
 
 // The card on a place as the engine's board holds it: its face, 0 once gone or beyond the deal.
 inline CardCode faceAt(const MainWindow& window, int place) {
-    return window.engine().board().face(place);
+    return window.engine().game().board.face(place);
 }
 
 // A left click in the middle of the named child (searched through all descendants).

@@ -46,13 +46,15 @@ void TestDeal::deal() {
         FakePort port(state);
         ClockRandom random(seed);
         Engine engine(state, port, random);
+        port.engine = &engine;
         QVERIFY(engine.deal());
 
         const int deck = state.deckSize;
         QVector<int> copies(pictures + 1, 0);
         int jokers = 0, bonus = 0;
-        for (int p = 1; p <= deck; ++p) {
-            const CardCode c = state.board[p];
+        const Board& board = engine.game().board;
+        for (int p = 0; p < deck; ++p) {
+            const CardCode c = board.face(p);
             if (c == Card::Joker)
                 ++jokers;
             else if (c == Card::Bonus)
@@ -61,24 +63,24 @@ void TestDeal::deal() {
                 ++copies[c];
             else
                 QFAIL(qPrintable(QStringLiteral("code %1 at %2").arg(c).arg(p)));
-            QCOMPARE(engine.board().face(p - 1), c);
-            QCOMPARE(engine.board().side(p - 1), Board::Side::Down);
+            QCOMPARE(board.side(p), Board::Side::Down);
         }
         QCOMPARE(jokers, state.jokerCount);
         QCOMPARE(bonus, state.bonusCount);
         QCOMPARE(copies.count(2), state.pairCount);
         QCOMPARE(copies.count(0), pictures + 1 - state.pairCount);
-        QCOMPARE(engine.board().size(), deck);
+        QCOMPARE(board.size(), deck);
         QVERIFY(!engine.isOnBoard(deck));
+        // dealt, not begun: no card counts before the players are gathered
+        QCOMPARE(engine.game().phase, TurnPhase::NoGame);
 
         // the backs first, then the status line
         QCOMPARE(port.names(),
                  (QStringList{QStringLiteral("layBacks"), QStringLiteral("showStatus")}));
 
-        QCOMPARE(state.cardsLeft, deck);
-        QCOMPARE(state.jokersLeft, state.jokerCount);
-        QCOMPARE(state.bonusLeft, state.bonusCount);
-        QVERIFY(state.jokerPicture >= 1 && state.jokerPicture <= 4);
+        QCOMPARE(port.status,
+                 QStringLiteral("%1 %2 %3").arg(deck).arg(state.jokerCount).arg(state.bonusCount));
+        QVERIFY(engine.game().jokerPicture >= 1 && engine.game().jokerPicture <= 4);
     }
 }
 
@@ -97,11 +99,12 @@ void TestDeal::drawsPicturesWithoutRepetition() {
     random.queue(4, {2});
     random.queue(3, {3});
     Engine engine(state, port, random);
-    engine.fillBoard();
+    port.engine = &engine;
+    const QVector<CardCode> deck = engine.orderedDeck();
     QVERIFY(random.scriptUsedUp());
     QCOMPARE(random.drawn, 6);
-    const QVector<CardCode> expected{0, 3, 4, 1, 8, 5, 7, 3, 4, 1, 8, 5, 7, 10000, 20000, 20000};
-    QCOMPARE(state.board.mid(0, 16), expected);
+    const QVector<CardCode> expected{3, 4, 1, 8, 5, 7, 3, 4, 1, 8, 5, 7, 10000, 20000, 20000};
+    QCOMPARE(deck, expected);
     QVERIFY(port.log.isEmpty());
 }
 
@@ -119,9 +122,10 @@ void TestDeal::shuffleCountsOnlyDistinctExchanges() {
     GameState state;
     applyCountRow(state, static_cast<qint16>(row));
     const int n = state.deckSize;
-    for (int p = 0; p < state.board.size(); ++p)
-        state.board[p] = static_cast<CardCode>(p);
-    QVector<CardCode> expected = state.board;
+    QVector<CardCode> deck(n);
+    for (int p = 0; p < n; ++p)
+        deck[p] = static_cast<CardCode>(p);
+    QVector<CardCode> expected = deck;
 
     ScriptedRandom random;
     int exchanges = 0;
@@ -134,18 +138,16 @@ void TestDeal::shuffleCountsOnlyDistinctExchanges() {
             ++equal;
             continue;
         }
-        std::swap(expected[a], expected[b]);
+        std::swap(expected[a - 1], expected[b - 1]);
         ++exchanges;
     }
     QVERIFY(equal > 0);
     const int scripted = random.script.size();
     random.script << 0.5; // must be left alone
 
-    FakePort port(state);
-    Engine engine(state, port, random);
-    engine.shuffleBoard();
+    Engine::shuffleDeck(deck, random);
     QCOMPARE(random.drawn, scripted);
-    QCOMPARE(state.board, expected);
+    QCOMPARE(deck, expected);
 }
 
 void TestDeal::jokerPictureIsDrawnLast_data() {
@@ -172,10 +174,11 @@ void TestDeal::jokerPictureIsDrawnLast() {
     random.script << (draw - 0.5) / qMax(jokerPictures, 1);
     FakePort port(state);
     Engine engine(state, port, random);
+    port.engine = &engine;
     QVERIFY(engine.deal());
     QVERIFY(random.scriptUsedUp());
     QCOMPARE(random.drawn, 5 + 2 * 10 + 1);
-    QCOMPARE(state.jokerPicture, expected);
+    QCOMPARE(engine.game().jokerPicture, expected);
 }
 
 void TestDeal::smallerDealLeavesTheRest() {
@@ -184,18 +187,17 @@ void TestDeal::smallerDealLeavesTheRest() {
     FakePort port(state);
     ClockRandom random(9);
     Engine engine(state, port, random);
+    port.engine = &engine;
     applyCountRow(state, 64);
     QVERIFY(engine.deal());
-    const QVector<CardCode> board = state.board;
     port.log.clear();
 
     applyCountRow(state, 0);
     QVERIFY(engine.deal());
-    QCOMPARE(state.board.mid(11), board.mid(11));
     // The board holds the new deal alone.
-    QCOMPARE(engine.board().size(), 10);
+    QCOMPARE(engine.game().board.size(), 10);
     QVERIFY(!engine.isOnBoard(10));
-    QCOMPARE(state.cardsLeft, 10);
+    QCOMPARE(engine.game().board.cardsLeft(), 10);
 }
 
 // A screen too small for the row makes the board apply row 0: the deal follows it, while the
@@ -209,12 +211,12 @@ void TestDeal::smallScreenDealsRowZero() {
     port.screenTooSmall = true;
     ClockRandom random(5);
     Engine engine(state, port, random);
+    port.engine = &engine;
     QVERIFY(engine.deal());
     QCOMPARE(state.deckSize, 10);
-    QCOMPARE(state.cardsLeft, 10);
-    QCOMPARE(state.jokersLeft, 0);
+    QCOMPARE(port.status, QStringLiteral("10 0 0"));
     QCOMPARE(state.countChoice, 64);
-    QCOMPARE(engine.board().size(), 10);
+    QCOMPARE(engine.game().board.size(), 10);
 }
 
 void TestDeal::refusesTooSmallGroup_data() {
@@ -242,34 +244,34 @@ void TestDeal::refusesTooSmallGroup() {
         giveGroups(state, groups, pictures, 3);
     state.currentGroup = static_cast<qint16>(current);
     applyCountRow(state, 64);
-    state.board.fill(77);
-    state.cardsLeft = 3;
-    state.jokersLeft = 2;
-    state.bonusLeft = 1;
-    state.jokerPicture = 9;
-    const GameState before = state;
     FakePort port(state);
     ScriptedRandom random;
     Engine engine(state, port, random);
+    port.engine = &engine;
+    // a game on the table that a refused deal must leave as it is
+    Game game;
+    game.board.lay({4, 4, 9});
+    game.board.take(0);
+    game.board.take(1);
+    game.players = {{QStringLiteral("Anna"), 5}};
+    game.phase = TurnPhase::FirstCard;
+    game.jokerPicture = 9;
+    engine.resumeGame(game, QString());
+    port.log.clear();
 
     QCOMPARE(engine.canDeal(), deals);
     QCOMPARE(engine.deal(), deals);
     if (deals) {
-        QCOMPARE(state.cardsLeft, 105);
+        QCOMPARE(engine.game().board.cardsLeft(), 105);
         return;
     }
     QVERIFY(port.log.isEmpty());
     QCOMPARE(random.drawn, 0);
-    QCOMPARE(state.board, before.board);
-    QCOMPARE(state.cardsLeft, 3);
-    QCOMPARE(state.jokersLeft, 2);
-    QCOMPARE(state.bonusLeft, 1);
-    QCOMPARE(state.jokerPicture, 9);
+    QCOMPARE(engine.game(), game);
     QCOMPARE(state.deckSize, 105);
 
     // the single steps refuse too, instead of reading past the candidates
-    engine.fillBoard();
-    QCOMPARE(state.board, before.board);
+    QVERIFY(engine.orderedDeck().isEmpty());
     QCOMPARE(random.drawn, 0);
 }
 
@@ -280,6 +282,7 @@ void TestDeal::cardSound() {
     random.queue(8, {1, 2, 3, 4, 5, 6, 7, 8});
     random.script << std::nextafter(1.0, 0.0);
     Engine engine(state, port, random);
+    port.engine = &engine;
     for (int i = 0; i < 9; ++i)
         engine.playCardSound();
     QCOMPARE(port.log, QStringList({"playSound Karte1", "playSound Karte2", "playSound Karte3",

@@ -19,31 +19,69 @@ private slots:
     void wholeGame_data();
     void wholeGame();
     void newGameFromTheScoreList();
+    void stepByStep_data();
+    void stepByStep();
 };
+
+namespace {
+
+// A game of these players, in this order, on a board of one pair.
+void seat(Engine& engine, FakePort& port, const QStringList& names) {
+    Game game;
+    game.board.lay({1, 1});
+    for (const QString& name : names)
+        game.players.append({name, 0});
+    if (game.players.isEmpty())
+        game.players.append(Player{});
+    game.phase = TurnPhase::FirstCard;
+    engine.resumeGame(game, QString());
+    port.log.clear();
+}
+
+// A seeded engine over a recording port: a row of a group of 60 pictures, players P1 .. Pn.
+struct SeededGame {
+    GameState state;
+    FakePort port{state};
+    ClockRandom random;
+    Engine engine{state, port, random};
+
+    SeededGame(int row, int players, quint32 seed) : random(seed) {
+        giveGroups(state, 2, 60, 3);
+        applyCountRow(state, static_cast<qint16>(row));
+        for (int i = 1; i <= players; ++i)
+            port.players << QStringLiteral("P%1").arg(i);
+        port.engine = &engine;
+    }
+};
+
+QStringList namesOf(const Game& game) {
+    QStringList names;
+    for (const Player& player : game.players)
+        names << player.name;
+    return names;
+}
+
+} // namespace
 
 // Equal draws exchange nothing but still count as a pass; no value beyond the 50 is drawn.
 void TestPlayers::shuffleMakesExactly25Passes() {
     GameState state;
     FakePort port(state);
     ScriptedRandom random;
-    QVector<QString> expected(Card::MaxPlayers + 1);
-    const QStringList names{"A", "B", "C", "D", "E"};
-    for (int i = 0; i < names.size(); ++i)
-        state.playerNames[i + 1] = expected[i + 1] = names[i];
-    state.playerCount = 5;
-    state.playerScores[3] = 40;
+    QStringList expected{"A", "B", "C", "D", "E"};
     for (int pass = 0; pass < 25; ++pass) {
         const int a = pass % 5 + 1;
         const int b = pass % 3 == 0 ? a : (3 * pass + 1) % 5 + 1;
         random.queue(5, {a, b});
-        std::swap(expected[a], expected[b]);
+        expected.swapItemsAt(a - 1, b - 1);
     }
     random.script << 0.0;
     Engine engine(state, port, random);
+    port.engine = &engine;
+    seat(engine, port, {"A", "B", "C", "D", "E"});
     engine.shufflePlayers();
     QCOMPARE(random.drawn, 50);
-    QCOMPARE(state.playerNames, expected);
-    QCOMPARE(state.playerScores, QVector<qint16>(Card::MaxPlayers + 1, 0));
+    QCOMPARE(namesOf(engine.game()), expected);
     QVERIFY(port.log.isEmpty());
 }
 
@@ -66,20 +104,24 @@ void TestPlayers::collect() {
     port.players = players;
     ScriptedRandom random;
     Engine engine(state, port, random);
-    state.currentPlayer = 4;
+    port.engine = &engine;
+    seat(engine, port, {"X", "Y", "Z", "W"});
+    engine.nextPlayer();
+    engine.addPoints(5);
     engine.gatherPlayers();
 
+    const Game& game = engine.game();
     QCOMPARE(random.drawn, draws);
-    QCOMPARE(state.playerCount, players.size());
-    QCOMPARE(state.currentPlayer, 1);
-    QStringList order;
-    for (int i = 1; i <= state.playerCount; ++i)
-        order << state.playerNames[i];
+    QCOMPARE(game.namedPlayers(), players.size());
+    QCOMPARE(game.current, 0);
+    QStringList order = players.isEmpty() ? QStringList{} : namesOf(game);
     std::sort(order.begin(), order.end());
     std::sort(players.begin(), players.end());
     QCOMPARE(order, players);
+    for (const Player& player : game.players)
+        QCOMPARE(player.score, 0);
     QCOMPARE(port.linesStartingWith("collectActivePlayers").size(), 1);
-    QCOMPARE(port.nameDisplay, state.playerNames[1]); // empty with nobody marked
+    QCOMPARE(port.nameDisplay, game.players[0].name); // empty with nobody marked
     QCOMPARE(port.pointer, QStringLiteral("pointerReady 1"));
 }
 
@@ -103,14 +145,14 @@ void TestPlayers::turnWrapsRound() {
         port.players << QStringLiteral("P%1").arg(i);
     ClockRandom random(3);
     Engine engine(state, port, random);
+    port.engine = &engine;
     engine.gatherPlayers();
-    for (int i = 1; i <= count; ++i) // undo the shuffle so the order reads as P1, P2, ...
-        state.playerNames[i] = QStringLiteral("P%1").arg(i);
+    seat(engine, port, port.players); // in the order P1, P2, ...
     if (count == 0)
-        engine.addPoints(state.currentPlayer, 5);
+        engine.addPoints(5);
     for (int expected : turns) {
         engine.nextPlayer();
-        QCOMPARE(state.currentPlayer, expected);
+        QCOMPARE(engine.game().current + 1, expected);
     }
     QCOMPARE(port.nameDisplay, shown);
 }
@@ -137,14 +179,21 @@ void TestPlayers::points() {
     FakePort port(state);
     ScriptedRandom random;
     Engine engine(state, port, random);
-    state.playerScores[7] = static_cast<qint16>(before);
-    state.playerScores[8] = 3;
-    engine.addPoints(7, static_cast<qint16>(points));
-    QCOMPARE(state.playerScores[7], after);
-    QCOMPARE(state.playerScores[8], 3);
+    port.engine = &engine;
+    Game game;
+    game.board.lay({1, 1});
+    game.players = {{QStringLiteral("Dora"), 1},
+                    {QStringLiteral("Emil"), qint16(before)},
+                    {QStringLiteral("Fritz"), 3}};
+    game.current = 1;
+    game.phase = TurnPhase::FirstCard;
+    engine.resumeGame(game, QString());
+    port.log.clear();
+    engine.addPoints(static_cast<qint16>(points));
+    QCOMPARE(engine.game().players[1].score, after);
+    QCOMPARE(engine.game().players[0].score, 1);
+    QCOMPARE(engine.game().players[2].score, 3);
     QCOMPARE(port.log, QStringList{"showStatus"});
-    state.playerNames[7] = QStringLiteral("Emil");
-    state.currentPlayer = 7;
     engine.showCurrentPlayer();
     QCOMPARE(port.nameDisplay, QStringLiteral("Emil (%1)").arg(after));
 }
@@ -168,16 +217,12 @@ void TestPlayers::wholeGame() {
     QFETCH(int, players);
     QFETCH(bool, mistakes);
     for (quint32 seed = 1; seed <= 5; ++seed) {
-        GameState state;
-        giveGroups(state, 2, 60, 3);
-        applyCountRow(state, static_cast<qint16>(row));
-        FakePort port(state);
-        for (int i = 1; i <= players; ++i)
-            port.players << QStringLiteral("P%1").arg(i);
-        ClockRandom random(seed);
-        Engine engine(state, port, random);
+        SeededGame seeded(row, players, seed);
+        GameState& state = seeded.state;
+        FakePort& port = seeded.port;
+        Engine& engine = seeded.engine;
         port.onShowCard = [&] { engine.playCardSound(); };
-        QVector<int> tally(Card::MaxPlayers + 1, 0);
+        QHash<QString, int> tally;
         QHash<QString, int> sounds;
         port.onCall = [&](const QString& line) {
             if (!line.startsWith(QLatin1String("playSound ")))
@@ -188,17 +233,15 @@ void TestPlayers::wholeGame() {
                                : sound == QLatin1String("APPLAUS1") ? 10
                                : sound == QLatin1String("APPLAUS2") ? 5
                                                                     : 0;
-            int& score = tally[state.currentPlayer];
+            int& score = tally[engine.game().currentName()];
             score = qMax(0, score + points);
         };
         QVERIFY(startTestGame(engine));
         const int clicks = playWholeGame(engine, port, mistakes);
         QVERIFY(clicks > 0);
 
-        QCOMPARE(state.gameRunning, 0);
-        QCOMPARE(state.cardsLeft, 0);
-        QCOMPARE(state.jokersLeft, 0);
-        QCOMPARE(state.bonusLeft, 0);
+        QCOMPARE(engine.game().phase, TurnPhase::Over);
+        QCOMPARE(port.status, QStringLiteral("0 0 0"));
         for (int p = 0; p < state.deckSize; ++p) {
             QVERIFY(!engine.isOnBoard(p));
             QVERIFY(port.hidden[p]);
@@ -210,13 +253,13 @@ void TestPlayers::wholeGame() {
         QCOMPARE(sounds.value("Ungleich") > 0, mistakes && state.pairCount > 1);
         if (mistakes && state.jokerCount + state.bonusCount >= 10) // jokers and bonus cards
             QVERIFY(!port.linesStartingWith("setMessage Zweite Karte").isEmpty()); // as second
-        for (int p = 0; p <= Card::MaxPlayers; ++p)
-            QCOMPARE(int(state.playerScores[p]), tally[p]);
+        for (const Player& player : engine.game().players)
+            QCOMPARE(int(player.score), tally.value(player.name));
         QCOMPARE(port.linesStartingWith("revealAll").size(), 1);
         QCOMPARE(port.linesStartingWith("showScoreList").size(), 1);
         QCOMPARE(port.message, QStringLiteral("Ende des Spiels."));
-        if (players == 1)
-            QCOMPARE(state.currentPlayer, 1);
+        if (players <= 1)
+            QCOMPARE(engine.game().current, 0);
     }
 }
 
@@ -229,39 +272,131 @@ void TestPlayers::newGameFromTheScoreList() {
     port.players = {"Anna", "Ben"};
     ClockRandom random(11);
     Engine engine(state, port, random);
+    port.engine = &engine;
     port.onNewGame = [&] { QVERIFY(startTestGame(engine)); };
     port.scoreListAnswer = 1;
     QVERIFY(startTestGame(engine));
-    const QVector<CardCode> firstDeal = state.board.mid(1, state.deckSize);
+    const QVector<CardCode> firstDeal = engine.game().board.faces();
+    const Board& board = engine.game().board;
 
     // play until the end sequence has dealt again
     while (port.linesStartingWith("startNewGame").isEmpty()) {
         QVERIFY(port.log.size() < 10000);
-        for (int p = 0; p < state.deckSize && state.cardsLeft > 0; ++p) {
+        for (int p = 0; p < state.deckSize && board.cardsLeft() > 0; ++p) {
             if (!engine.isOnBoard(p))
                 continue;
             engine.cardClicked(p);
-            for (int q = p + 1; q < state.deckSize && engine.turnPhase() == 1; ++q)
-                if (engine.board().face(q) == engine.board().face(p))
+            for (int q = p + 1; q < state.deckSize && engine.game().phase == TurnPhase::SecondCard;
+                 ++q)
+                if (board.face(q) == board.face(p))
                     engine.cardClicked(q);
             engine.continueStep();
             break;
         }
     }
-    QCOMPARE(state.gameRunning, -1);
-    QCOMPARE(state.cardsLeft, state.deckSize);
-    QCOMPARE(engine.waitingForClick(), 0);
-    QCOMPARE(engine.turnPhase(), 0);
-    QCOMPARE(state.playerScores, QVector<qint16>(Card::MaxPlayers + 1, 0));
-    QVERIFY(state.board.mid(1, state.deckSize) != firstDeal);
-    for (int p = 0; p < state.deckSize; ++p) {
-        QCOMPARE(engine.board().face(p), state.board[p + 1]);
-        QCOMPARE(engine.board().side(p), Board::Side::Down);
-    }
+    const Game& game = engine.game();
+    QCOMPARE(game.phase, TurnPhase::FirstCard);
+    QCOMPARE(board.cardsLeft(), state.deckSize);
+    for (const Player& player : game.players)
+        QCOMPARE(player.score, 0);
+    QVERIFY(board.faces() != firstDeal);
+    for (int p = 0; p < state.deckSize; ++p)
+        QCOMPARE(board.side(p), Board::Side::Down);
 
     port.scoreListAnswer = 0;
     QVERIFY(playWholeGame(engine, port, true) > 0);
-    QCOMPARE(state.gameRunning, 0);
+    QCOMPARE(game.phase, TurnPhase::Over);
+}
+
+void TestPlayers::stepByStep_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("players");
+    QTest::newRow("10 cards, 2 players") << 0 << 2;
+    QTest::newRow("15 cards with jokers and bonus, 3 players") << 34 << 3;
+    QTest::newRow("105 cards, 5 players") << 64 << 5;
+}
+
+// Seeded games of clicks at random, the model alone: after every click and every continuing
+// click the board, the scores, whose turn it is and the phase are what the rules make of them,
+// kept here independently of the engine.
+void TestPlayers::stepByStep() {
+    QFETCH(int, row);
+    QFETCH(int, players);
+    for (quint32 seed = 1; seed <= 20; ++seed) {
+        SeededGame seeded(row, players, seed);
+        const GameState& state = seeded.state;
+        Engine& engine = seeded.engine;
+        QVERIFY(startTestGame(engine));
+        const Game& game = engine.game();
+        const QVector<CardCode> faces = game.board.faces();
+        const int n = int(faces.size());
+
+        // what the rules say
+        QVector<Board::Side> sides(n, Board::Side::Down);
+        QVector<int> scores(players, 0);
+        int current = 0;
+        QList<int> open;
+        auto check = [&](const char* when) {
+            const QByteArray where = QByteArray(when) + " (seed " + QByteArray::number(seed) + ")";
+            for (int p = 0; p < n; ++p)
+                QVERIFY2(game.board.side(p) == sides[p], where.constData());
+            for (int i = 0; i < players; ++i)
+                QVERIFY2(game.players[i].score == scores[i], where.constData());
+            QVERIFY2(game.current == current, where.constData());
+            QVERIFY2(game.turnFits(), where.constData());
+        };
+
+        ClockRandom choice(seed + 1000);
+        for (int step = 0; game.running() && step < 20000; ++step) {
+            QList<int> clickable;
+            for (int p = 0; p < n; ++p)
+                if (sides[p] != Board::Side::Gone)
+                    clickable << p;
+            const int place = clickable[drawFrom(choice, int(clickable.size())) - 1];
+            const bool sameCard = open.size() == 1 && open[0] == place;
+            engine.cardClicked(place);
+            if (sameCard) {
+                check("the open card again");
+                continue;
+            }
+            sides[place] = Board::Side::Up;
+            open << place;
+            const CardCode face = faces[place];
+            const bool special = face == Card::Joker || face == Card::Bonus;
+            if (!special && open.size() == 1) {
+                QCOMPARE(game.phase, TurnPhase::SecondCard);
+                check("a first picture");
+                continue;
+            }
+            int points = 0;
+            if (face == Card::Joker)
+                points = state.pointsJoker;
+            else if (face == Card::Bonus)
+                points = state.pointsBonus;
+            else
+                points = faces[open[0]] == face ? state.pointsPair : state.pointsUnequal;
+            scores[current] = qMax(0, scores[current] + points);
+            QCOMPARE(game.phase, TurnPhase::Waiting);
+            check("judged");
+
+            engine.continueStep();
+            const bool passes = face == Card::Joker || (!special && faces[open[0]] != face);
+            if (special) {
+                sides[place] = Board::Side::Gone;
+                if (open.size() == 2)
+                    sides[open[0]] = Board::Side::Down;
+            } else {
+                for (int p : open)
+                    sides[p] = faces[open[0]] == face ? Board::Side::Gone : Board::Side::Down;
+            }
+            if (passes && players > 1)
+                current = (current + 1) % players;
+            open.clear();
+            check("carried out");
+        }
+        QCOMPARE(game.phase, TurnPhase::Over);
+        QCOMPARE(game.board.cardsLeft(), 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPlayers)

@@ -13,30 +13,44 @@ struct Table {
     ScriptedRandom random;
     Engine engine{state, port, random};
 
+    const Game& game() const { return engine.game(); }
     // The faces of the deal's places, 0 for those gone.
     QList<CardCode> faces() const {
         QList<CardCode> all;
-        for (int p = 0; p < engine.board().size(); ++p)
-            all << engine.board().face(p);
+        for (int p = 0; p < game().board.size(); ++p)
+            all << game().board.face(p);
         return all;
     }
     int placeWith(CardCode face) const { return int(faces().indexOf(face)); }
+    Board::Side side(int place) const { return game().board.side(place); }
+    int score(int player) const { return game().players[player - 1].score; }
+    int current() const { return game().current + 1; } // 1 for Anna
+    void setScore(int player, int score) {
+        Game changed = game();
+        changed.players[player - 1].score = static_cast<qint16>(score);
+        engine.resumeGame(changed, QString());
+        port.log.clear();
+    }
+    QString left() const {
+        const Board& b = game().board;
+        return QStringLiteral("%1 %2 %3").arg(b.cardsLeft()).arg(b.jokersLeft()).arg(b.bonusLeft());
+    }
 
     explicit Table(const QStringList& deal = {"3", "3", "5", "10000", "20000", "5"}) {
+        port.engine = &engine;
+        Game game;
+        QVector<CardCode> faces;
         for (int i = 0; i < deal.size(); ++i) {
-            state.board[i + 1] = static_cast<CardCode>(deal[i].toInt());
+            faces << static_cast<CardCode>(deal[i].toInt());
             port.hidden[i] = false;
         }
-        state.cardCount = state.deckSize = state.cardsLeft = static_cast<qint16>(deal.size());
-        engine.layFaces();
-        state.jokersLeft = static_cast<qint16>(deal.count(QStringLiteral("10000")));
-        state.bonusLeft = static_cast<qint16>(deal.count(QStringLiteral("20000")));
-        const QStringList names{"Anna", "Ben", "Cleo"};
-        for (int i = 0; i < names.size(); ++i)
-            state.playerNames[i + 1] = names[i];
-        state.playerCount = 3;
-        state.currentPlayer = 1;
-        state.gameRunning = -1;
+        game.board.lay(faces);
+        state.cardCount = state.deckSize = static_cast<qint16>(deal.size());
+        for (const char* name : {"Anna", "Ben", "Cleo"})
+            game.players.append({QString::fromLatin1(name), 0});
+        game.phase = TurnPhase::FirstCard;
+        engine.resumeGame(game, QString());
+        port.log.clear();
     }
 };
 
@@ -144,31 +158,30 @@ void TestTurn::outcome() {
     QFETCH(Places, leftDelta);
 
     Table t;
-    t.state.playerScores[1] = static_cast<qint16>(scoreBefore);
-    t.state.playerScores[2] = 20;
+    t.setScore(1, scoreBefore);
+    t.setScore(2, 20);
     const QList<CardCode> faces = t.faces();
 
     t.engine.cardClicked(first);
     if (second >= 0)
         t.engine.cardClicked(second);
 
-    QCOMPARE(t.state.playerScores[1], scoreAfter);
+    QCOMPARE(t.score(1), scoreAfter);
     QCOMPARE(t.port.nameDisplay, QStringLiteral("Anna (%1)").arg(scoreAfter));
     QCOMPARE(t.port.message, judged);
     QCOMPARE(t.port.linesStartingWith("playSound"), QStringList{"playSound " + sound});
     QCOMPARE(t.port.pointer, pointer);
-    QCOMPARE(t.engine.pendingOutcome(), outcome);
-    QCOMPARE(t.engine.waitingForClick(), -1);
-    QCOMPARE(t.engine.turnPhase(), 0);
-    QCOMPARE(t.state.currentPlayer, 1);
+    QCOMPARE(t.game().waiting, outcome);
+    QCOMPARE(t.game().phase, TurnPhase::Waiting);
+    QCOMPARE(t.current(), 1);
     // Both cards lie face up, nothing is gone yet.
     QCOMPARE(t.faces(), faces);
-    QCOMPARE(t.engine.board().side(first), Board::Side::Up);
+    QCOMPARE(t.side(first), Board::Side::Up);
+    QCOMPARE(t.game().firstPlace, first);
+    QCOMPARE(t.game().secondPlace, second);
     if (second >= 0)
-        QCOMPARE(t.engine.board().side(second), Board::Side::Up);
-    QCOMPARE(t.state.cardsLeft, 6);
-    QCOMPARE(t.state.jokersLeft, 1);
-    QCOMPARE(t.state.bonusLeft, 1);
+        QCOMPARE(t.side(second), Board::Side::Up);
+    QCOMPARE(t.left(), QStringLiteral("6 1 1"));
     QVERIFY(t.port.linesStartingWith("hideCard").isEmpty());
     QVERIFY(t.port.linesStartingWith("showBackAt").isEmpty());
     // The game is kept after a first picture (a cut-off game shows it again) and once more
@@ -188,33 +201,32 @@ void TestTurn::outcome() {
     t.engine.continueStep();
     QCOMPARE(t.port.pointer, QStringLiteral("pointerReady 1"));
     QCOMPARE(t.port.message, carriedOut);
-    QCOMPARE(t.state.currentPlayer, turnPasses ? 2 : 1);
+    QCOMPARE(t.current(), turnPasses ? 2 : 1);
     if (turnPasses)
         QCOMPARE(t.port.nameDisplay, QStringLiteral("Ben (20)"));
-    QCOMPARE(t.state.playerScores[1], scoreAfter);
+    QCOMPARE(t.score(1), scoreAfter);
     for (int p = 0; p < 6; ++p) {
         QCOMPARE(t.port.hidden[p], taken.contains(p));
         QCOMPARE(t.engine.isOnBoard(p), !taken.contains(p));
         if (taken.contains(p))
             QCOMPARE(t.engine.cardAt(p), 0); // a taken card never reads as its picture
         else if (backs.contains(p))
-            QCOMPARE(t.engine.board().side(p), Board::Side::Down);
+            QCOMPARE(t.side(p), Board::Side::Down);
     }
     QStringList expectedBacks;
     for (int p : backs)
         expectedBacks << QStringLiteral("showBackAt %1").arg(p);
     QCOMPARE(t.port.linesStartingWith("showBackAt"), expectedBacks);
-    QCOMPARE(t.state.cardsLeft, 6 + leftDelta[0]);
-    QCOMPARE(t.state.jokersLeft, 1 + leftDelta[1]);
-    QCOMPARE(t.state.bonusLeft, 1 + leftDelta[2]);
-    QCOMPARE(t.port.status, QStringLiteral("%1 %2 %3")
-                                .arg(t.state.cardsLeft)
-                                .arg(t.state.jokersLeft)
-                                .arg(t.state.bonusLeft));
-    QCOMPARE(t.engine.waitingForClick(), 0);
-    QCOMPARE(t.engine.pendingOutcome(), TurnOutcome::None);
-    QCOMPARE(t.engine.turnPhase(), 0);
-    QCOMPARE(t.state.gameRunning, -1);
+    const QString left = QStringLiteral("%1 %2 %3")
+                             .arg(6 + leftDelta[0])
+                             .arg(1 + leftDelta[1])
+                             .arg(1 + leftDelta[2]);
+    QCOMPARE(t.left(), left);
+    QCOMPARE(t.port.status, left);
+    QCOMPARE(t.game().phase, TurnPhase::FirstCard);
+    QCOMPARE(t.game().waiting, TurnOutcome::None);
+    QCOMPARE(t.game().firstPlace, -1);
+    QCOMPARE(t.game().secondPlace, -1);
     QVERIFY(t.port.linesStartingWith("showScoreList").isEmpty());
     QCOMPARE(t.port.log.last(), QStringLiteral("stepCompleted -1"));
 
@@ -226,27 +238,28 @@ void TestTurn::outcome() {
 
 void TestTurn::ignoredClicks() {
     Table t;
-    t.state.gameRunning = 0;
+    t.engine.giveUp();
     t.engine.cardClicked(0);
     t.engine.continueStep();
     QVERIFY(t.port.log.isEmpty());
-    QCOMPARE(t.engine.turnPhase(), 0);
+    QCOMPARE(t.game().phase, TurnPhase::NoGame);
 
-    t.state.gameRunning = -1;
+    t.engine.begin();
     t.engine.continueStep(); // nothing waits
     t.engine.cardClicked(-1);
     t.engine.cardClicked(Card::Places);
+    t.engine.cardClicked(6); // beyond the deal
     QVERIFY(t.port.log.isEmpty());
-    QCOMPARE(t.engine.turnPhase(), 0);
+    QCOMPARE(t.game().phase, TurnPhase::FirstCard);
 
     // a game left while a pair waits: the step is never carried out
     t.engine.cardClicked(0);
     t.engine.cardClicked(1);
-    t.state.gameRunning = 0;
+    t.engine.giveUp();
     t.port.log.clear();
     t.engine.continueStep();
     QVERIFY(t.port.log.isEmpty());
-    QCOMPARE(t.state.cardsLeft, 6);
+    QCOMPARE(t.game().board.cardsLeft(), 6);
 }
 
 // A new deal while a step waits: the step of the old game is never carried out, and the cards
@@ -255,19 +268,21 @@ void TestTurn::newDealDropsTheWaitingStep() {
     Table t;
     t.engine.cardClicked(0);
     t.engine.cardClicked(1);
-    QCOMPARE(t.engine.waitingForClick(), -1);
-    t.engine.stopWaiting();
-    QCOMPARE(t.engine.waitingForClick(), 0);
+    QCOMPARE(t.game().phase, TurnPhase::Waiting);
+    t.engine.giveUp();
+    QCOMPARE(t.game().phase, TurnPhase::NoGame);
     t.port.log.clear();
     t.engine.continueStep();
     QVERIFY(t.port.log.isEmpty());
-    QCOMPARE(t.state.cardsLeft, 6);
+    QCOMPARE(t.game().board.cardsLeft(), 6);
     QVERIFY(!t.port.hidden[0] && !t.port.hidden[1]);
 
+    // the new deal's game begins
+    t.engine.begin();
     t.engine.cardClicked(4);
     QCOMPARE(t.port.message,
              QStringLiteral("Die erste Karte ist ein Bonus.  Spieler macht weiter."));
-    QCOMPARE(t.engine.pendingOutcome(), TurnOutcome::BonusFirst);
+    QCOMPARE(t.game().waiting, TurnOutcome::BonusFirst);
 }
 
 void TestTurn::openCardAgain() {
@@ -282,12 +297,12 @@ void TestTurn::openCardAgain() {
     t.engine.cardClicked(2);
     t.engine.cardClicked(2);
     QCOMPARE(t.port.log, log);
-    QCOMPARE(t.engine.turnPhase(), 1);
-    QCOMPARE(t.engine.openSlot(), 2);
+    QCOMPARE(t.game().phase, TurnPhase::SecondCard);
+    QCOMPARE(t.game().firstPlace, 2);
     t.engine.cardClicked(5);
-    QCOMPARE(t.engine.pendingOutcome(), TurnOutcome::Pair);
-    QCOMPARE(t.state.firstCardSlot, 2);
-    QCOMPARE(t.state.secondCardSlot, 5);
+    QCOMPARE(t.game().waiting, TurnOutcome::Pair);
+    QCOMPARE(t.game().firstPlace, 2);
+    QCOMPARE(t.game().secondPlace, 5);
 }
 
 void TestTurn::cardAt_data() {
@@ -309,9 +324,7 @@ void TestTurn::cardAt() {
     t.engine.cardClicked(0);
     t.engine.cardClicked(1);
     t.engine.continueStep(); // the pair on 0 and 1 is gone
-    t.state.clickedCardCode = 99;
     QCOMPARE(t.engine.cardAt(place), code);
-    QCOMPARE(t.state.clickedCardCode, code);
 }
 
 void TestTurn::texts_data() {
@@ -388,7 +401,7 @@ void TestTurn::unknownLanguageKeepsTheMessage() {
     t.engine.cardClicked(1);
     t.engine.cardClicked(2);
     t.engine.continueStep(); // the last card: the game ends
-    QCOMPARE(t.state.gameRunning, 0);
+    QCOMPARE(t.game().phase, TurnPhase::Over);
     QVERIFY(t.port.linesStartingWith("setMessage").isEmpty());
     QCOMPARE(t.port.message, QStringLiteral("before"));
 }
@@ -407,17 +420,17 @@ void TestTurn::endSequence() {
     t.port.scoreListAnswer = static_cast<qint16>(answer);
     QStringList running;
     t.port.onCall = [&](const QString& line) {
-        running << line.section(' ', 0, 0) + QStringLiteral(" %1").arg(t.state.gameRunning);
+        running << line.section(' ', 0, 0) + QStringLiteral(" %1").arg(t.game().running() ? -1 : 0);
     };
     t.engine.cardClicked(0);
     t.engine.cardClicked(2);
     t.engine.continueStep();
-    QCOMPARE(t.state.cardsLeft, 1);
-    QCOMPARE(t.state.gameRunning, -1);
+    QCOMPARE(t.game().board.cardsLeft(), 1);
+    QVERIFY(t.game().running());
     QVERIFY(t.port.linesStartingWith("revealAll").isEmpty());
 
     t.engine.cardClicked(1);
-    QCOMPARE(t.state.gameRunning, -1);
+    QVERIFY(t.game().running());
     running.clear();
     t.engine.continueStep();
     QStringList expected{"pointerReady -1",   "setMessage -1",   "setNameDisplay -1",
@@ -430,9 +443,8 @@ void TestTurn::endSequence() {
     expected << "showStatus 0";
     QCOMPARE(running, expected);
     QCOMPARE(t.port.message, QStringLiteral("Ende des Spiels."));
-    QCOMPARE(t.state.cardsLeft, 0);
-    QCOMPARE(t.state.jokersLeft, 0);
-    QCOMPARE(t.engine.waitingForClick(), 0);
+    QCOMPARE(t.left(), QStringLiteral("0 0 0"));
+    QCOMPARE(t.game().phase, TurnPhase::Over);
 
     // after the end, cards and the window area do nothing
     t.port.log.clear();
@@ -480,25 +492,21 @@ void TestTurn::resumeGame() {
         else
             played.engine.cardClicked(place);
     }
-    QCOMPARE(played.engine.pendingOutcome(), waiting);
-    QVector<bool> onBoard;
-    for (int p = 0; p < deal.size(); ++p)
-        onBoard << played.engine.isOnBoard(p);
+    QCOMPARE(played.game().waiting, waiting);
 
     // A new program: the backs laid on every place of the deal, nothing turned yet.
     Table resumed(QStringList(deal.size(), QString()));
     resumed.state = played.state;
-    resumed.engine.resumeGame(onBoard, waiting, played.port.message);
-    QCOMPARE(resumed.engine.board(), played.engine.board());
+    resumed.engine.resumeGame(played.game(), played.port.message);
+    QCOMPARE(resumed.game(), played.game());
     for (int p = 0; p < deal.size(); ++p)
-        QCOMPARE(resumed.port.hidden[p], !onBoard[p]);
+        QCOMPARE(resumed.port.hidden[p], !played.game().board.isOnBoard(p));
     QStringList shown;
     for (const QString& line : resumed.port.linesStartingWith("showFace"))
         shown << line.section(' ', 1);
     QCOMPARE(shown, faces);
     QCOMPARE(resumed.port.pointer, played.port.pointer);
-    QCOMPARE(resumed.engine.waitingForClick(), played.engine.waitingForClick());
-    QCOMPARE(resumed.engine.turnPhase(), 0);
+
     // Only a waiting step shows its message again; the next judged step sets a new one.
     if (waiting != TurnOutcome::None)
         QCOMPARE(resumed.engine.pendingMessage(), played.engine.pendingMessage());
@@ -509,14 +517,12 @@ void TestTurn::resumeGame() {
         t->port.log.clear();
         t->engine.continueStep();
         const int next = t->placeWith(5);
-        if (next >= 0 && t->state.gameRunning == -1)
+        if (next >= 0 && t->game().running())
             t->engine.cardClicked(next);
     }
     QCOMPARE(resumed.port.log, played.port.log);
-    QCOMPARE(resumed.engine.board(), played.engine.board());
+    QCOMPARE(resumed.game(), played.game());
     QCOMPARE(resumed.port.hidden, played.port.hidden);
-    QCOMPARE(resumed.state.cardsLeft, played.state.cardsLeft);
-    QCOMPARE(resumed.state.gameRunning, played.state.gameRunning);
 }
 
 QTEST_GUILESS_MAIN(TestTurn)

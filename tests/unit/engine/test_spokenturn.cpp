@@ -18,17 +18,14 @@ private slots:
 
 namespace {
 
-GameState players(const QString& language, const QList<qint16>& scores) {
-    GameState state;
-    state.language = language;
+Game players(const QList<qint16>& scores) {
+    Game game;
     const QStringList names{"Anna", "Ben", "Clara", "Dora"};
-    state.playerCount = qint16(scores.size());
-    for (int i = 0; i < scores.size(); ++i) {
-        state.playerNames[i + 1] = names.value(i);
-        state.playerScores[i + 1] = scores[i];
-    }
-    state.currentPlayer = 1;
-    return state;
+    for (int i = 0; i < scores.size(); ++i)
+        game.players.append({names.value(i), scores[i]});
+    if (game.players.isEmpty())
+        game.players.append(Player{}); // nobody marked
+    return game;
 }
 
 } // namespace
@@ -98,9 +95,11 @@ void TestSpokenTurn::judgedNamesThePlayerWhoTurned() {
     QFETCH(QString, message);
     QFETCH(int, outcome);
     QFETCH(QString, said);
-    GameState state = players(language, {30, 15});
-    state.currentPlayer = 2;
-    QCOMPARE(SpokenTurn::judged(state, face, message, TurnOutcome(outcome)), said);
+    GameState state;
+    state.language = language;
+    Game game = players({30, 15});
+    game.current = 1;
+    QCOMPARE(SpokenTurn::judged(state, game, face, message, TurnOutcome(outcome)), said);
 }
 
 void TestSpokenTurn::result_data() {
@@ -127,10 +126,10 @@ void TestSpokenTurn::result() {
     QFETCH(QString, language);
     QFETCH(QList<qint16>, scores);
     QFETCH(QString, said);
-    const GameState state = players(language, scores);
-    QCOMPARE(SpokenTurn::result(state), said);
+    const Game game = players(scores);
+    QCOMPARE(SpokenTurn::result(language, game), said);
     // The winners alone, as the score list reads them first.
-    const QString winners = SpokenTurn::winners(state);
+    const QString winners = SpokenTurn::winners(language, game);
     QVERIFY(said.startsWith(winners));
     QCOMPARE(said.indexOf(QLatin1Char(':')) < 0, said == winners);
 }

@@ -62,7 +62,6 @@ class TestNameList : public QObject {
 private slots:
     void fileBytes();
     void readBack();
-    void readClearsPlayerCounters();
     void damaged_data();
     void damaged();
     void cutAtEveryLine_data();
@@ -113,23 +112,6 @@ void TestNameList::readBack() {
     back.nameListFile = QStringLiteral("SKX_NAMES2.DAT"); // found whatever the case
     QVERIFY(readNameList(back));
     QCOMPARE(slotsOf(back, Card::MaxPlayers), entries);
-}
-
-void TestNameList::readClearsPlayerCounters() {
-    TempProgram program;
-    GameState state;
-    program.prepare(state);
-    for (int i = 1; i <= Card::MaxPlayers; ++i) {
-        state.playerScores[i] = 7;
-        state.playerJokers[i] = 2;
-        state.playerBonus[i] = 3;
-    }
-    readNameList(state);
-    for (int i = 1; i <= Card::MaxPlayers; ++i) {
-        QCOMPARE(state.playerScores[i], qint16(0));
-        QCOMPARE(state.playerJokers[i], qint16(0));
-        QCOMPARE(state.playerBonus[i], qint16(0));
-    }
 }
 
 void TestNameList::damaged_data() {
@@ -373,18 +355,9 @@ void TestNameList::collectActive() {
     QFETCH(QStringList, notices);
     GameState state;
     setSlots(state, entries);
-    for (int i = 1; i <= Card::MaxPlayers; ++i) {
-        state.playerNames[i] = QStringLiteral("old");
-        state.playerScores[i] = 9;
-    }
     RecordingNotices recorder;
-    collectActivePlayers(state, recorder);
+    QCOMPARE(collectActivePlayers(state, recorder), players);
     QCOMPARE(recorder.calls, notices);
-    QCOMPARE(state.playerCount, qint16(players.size()));
-    for (int i = 1; i <= Card::MaxPlayers; ++i) {
-        QCOMPARE(state.playerNames[i], players.value(i - 1));
-        QCOMPARE(state.playerScores[i], qint16(0));
-    }
 }
 
 QTEST_GUILESS_MAIN(TestNameList)

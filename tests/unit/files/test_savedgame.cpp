@@ -8,6 +8,25 @@
 
 namespace {
 
+// The turn of a game: what waits for the continuing click, and the cards of the step face up.
+void setTurn(SavedGame& g, TurnOutcome waiting, int first, int second) {
+    Game& game = g.game;
+    for (int p = 0; p < game.board.size(); ++p) {
+        if (game.board.side(p) == Board::Side::Up)
+            game.board.turnDown(p);
+    }
+    game.waiting = waiting;
+    game.firstPlace = first;
+    game.secondPlace = second;
+    game.phase = waiting != TurnOutcome::None ? TurnPhase::Waiting
+                 : first >= 0                 ? TurnPhase::SecondCard
+                                              : TurnPhase::FirstCard;
+    for (const int place : {first, second}) {
+        if (place >= 0)
+            game.board.turnUp(place);
+    }
+}
+
 // Row 34 (15 cards, 6 pairs, 1 joker, 2 bonus cards) of group 1, "Tiere": the pair 7 and a
 // bonus card are taken, Ben's pair 3 waits for the continuing click.
 SavedGame sampleGame() {
@@ -17,21 +36,17 @@ SavedGame sampleGame() {
     g.pairCount = 6;
     g.jokerCount = 1;
     g.bonusCount = 2;
-    g.deal = {3, 3, 10000, 5, 20000, 5, 7, 8, 7, 8, 20000, 1, 1, 2, 2};
-    g.onBoard = {true,  true, true,  true, true, true, false, true,
-                 false, true, false, true, true, true, true};
-    g.jokerPicture = 2;
+    g.game.board.lay({3, 3, 10000, 5, 20000, 5, 7, 8, 7, 8, 20000, 1, 1, 2, 2});
+    for (const int gone : {6, 8, 10})
+        g.game.board.take(gone);
+    g.game.jokerPicture = 2;
     g.group = 1;
     g.groupFolder = QStringLiteral("KXP/Tiere/");
     g.backStyle = 1;
     g.backNumber = 3;
-    g.names = QStringList{"Anna", "Ben", "Zoë"};
-    g.scores = {15, 5, 10};
-    g.playerCount = 3;
-    g.currentPlayer = 2;
-    g.waiting = TurnOutcome::Pair;
-    g.firstSlot = 1;
-    g.secondSlot = 0;
+    g.game.players = {{"Anna", 15}, {"Ben", 5}, {"Zoë", 10}};
+    g.game.current = 1;
+    setTurn(g, TurnOutcome::Pair, 1, 0);
     g.message = QStringLiteral("Die Karten sind gleich.");
     g.nameDisplay = QStringLiteral("Ben (5)");
     return g;
@@ -40,7 +55,7 @@ SavedGame sampleGame() {
 // The sample's file, line by line ("T:" a quoted text, "N:" a bare number).
 QStringList sampleLines() {
     QStringList lines{"T:Super Klappix Spielstand",
-                      "N:2",
+                      "N:3",
                       "T:[Kartenzahl]",
                       "N:34",
                       "N:15",
@@ -61,9 +76,10 @@ QStringList sampleLines() {
          {"3", "3", "10000", "5", "20000", "5", "7", "8", "7", "8", "20000", "1", "1", "2", "2"})
         lines << QStringLiteral("N:") + QLatin1String(code);
     lines << "T:[Auf dem Tisch]";
-    for (const char* on :
-         {"1", "1", "1", "1", "1", "1", "0", "1", "0", "1", "0", "1", "1", "1", "1"})
-        lines << QStringLiteral("N:") + QLatin1String(on);
+    // 0 gone, 1 face down, 2 face up
+    for (const char* side :
+         {"2", "2", "1", "1", "1", "1", "0", "1", "0", "1", "0", "1", "1", "1", "1"})
+        lines << QStringLiteral("N:") + QLatin1String(side);
     lines << "T:[Spieler]"
           << "N:3"
           << "N:2"
@@ -178,24 +194,17 @@ void TestSavedGame::roundTrip() {
     SavedGame g = sampleGame();
     switch (variant) {
     case 1:
-        g.waiting = TurnOutcome::None;
-        g.firstSlot = g.secondSlot = -1;
+        setTurn(g, TurnOutcome::None, -1, -1);
         break;
     case 2:
-        g.waiting = TurnOutcome::JokerFirst;
-        g.firstSlot = 2;
-        g.secondSlot = -1;
+        setTurn(g, TurnOutcome::JokerFirst, 2, -1);
         break;
     case 3:
-        g.waiting = TurnOutcome::BonusSecond;
-        g.firstSlot = 3;
-        g.secondSlot = 4;
+        setTurn(g, TurnOutcome::BonusSecond, 3, 4);
         break;
     case 4:
-        g.names = QStringList{QString()};
-        g.scores = {10};
-        g.playerCount = 0;
-        g.currentPlayer = 1;
+        g.game.players = {{QString(), 10}};
+        g.game.current = 0;
         break;
     case 5:
         g.pictures = SavedGame::Pictures::PictureSet;
@@ -207,9 +216,7 @@ void TestSavedGame::roundTrip() {
         g.groupFolder = QStringLiteral("PRI/Oma Käthe/");
         break;
     case 7:
-        g.waiting = TurnOutcome::None;
-        g.firstSlot = 3;
-        g.secondSlot = -1;
+        setTurn(g, TurnOutcome::None, 3, -1);
         break;
     case 8:
         g.barShown = true;
@@ -240,7 +247,7 @@ void TestSavedGame::refused_data() {
     QStringList lines = sampleLines();
     lines[0] = QStringLiteral("T:") + fileHeader();
     row("the settings' header", lines);
-    row("a later version", edited(count, -1, "N:3"));
+    row("a later version", edited(count, -1, "N:4"));
     row("version 0", edited(count, -1, "N:0"));
     row("a bar neither shown nor hidden", edited(QStringLiteral("[Leiste]"), 1, "N:2"));
     row("version 1 with the bar of version 2", edited(count, -1, "N:1"));
@@ -263,7 +270,13 @@ void TestSavedGame::refused_data() {
             l[at + i] = QStringLiteral("N:0");
         return l;
     }());
-    row("a flag that is neither 0 nor 1", edited(board, 2, "N:2"));
+    row("a side that is none", edited(board, 3, "N:3"));
+    row("a card face up that the turn does not name", edited(board, 6, "N:2"));
+    row("a card of the waiting step face down", edited(board, 1, "N:1"));
+    row("a side of version 3 in a file of version 2", [&] {
+        QStringList l = edited(count, -1, "N:2");
+        return l; // places 0 and 1 say 2
+    }());
     row("pictures neither catalogue nor set", edited(pictures, 1, "N:3"));
     row("a group folder outside KXP and PRI", edited(pictures, 3, "T:../../etc/"));
     row("a group folder without its slash", edited(pictures, 3, "T:KXP/Tiere"));
@@ -311,16 +324,43 @@ void TestSavedGame::refused_data() {
     row("nothing waits but a taken card is open", open("N:6"));
 }
 
-// A game kept by the version before (no bar section) is read as it was kept, the bar hidden.
+// Games kept by the versions before are read as they were kept: the board said only which
+// cards were on the table, the turn which of them lay face up; version 1 had no bar section
+// (the bar hidden).
 void TestSavedGame::olderVersion() {
-    QStringList lines = sampleLines();
-    lines[1] = QStringLiteral("N:1");
-    lines.removeAt(lines.indexOf(QStringLiteral("T:[Leiste]")) + 1);
-    lines.removeAll(QStringLiteral("T:[Leiste]"));
-    const std::optional<SavedGame> game = parseSavedGame(recordLines(lines));
-    QVERIFY(game);
-    QCOMPARE(*game, sampleGame());
-    QVERIFY(!game->barShown);
+    struct Turn {
+        TurnOutcome waiting;
+        int first;
+        int second;
+    };
+    for (const int version : {1, 2}) {
+        for (const Turn turn : {Turn{TurnOutcome::Pair, 1, 0}, Turn{TurnOutcome::None, -1, -1},
+                                Turn{TurnOutcome::None, 3, -1}, // a first picture open
+                                Turn{TurnOutcome::JokerFirst, 2, -1}}) {
+            SavedGame expected = sampleGame();
+            setTurn(expected, turn.waiting, turn.first, turn.second);
+            QStringList lines = sampleLines();
+            lines[1] = QStringLiteral("N:%1").arg(version);
+            const qsizetype board = lines.indexOf(QStringLiteral("T:[Auf dem Tisch]"));
+            for (int p = 1; p <= 15; ++p)
+                lines[board + p].replace(QStringLiteral("N:2"), QStringLiteral("N:1"));
+            const qsizetype at = lines.indexOf(QStringLiteral("T:[Zug]"));
+            lines[at + 1] = QStringLiteral("N:%1").arg(int(turn.waiting));
+            lines[at + 2] = QStringLiteral("N:%1").arg(turn.first);
+            lines[at + 3] = QStringLiteral("N:%1").arg(turn.second);
+            if (version == 1) {
+                lines.removeAt(lines.indexOf(QStringLiteral("T:[Leiste]")) + 1);
+                lines.removeAll(QStringLiteral("T:[Leiste]"));
+            }
+            const std::optional<SavedGame> game = parseSavedGame(recordLines(lines));
+            QVERIFY2(game, qPrintable(QStringLiteral("version %1, waiting %2, first %3")
+                                          .arg(version)
+                                          .arg(int(turn.waiting))
+                                          .arg(turn.first)));
+            QCOMPARE(*game, expected);
+            QVERIFY(!game->barShown);
+        }
+    }
 }
 
 // A damaged, foreign or inconsistent file is never taken for a game.
@@ -337,7 +377,7 @@ void TestSavedGame::cutAnywhere() {
         QVERIFY2(!parseSavedGame(whole.left(size)), qPrintable(QString::number(size)));
 }
 
-// The state's game, as the window hands it over; only the cards of the waiting step are named.
+// The game on the table with the state's card-count row, group and backs.
 void TestSavedGame::capture() {
     const SavedGame g = sampleGame();
     GameState state;
@@ -346,10 +386,6 @@ void TestSavedGame::capture() {
     state.pairCount = g.pairCount;
     state.jokerCount = g.jokerCount;
     state.bonusCount = g.bonusCount;
-    for (int p = 0; p < g.cardCount; ++p)
-        state.board[p + 1] = g.deal[p];
-    state.board[16] = 9; // left over from a larger deal
-    state.jokerPicture = g.jokerPicture;
     state.currentGroup = 1;
     state.groupFolder = {QString(), QStringLiteral("KXP/Tiere/")};
     state.setFilePath = QStringLiteral("/old/set.kxd"); // an earlier set, not in force
@@ -357,26 +393,7 @@ void TestSavedGame::capture() {
     state.backsDir = state.backsDirR;
     state.catalogueType = 77; // a set's unknown style left the backs as they were
     state.backNumber = g.backNumber;
-    for (int i = 0; i < 3; ++i) {
-        state.playerNames[i + 1] = g.names[i];
-        state.playerScores[i + 1] = g.scores[i];
-    }
-    state.playerNames[4] = QStringLiteral("Dora"); // not playing
-    state.playerCount = 3;
-    state.currentPlayer = 2;
-    state.firstCardSlot = 1;
-    state.secondCardSlot = 0;
-    QCOMPARE(captureGame(state, g.onBoard, TurnOutcome::Pair, g.message, g.nameDisplay), g);
-
-    SavedGame first = captureGame(state, g.onBoard, TurnOutcome::BonusFirst, g.message, {});
-    QCOMPARE(first.firstSlot, 1);
-    QCOMPARE(first.secondSlot, -1);
-    SavedGame ready = captureGame(state, g.onBoard, TurnOutcome::None, g.message, {});
-    QCOMPARE(ready.firstSlot, -1);
-    QCOMPARE(ready.secondSlot, -1);
-    SavedGame open = captureGame(state, g.onBoard, TurnOutcome::None, g.message, {}, 4);
-    QCOMPARE(open.firstSlot, 4);
-    QCOMPARE(open.secondSlot, -1);
+    QCOMPARE(captureGame(state, g.game, g.message, g.nameDisplay), g);
 }
 
 void TestSavedGame::apply_data() {
@@ -403,19 +420,19 @@ void TestSavedGame::apply() {
         g.groupFolder = QStringLiteral("KXP/Haus/");
     else if (damage == QLatin1String("group 3"))
         g.group = 3;
-    else if (damage == QLatin1String("picture 21"))
-        std::replace(g.deal.begin(), g.deal.end(), CardCode(8), CardCode(21));
-    else if (damage == QLatin1String("joker picture 3"))
-        g.jokerPicture = 3;
+    else if (damage == QLatin1String("picture 21")) {
+        QVector<CardCode> faces = g.game.board.faces();
+        std::replace(faces.begin(), faces.end(), CardCode(8), CardCode(21));
+        g.game.board.lay(faces);
+    } else if (damage == QLatin1String("joker picture 3"))
+        g.game.jokerPicture = 3;
     else if (damage == QLatin1String("back 5"))
         g.backNumber = 5;
 
     GameState state = startState(program);
-    state.board[40] = 99; // beyond the deal: a saved game starts from an empty board
     QCOMPARE(applySavedGame(state, g), applies);
     if (!applies)
         return;
-    QCOMPARE(state.gameRunning, -1);
     QCOMPARE(state.currentGroup, 1);
     QCOMPARE(state.catalogueSource, CatalogueSource::Catalogue);
     QCOMPARE(state.catalogueType, 1);
@@ -426,20 +443,6 @@ void TestSavedGame::apply() {
     QCOMPARE(state.deckSize, 15);
     QCOMPARE(state.mainWidth, 12795);
     QCOMPARE(state.mainHeight, 7200);
-    QCOMPARE(state.board.mid(1, 15), g.deal);
-    QCOMPARE(state.board[40], 0);
-    QCOMPARE(state.cardsLeft, 12);
-    QCOMPARE(state.jokersLeft, 1);
-    QCOMPARE(state.bonusLeft, 1);
-    QCOMPARE(state.jokerPicture, 2);
-    QCOMPARE(state.playerCount, 3);
-    QCOMPARE(state.currentPlayer, 2);
-    QCOMPARE(state.playerNames.mid(1, 4), QVector<QString>({"Anna", "Ben", "Zoë", ""}));
-    QCOMPARE(state.playerScores.mid(1, 4), QVector<qint16>({15, 5, 10, 0}));
-    QCOMPARE(state.firstCardSlot, 1);
-    QCOMPARE(state.firstCardCode, 3);
-    QCOMPARE(state.secondCardSlot, 0);
-    QCOMPARE(state.secondCardCode, 3);
 }
 
 // A private group puts the private catalogue in force, a picture set the set, as their windows
@@ -449,7 +452,7 @@ void TestSavedGame::applyPrivateAndSet() {
     writeTree(program);
     SavedGame g = sampleGame();
     g.groupFolder = QStringLiteral("PRI/Familie/");
-    g.jokerPicture = 3;
+    g.game.jokerPicture = 3;
     g.backStyle = 0;
     GameState state = startState(program);
     QVERIFY(applySavedGame(state, g));
@@ -462,7 +465,7 @@ void TestSavedGame::applyPrivateAndSet() {
     g.groupFolder = QStringLiteral("Hof/");
     g.setFolderPath = program.path(QStringLiteral("DLO/"));
     g.setFile = g.setFolderPath + QStringLiteral("Hof.kxd");
-    g.jokerPicture = 1;
+    g.game.jokerPicture = 1;
     g.backStyle = 3;
     state = startState(program);
     QVERIFY(applySavedGame(state, g));
@@ -494,8 +497,7 @@ void TestSavedGame::find() {
     const SavedGameFound found = findSavedGame(state);
     QCOMPARE(found.kind, SavedGameFound::Kind::Usable);
     QCOMPARE(found.game, sampleGame());
-    QCOMPARE(found.resumed.cardsLeft, 12);
-    QCOMPARE(state.gameRunning, 0);
+    QCOMPARE(found.game.cardsLeft(), 12);
     QCOMPARE(program.read(file), bytes); // offered, not yet used or removed
 
     program.write(file, bytes.left(bytes.size() / 2));
@@ -539,7 +541,7 @@ void TestSavedGame::writerKeepsTheNewest() {
     SavedGameWriter writer;
     SavedGame g = sampleGame();
     for (qint16 score = 0; score < 200; ++score) {
-        g.scores[0] = score;
+        g.game.players[0].score = score;
         writer.write(path, savedGameRecords(g));
     }
     writer.waitUntilDone();

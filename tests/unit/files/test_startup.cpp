@@ -73,8 +73,6 @@ void TestStartup::startValuesAndFolders() {
     QVERIFY(QDir::setCurrent(program.path()));
     GameState state;
     state.soundOff = -1;
-    state.board[5] = 7;
-    state.board.resize(20);
     state.backNumber = 4;
     state.countChoice = 80;
     state.currentGroup = 3;
@@ -88,7 +86,6 @@ void TestStartup::startValuesAndFolders() {
     QDir::setCurrent(before);
 
     QCOMPARE(state.soundOff, qint16(0));
-    QCOMPARE(state.board, QVector<CardCode>(Card::BoardSize, 0));
     QCOMPARE(state.backNumber, qint16(0));
     QCOMPARE(state.countChoice, qint16(34));
     QCOMPARE(state.currentGroup, qint16(1));

@@ -419,7 +419,8 @@ void TestWebsite::pagesNameButtonsAsTheWindowsShowThem() {
     GameState state;
     state.language = language;
     RecordingSound sound(state);
-    ScoreList scoreList(state, sound);
+    const Game game;
+    ScoreList scoreList(state, game, sound);
     const auto caption = [&scoreList](const char* name) {
         return scoreList.findChild<QLabel*>(QLatin1String(name))->text();
     };

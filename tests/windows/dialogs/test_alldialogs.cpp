@@ -93,9 +93,9 @@ withCatalogue(std::function<std::unique_ptr<KlappixDialog>(GameState&, SoundPlay
 // A game of two players, cut off after the deal.
 std::unique_ptr<KlappixDialog> resumeQuestion(GameState& state, SoundPlayer& sound) {
     SavedGame game;
-    game.onBoard = QVector<bool>(10, true);
-    game.names = QStringList{"Anna", "Ben"};
-    game.scores = {0, 0};
+    game.game.board.lay({1, 1, 2, 2, 3, 3, 4, 4, 5, 5});
+    game.game.players = {{QStringLiteral("Anna"), 0}, {QStringLiteral("Ben"), 0}};
+    game.game.phase = TurnPhase::FirstCard;
     return std::make_unique<ResumeQuestion>(state, sound, game);
 }
 
@@ -137,7 +137,12 @@ const DialogRow dialogs[] = {
     {"Info02", info(InfoTopic::PlayerNames), "Hallo", "Verlassen", "Y_Infos"},
     {"A2_Namen", plain<NamesDialog>(), nullptr, "Verlassen", "Y_Spieler"},
     {"B1_Optionen", plain<OptionsDialog>(), nullptr, "Verlassen", "Y_Einstellungen"},
-    {"B4_Punkeliste", plain<ScoreList>(), "SpielEnde", "Verlassen", "Y_Punkte"},
+    {"B4_Punkeliste",
+     [](GameState& state, SoundPlayer& sound) -> std::unique_ptr<KlappixDialog> {
+         static const Game game;
+         return std::make_unique<ScoreList>(state, game, sound);
+     },
+     "SpielEnde", "Verlassen", "Y_Punkte"},
     {"C3_Verlassen_Programm", plain<QuitQuestion>(), "Ding", "nein1", "Y_Programmende"},
     {"C4_Verlassen_Spiel", plain<GiveUpQuestion>(), "Ding", "nein1", "Y_Spielende"},
     {"C5_Fortsetzen", resumeQuestion, "Ding", "nein1", "Y_Punkte"},

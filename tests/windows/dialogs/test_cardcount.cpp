@@ -439,9 +439,9 @@ void TestKartenzahl::newGameAfterTheWindow() {
     window.startSequence();
     window.show();
     clickChild(&window, QStringLiteral("OKTaste")); // START: a first game of 15 cards
-    QCOMPARE(state.gameRunning, qint16(-1));
+    QVERIFY(window.engine().game().running());
     window.flipBar();
-    state.gameRunning = 0; // no question in between
+    window.giveUpGame(); // no question in between
     QString opened;
     whenModalOpens([&](QWidget* open) {
         opened = open->objectName();
@@ -450,7 +450,7 @@ void TestKartenzahl::newGameAfterTheWindow() {
     });
     clickChild(&window, QStringLiteral("BilderZahl"));
     QCOMPARE(opened, QString("A3_Kartenzahl"));
-    QCOMPARE(state.gameRunning, qint16(-1));
+    QVERIFY(window.engine().game().running());
     QCOMPARE(state.cardCount, qint16(places));
     int shown = 0;
     for (int i = 0; i < Card::Places; ++i)

@@ -341,13 +341,11 @@ void TestNamen::leavingSavesAndCollects() {
     QCOMPARE(window.openModal(), int(QDialog::Accepted));
     QCOMPARE(seen, notice);
     QVERIFY(!window.isVisible());
-    QCOMPARE(m_state.playerCount, qint16(players.size()));
-    // Saved whatever the lamp showed, then collected in slot order.
+    // Saved whatever the lamp showed; the players in slot order.
     GameState saved = m_state;
     QVERIFY(readNameList(saved));
     QCOMPARE(saved.nameActive, m_state.nameActive);
-    for (int i = 1; i <= Card::MaxPlayers; ++i)
-        QCOMPARE(m_state.playerNames[i], players.value(i - 1));
+    QCOMPARE(markedPlayers(m_state), players);
 }
 
 void TestNamen::noLeavingWithoutAPlayer_data() {
@@ -386,9 +384,7 @@ void TestNamen::noLeavingWithoutAPlayer() {
     QCOMPARE(window.openModal(), int(QDialog::Accepted));
     QCOMPARE(notices, QStringList{"Info07"});
     QVERIFY(stayed);
-    QCOMPARE(m_state.playerCount, qint16(2));
-    QCOMPARE(m_state.playerNames[1], QString("Kim"));
-    QCOMPARE(m_state.playerNames[2], QString("Lu"));
+    QCOMPARE(markedPlayers(m_state), QStringList({"Kim", "Lu"}));
 }
 
 // Ctrl+C or the program's end closes every window: the list is saved, no notice holds it up.
@@ -412,7 +408,7 @@ void TestNamen::programEndSavesWithoutNotice() {
     QCOMPARE(window.openModal(), int(QDialog::Accepted));
     QVERIFY(opened.isEmpty());
     QVERIFY(sound.played.isEmpty()); // no notice greeted anyone
-    QCOMPARE(m_state.playerCount, qint16(1));
+    QCOMPARE(markedPlayers(m_state), QStringList{"Oma"});
     QVERIFY(fileBytes(m_state.dataDir + "skx_names1.dat").contains("\"Opa\"\r\n0\r\n"));
 }
 

@@ -14,16 +14,15 @@ namespace {
 SavedGame game(int players = 3, int cardsLeft = 12) {
     SavedGame g;
     g.cardCount = 15;
-    g.onBoard = QVector<bool>(15, false);
-    for (int p = 0; p < cardsLeft; ++p)
-        g.onBoard[p] = true;
+    g.game.board.lay(QVector<CardCode>(15, 1));
+    for (int p = cardsLeft; p < 15; ++p)
+        g.game.board.take(p);
     const QStringList names{"Anna", "Ben", "Zoë"};
-    for (int i = 0; i < players; ++i) {
-        g.names << (i < names.size() ? names[i] : QStringLiteral("Kind %1").arg(i + 1));
-        g.scores << qint16(i == 0 ? 15 : 5 * i);
-    }
-    g.playerCount = qint16(players);
-    g.currentPlayer = 2;
+    for (int i = 0; i < players; ++i)
+        g.game.players.append({i < names.size() ? names[i] : QStringLiteral("Kind %1").arg(i + 1),
+                               qint16(i == 0 ? 15 : 5 * i)});
+    g.game.current = 1;
+    g.game.phase = TurnPhase::FirstCard;
     return g;
 }
 
@@ -169,7 +168,7 @@ void TestFortsetzen::texts() {
 void TestFortsetzen::playersAsTheyAreWritten() {
     RecordingSound sound(m_state);
     SavedGame g = game(2);
-    g.names[0] = QStringLiteral("<b>Tom</b>");
+    g.game.players[0].name = QStringLiteral("<b>Tom</b>");
     ResumeQuestion question(m_state, sound, g);
     auto* players = question.findChild<QLabel*>("Spielstand");
     QCOMPARE(players->textFormat(), Qt::PlainText);
@@ -182,8 +181,7 @@ void TestFortsetzen::eighteenLongNamesFit() {
     RecordingSound sound(m_state);
     SavedGame g = game(18);
     for (int i = 0; i < 18; ++i) {
-        g.names[i] = QStringLiteral("Maximilian-Johann");
-        g.scores[i] = 32767;
+        g.game.players[i] = {QStringLiteral("Maximilian-Johann"), 32767};
     }
     ResumeQuestion question(m_state, sound, g);
     auto* players = question.findChild<QLabel*>("Spielstand");

@@ -55,19 +55,21 @@ private:
 
     DialogFolder m_folder;
     GameState m_state;
+    Game m_game;
 };
 
 void TestPunkeliste::init() {
     m_state = GameState();
+    m_game = Game();
     m_folder.prepare(m_state);
 }
 
 void TestPunkeliste::givePlayers(int count) {
-    m_state.playerCount = qint16(count);
-    for (int i = 1; i <= count; ++i) {
-        m_state.playerNames[i] = QStringLiteral("Spieler %1").arg(i);
-        m_state.playerScores[i] = qint16((i - 1) * 5);
-    }
+    m_game.players.clear();
+    for (int i = 1; i <= count; ++i)
+        m_game.players.append({QStringLiteral("Spieler %1").arg(i), qint16((i - 1) * 5)});
+    if (count == 0)
+        m_game.players.append(Player{}); // nobody marked: the nameless stand-in
 }
 
 void TestPunkeliste::rows_data() {
@@ -81,9 +83,9 @@ void TestPunkeliste::rows() {
     QFETCH(int, players);
     givePlayers(players);
     if (players > 0)
-        m_state.playerScores[players] = -10; // shown with its sign, no blank
+        m_game.players[players - 1].score = -10; // shown with its sign, no blank
     RecordingSound sound(m_state);
-    ScoreList list(m_state, sound);
+    ScoreList list(m_state, m_game, sound);
 
     for (int i = 0; i < 18; ++i) {
         auto* plate = control<PictureBox>(&list, rowName("NamenFeld", i));
@@ -139,9 +141,9 @@ void TestPunkeliste::rowsReadAsOneSentence() {
     QFETCH(QStringList, rows);
     m_state.language = language;
     givePlayers(3);
-    m_state.playerScores[3] = -10;
+    m_game.players[2].score = -10;
     RecordingSound sound(m_state);
-    ScoreList list(m_state, sound);
+    ScoreList list(m_state, m_game, sound);
     for (int i = 0; i < 3; ++i) {
         QAccessibleInterface* row =
             QAccessible::queryAccessibleInterface(control<QLabel>(&list, rowName("NamenText", i)));
@@ -164,10 +166,10 @@ void TestPunkeliste::winnerReadFirstAtTheEnd() {
     QFETCH(int, cardsLeft);
     QFETCH(QString, said);
     givePlayers(3);
-    m_state.gameRunning = qint16(running);
-    m_state.cardsLeft = qint16(cardsLeft);
+    m_game.board.lay(QVector<CardCode>(cardsLeft, 1));
+    m_game.phase = running == -1 ? TurnPhase::FirstCard : TurnPhase::Over;
     RecordingSound sound(m_state);
-    ScoreList list(m_state, sound);
+    ScoreList list(m_state, m_game, sound);
     list.show();
     auto* result = control<QLabel>(&list, QStringLiteral("Ergebnis"));
     QVERIFY(result);
@@ -209,7 +211,7 @@ void TestPunkeliste::legend() {
     m_state.language = language;
     m_state.pointsJoker = qint16(joker);
     RecordingSound sound(m_state);
-    ScoreList list(m_state, sound);
+    ScoreList list(m_state, m_game, sound);
     QCOMPARE(control<QLabel>(&list, "Text1")->text(), expected);
 }
 
@@ -218,7 +220,7 @@ void TestPunkeliste::legendFitsInEveryLanguage() {
     for (const char* language : {"D", "E", "S", "F", "NL"}) {
         m_state.language = QString::fromLatin1(language);
         RecordingSound sound(m_state);
-        ScoreList list(m_state, sound);
+        ScoreList list(m_state, m_game, sound);
         auto* text = control<QLabel>(&list, "Text1");
         const QFontMetrics metrics(text->font());
         const QRect needed = metrics.boundingRect(QRect(0, 0, text->width(), 10000),
@@ -262,7 +264,7 @@ void TestPunkeliste::captionsAndTooltips() {
     QFETCH(QStringList, tooltips);
     m_state.language = language;
     RecordingSound sound(m_state);
-    ScoreList list(m_state, sound);
+    ScoreList list(m_state, m_game, sound);
     auto* kopf = control<PictureBox>(&list, "Kopf");
     QCOMPARE(kopf->hasPicture(), !heading.isEmpty());
     if (!heading.isEmpty())
@@ -292,7 +294,7 @@ void TestPunkeliste::closing() {
     givePlayers(3);
     m_state.newGameRequested = qint16(before);
     RecordingSound sound(m_state);
-    ScoreList list(m_state, sound);
+    ScoreList list(m_state, m_game, sound);
     bool answered = false;
     whenModalOpens([&](QWidget* modal) {
         QCOMPARE(modal, &list);
@@ -308,7 +310,7 @@ void TestPunkeliste::closing() {
 
 void TestPunkeliste::faceFollowsThePointer() {
     RecordingSound sound(m_state);
-    ScoreList list(m_state, sound);
+    ScoreList list(m_state, m_game, sound);
     list.show();
     auto* face = control<PictureBox>(&list, "face_0");
     QVERIFY(face->pictureFile().endsWith(QStringLiteral("Gesicht0.jpg")));
@@ -333,7 +335,7 @@ void TestPunkeliste::faceFollowsThePointer() {
 
 void TestPunkeliste::helpOpensInfo04() {
     RecordingSound sound(m_state);
-    ScoreList list(m_state, sound);
+    ScoreList list(m_state, m_game, sound);
     QString seen;
     whenModalOpens([&](QWidget* modal) {
         // The help runs modally inside the click; it is answered from its own loop.

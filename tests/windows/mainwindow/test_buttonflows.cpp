@@ -13,6 +13,9 @@
 
 namespace {
 
+// Whether the fake window's game runs: set by the tests and the flows alike.
+bool gameOn = false;
+
 class FakeWindow : public FlowWindow, public CatalogueFailure {
 public:
     explicit FakeWindow(GameState& state) : state(state) {}
@@ -59,11 +62,15 @@ public:
     bool canDeal() const override { return dealAllowed; }
     bool newGame(bool) override {
         log << "newGame";
-        state.gameRunning = -1;
+        gameOn = true;
         return dealAllowed;
     }
-    void stopWaiting() override {}
-    void collectActivePlayers() override { log << "collectActivePlayers"; }
+    bool gameRunning() const override { return gameOn; }
+    void giveUpGame() override { gameOn = false; }
+    QStringList collectActivePlayers() override {
+        log << "collectActivePlayers";
+        return {};
+    }
 };
 
 } // namespace
@@ -105,7 +112,7 @@ void TestButtonFlows::init() {
     deriveFolders(m_state);
     FakeWindow loader(m_state);
     QVERIFY(loadStartData(m_state, loader));
-    m_state.gameRunning = -1;
+    gameOn = true;
 }
 
 void TestButtonFlows::cleanup() {
@@ -139,7 +146,7 @@ void TestButtonFlows::declinedQuestionKeepsTheGame() {
     QCOMPARE(window.current.borders, look.borders);
     QCOMPARE(m_state.catalogueType, before.catalogueType);
     QCOMPARE(m_state.backsDir, before.backsDir);
-    QCOMPARE(m_state.gameRunning, qint16(-1));
+    QVERIFY(gameOn);
     QVERIFY(!busyPointerShown());
 }
 
@@ -168,7 +175,7 @@ void TestButtonFlows::acceptedQuestionOpensTheWindowAndDeals() {
 }
 
 void TestButtonFlows::withoutRunningGameNoQuestion() {
-    m_state.gameRunning = 0;
+    gameOn = false;
     FakeWindow window(m_state);
     ButtonFlows flows(m_state, window);
     flows.run(QStringLiteral("BilderZahl"));
@@ -193,7 +200,7 @@ void TestButtonFlows::privateButtonWithoutPrivateGroups() {
     QCOMPARE(window.log, QStringList{"D1_EigeneFotos"});
     QCOMPARE(window.current.borders, look.borders);
     QCOMPARE(window.current.message, look.message);
-    QCOMPARE(m_state.gameRunning, qint16(-1));
+    QVERIFY(gameOn);
 }
 
 void TestButtonFlows::chosenGroupsBackStyle_data() {
@@ -209,7 +216,7 @@ void TestButtonFlows::chosenGroupsBackStyle() {
     QFETCH(int, style);
     QFETCH(QString, folder);
     QFETCH(bool, borders);
-    m_state.gameRunning = 0;
+    gameOn = false;
     // The chooser keeps group 2; its back style decides backs and borders of the next deal.
     struct Choose : FakeWindow {
         using FakeWindow::FakeWindow;
@@ -247,7 +254,7 @@ void TestButtonFlows::lookFollowsTheGroupAWindowLeaves() {
     QFETCH(QString, backs);
     QFETCH(bool, borders);
     QFETCH(QString, directory);
-    m_state.gameRunning = 0;
+    gameOn = false;
     m_state.groupBackStyle[1] = 0;
     m_state.groupBackStyle[2] = 3;
     m_state.currentGroup = 2;
@@ -283,11 +290,11 @@ void TestButtonFlows::newGameRefusedBeforeAsking() {
     flows.run(QStringLiteral("SpielBeginn"));
     // The running game is not given up for a deal that cannot be made.
     QCOMPARE(window.log, QStringList({"hideStartFrame", "tooFewPictures"}));
-    QCOMPARE(m_state.gameRunning, qint16(-1));
+    QVERIFY(gameOn);
 }
 
 void TestButtonFlows::scoreListAsksForANewGame() {
-    m_state.gameRunning = 0;
+    gameOn = false;
     struct NewGameWanted : FakeWindow {
         using FakeWindow::FakeWindow;
         void showScoreList() override {
@@ -301,7 +308,7 @@ void TestButtonFlows::scoreListAsksForANewGame() {
 }
 
 void TestButtonFlows::startWithQuestions() {
-    m_state.gameRunning = 0;
+    gameOn = false;
     m_state.startWithQuestions = 1;
     m_state.countChoice = 29;
     FakeWindow window(m_state);
@@ -318,7 +325,7 @@ void TestButtonFlows::startWithQuestions() {
 }
 
 void TestButtonFlows::startQuestionsUseTheChosenGroupsBacks() {
-    m_state.gameRunning = 0;
+    gameOn = false;
     m_state.startWithQuestions = 1;
     struct Choose : FakeWindow {
         using FakeWindow::FakeWindow;

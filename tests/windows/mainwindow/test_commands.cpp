@@ -91,7 +91,7 @@ void TestCommands::everyWayReachesTheAction() {
         return;
     }
     QVERIFY(clickChild(p.window.get(), QStringLiteral("OKTaste")));
-    QTRY_COMPARE(p.state.gameRunning, qint16(-1));
+    QTRY_VERIFY(p.window->engine().game().running());
     if (!p.window->barShown())
         p.window->flipBar();
     QVERIFY(clickChild(p.window.get(), name));

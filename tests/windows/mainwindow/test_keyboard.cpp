@@ -162,7 +162,7 @@ void TestKeyboard::startFrameAndGameByKeys() {
     p.key(Qt::Key_Backtab);
     p.key(Qt::Key_Return);
     // START deals at once (no questions): the keyboard is on the first card, with its frame.
-    QTRY_VERIFY(p.state.gameRunning == -1);
+    QTRY_VERIFY(p.window->engine().game().running());
     QCOMPARE(p.focusName(), QStringLiteral("Karte_0"));
     QVERIFY(keyFrameShown(p.focus()));
     QCOMPARE(accessibleText(p.focus()), QStringLiteral("Karte 1 von 15, verdeckt"));
@@ -207,7 +207,7 @@ void TestKeyboard::startFrameAloneForTheKeyboard() {
         p.key(Qt::Key_Tab);
     QCOMPARE(p.focusName(), QStringLiteral("OKTaste"));
     p.key(Qt::Key_Space);
-    QTRY_VERIFY(p.state.gameRunning == -1);
+    QTRY_VERIFY(p.window->engine().game().running());
     for (const char* name : {"Umschalter", "Nachricht", "NamenAnzeigeFeld"})
         QVERIFY2(p.window->findChild<QWidget*>(name)->isVisible(), name);
     QVERIFY(!p.window->barShown());
@@ -245,7 +245,8 @@ void TestKeyboard::wholeTurnByKeys() {
     Program p(language);
     QVERIFY(p.startByKeys());
     // The game says who begins.
-    QTRY_VERIFY(p.window->lastAnnouncement().endsWith(whoseTurn.arg(p.state.playerNames.value(1))));
+    QTRY_VERIFY(p.window->lastAnnouncement().endsWith(
+        whoseTurn.arg(p.window->engine().game().players.value(0).name)));
     // Two different pictures: the first card, then one with another code.
     auto isPicture = [&](int place) {
         const int code = faceAt(*p.window, place);
@@ -279,18 +280,19 @@ void TestKeyboard::wholeTurnByKeys() {
     QVERIFY(p.goTo(second));
     p.key(Qt::Key_Return);
     QCOMPARE(p.message(), messages[1]);
-    QCOMPARE(p.window->engine().waitingForClick(), qint16(-1));
+    QCOMPARE(p.window->engine().game().phase, TurnPhase::Waiting);
     // The judged step is announced with the second picture, once the step is done.
     QTRY_COMPARE(p.window->lastAnnouncement(),
                  picture(second) + QStringLiteral(". ") + messages[1]);
     // Enter again is the continuing click: both cards turn back, and the next player is named.
     p.key(Qt::Key_Return);
-    QCOMPARE(p.window->engine().waitingForClick(), qint16(0));
+    QCOMPARE(p.window->engine().game().phase, TurnPhase::FirstCard);
     QCOMPARE(p.message(), messages[2]);
     QVERIFY(picture(first).isEmpty());
     QVERIFY(picture(second).isEmpty());
     QTRY_COMPARE(p.window->lastAnnouncement(),
-                 messages[2] + QLatin1Char(' ') + whoseTurn.arg(p.state.playerNames.value(2)));
+                 messages[2] + QLatin1Char(' ') +
+                     whoseTurn.arg(p.window->engine().game().players.value(1).name));
 }
 
 // A joker costs the player who turned it, and that player is named; then the next one.
@@ -301,18 +303,19 @@ void TestKeyboard::jokerNamesWhoTurnedIt() {
     while (joker < p.state.cardCount && faceAt(*p.window, joker) != Card::Joker)
         ++joker;
     QVERIFY(joker < p.state.cardCount);
-    p.state.playerScores[1] = 25; // the joker costs 10 of them
+    Game scored = p.window->engine().game();
+    scored.players[0].score = 25; // the joker costs 10 of them
+    p.window->engine().resumeGame(scored, QString());
     QVERIFY(p.goTo(joker));
     p.key(Qt::Key_Return);
-    const QString turner = p.state.playerNames.value(1);
+    const QString turner = p.window->engine().game().players.value(0).name;
     QTRY_COMPARE(p.window->lastAnnouncement(),
                  p.message() +
                      QStringLiteral(" Minus 10 Punkte für %1, jetzt 15 Punkte.").arg(turner));
     p.key(Qt::Key_Return);
-    QTRY_COMPARE(
-        p.window->lastAnnouncement(),
-        p.message() +
-            QStringLiteral(" %1 ist dran und hat 0 Punkte.").arg(p.state.playerNames.value(2)));
+    QTRY_COMPARE(p.window->lastAnnouncement(),
+                 p.message() + QStringLiteral(" %1 ist dran und hat 0 Punkte.")
+                                   .arg(p.window->engine().game().players.value(1).name));
 }
 
 void TestKeyboard::takenCardsAreSkippedAndEmpty() {
@@ -346,7 +349,7 @@ void TestKeyboard::mouseShowsNoFrame() {
     p.load();
     QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
     clickChild(p.window.get(), QStringLiteral("OKTaste"));
-    QTRY_VERIFY(p.state.gameRunning == -1);
+    QTRY_VERIFY(p.window->engine().game().running());
     const QImage before = p.window->card(0)->grab().toImage();
     clickWidget(p.window->card(0));
     clickWidget(p.window->card(1));
@@ -385,7 +388,7 @@ void TestKeyboard::barKeys() {
     QTest::keyClick(p.window.get(), Qt::Key(key));
     QVERIFY(p.window->openedWindows().isEmpty());
     p.key(Qt::Key_Return);
-    QTRY_VERIFY(p.state.gameRunning == -1);
+    QTRY_VERIFY(p.window->engine().game().running());
     // In a game the settings ask first, the help does not. The question opens on "nein":
     // Enter out of habit keeps the game.
     QString seen;
@@ -414,7 +417,7 @@ void TestKeyboard::barKeys() {
         QCOMPARE(p.state.leaveConfirmed, qint16(0));
         QCOMPARE(p.window->openedWindows(), QStringList());
     }
-    QCOMPARE(p.state.gameRunning, qint16(-1));
+    QVERIFY(p.window->engine().game().running());
 }
 
 void TestKeyboard::pictureWithoutName() {
@@ -459,7 +462,7 @@ void TestKeyboard::keyHintsInTheLanguage() {
     Program p(language);
     p.load();
     clickChild(p.window.get(), QStringLiteral("OKTaste"));
-    QTRY_VERIFY(p.state.gameRunning == -1);
+    QTRY_VERIFY(p.window->engine().game().running());
     QWidget* button = p.window->findChild<QWidget*>(QStringLiteral("SpielBeginn"));
     QCOMPARE(accessibleText(button), newGame);
     QCOMPARE(accessibleText(button, QAccessible::Description), hint);
@@ -487,7 +490,7 @@ void TestKeyboard::spokenInTheLanguage() {
         };
         take(" (start)");
         clickChild(p.window.get(), QStringLiteral("OKTaste"));
-        if (!QTest::qWaitFor([&p] { return p.state.gameRunning == -1; }))
+        if (!QTest::qWaitFor([&p] { return p.window->engine().game().running(); }))
             return QMap<QString, SpokenTexts>();
         take(" (game)");
         p.window->flipBar();

@@ -215,10 +215,10 @@ void TestMainWindow::startFrameAtLoad() {
     QCOMPARE(p->window->findChild<QWidget*>("OKTaste")->toolTip(), QString(" Programm starten "));
     QVERIFY(p->window->findChild<PictureBox*>("Titelbild")->hasPicture());
     QVERIFY(p->visiblePlaces().isEmpty());
-    QCOMPARE(p->state.gameRunning, qint16(0));
+    QVERIFY(!p->window->engine().game().running());
     // Clicks on the start frame are no continuing clicks and change nothing.
     clickChild(p->window.get(), "LizenzText");
-    QCOMPARE(p->state.gameRunning, qint16(0));
+    QVERIFY(!p->window->engine().game().running());
 }
 
 // The program draws the start frame first and builds the bar and the board under it right
@@ -253,7 +253,7 @@ void TestMainWindow::startFrameDrawnFirst() {
     QVERIFY(QMetaObject::invokeMethod(p->window->findChild<QWidget*>("OKTaste"), "clicked"));
     p->window->show();
     QVERIFY(!p->window->startFrameShown());
-    QCOMPARE(p->state.gameRunning, qint16(-1));
+    QVERIFY(p->window->engine().game().running());
     QCOMPARE(p->visiblePlaces().size(), 15);
     QCOMPARE(p->message(), QString("Neues Spiel."));
     QVERIFY(!p->window->barShown());
@@ -282,7 +282,7 @@ void TestMainWindow::everyCardCountFitsTheWindow() {
     QFETCH(int, row);
     p->load();
     p->start();
-    p->state.gameRunning = 0;
+    p->window->giveUpGame();
     applyCountRow(p->state, qint16(row));
     const int cards = p->state.cardCount;
     p->window->startNewGame();
@@ -333,7 +333,7 @@ void TestMainWindow::startWithoutQuestions() {
     p->load();
     p->start();
     QVERIFY(!p->window->startFrameShown());
-    QCOMPARE(p->state.gameRunning, qint16(-1));
+    QVERIFY(p->window->engine().game().running());
     QCOMPARE(p->state.cardCount, qint16(15));
     QCOMPARE(p->visiblePlaces(), QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
     QVERIFY(!p->window->barShown());
@@ -358,7 +358,7 @@ void TestMainWindow::startRetriesAfterRestoringDefaults() {
     p->state.groupPictureCount[1] = 2;
     p->state.pointsJoker = -50;
     p->start();
-    QCOMPARE(p->state.gameRunning, qint16(-1));
+    QVERIFY(p->window->engine().game().running());
     QCOMPARE(p->visiblePlaces().size(), 15);
     QVERIFY(p->state.groupPictureCount[1] >= 6);
     QCOMPARE(p->state.pointsJoker, qint16(-10));
@@ -372,13 +372,13 @@ void TestMainWindow::startWithQuestions() {
     p->start();
     QCOMPARE(p->window->openedWindows(), QStringList({"A2_Namen", "BilderWahl1", "A3_Kartenzahl"}));
     QCOMPARE(seen, QStringList({"A2_Namen", "BilderWahl1", "A3_Kartenzahl"}));
-    QCOMPARE(p->state.gameRunning, qint16(0));
+    QVERIFY(!p->window->engine().game().running());
     QVERIFY(p->window->barShown());
     QVERIFY(p->visiblePlaces().isEmpty());
-    QVERIFY(p->state.playerCount >= 2); // collected for the first game
+    QVERIFY(markedPlayers(p->state).size() >= 2); // for the first game
     // The first game starts with SpielBeginn.
     clickChild(p->window.get(), "SpielBeginn");
-    QCOMPARE(p->state.gameRunning, qint16(-1));
+    QVERIFY(p->window->engine().game().running());
     QCOMPARE(p->visiblePlaces().size(), 15);
 }
 
@@ -395,7 +395,7 @@ void TestMainWindow::lonePlayerIsToldOnce() {
     });
     p->start();
     QCOMPARE(seen, QStringList({"A2_Namen", "Info08", "BilderWahl1", "A3_Kartenzahl"}));
-    QCOMPARE(p->state.playerCount, qint16(1));
+    QCOMPARE(markedPlayers(p->state).size(), 1);
     QStringList late;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, &watch, [&late] {
@@ -408,7 +408,8 @@ void TestMainWindow::lonePlayerIsToldOnce() {
     QVERIFY(clickChild(p->window.get(), "SpielBeginn"));
     watch.stop();
     QCOMPARE(late, QStringList());
-    QCOMPARE(p->state.gameRunning, qint16(-1));
+    QVERIFY(p->window->engine().game().running());
+    QCOMPARE(p->window->engine().game().namedPlayers(), 1);
 }
 
 // A list with nobody marked deals no game without a player: the notice, then the names window
@@ -433,8 +434,8 @@ void TestMainWindow::noGameWithoutAPlayer() {
     });
     p->start();
     QCOMPARE(seen, QStringList({"Info07", "A2_Namen"}));
-    QCOMPARE(p->state.gameRunning, qint16(-1));
-    QCOMPARE(p->state.playerCount, qint16(2));
+    QVERIFY(p->window->engine().game().running());
+    QCOMPARE(p->window->engine().game().namedPlayers(), 2);
     QVERIFY(!p->label("NamenAnzeigeFeld")->text().trimmed().isEmpty());
 }
 
@@ -452,8 +453,8 @@ void TestMainWindow::wholeGameUpToTheScoreList() {
     bool armed = false;
     int clicks = 0;
     bool mistake = true;
-    while (p->state.gameRunning == -1 && scoreList.isEmpty() && clicks < 400) {
-        if (p->state.cardsLeft <= 2 && !armed) {
+    while (p->window->engine().game().running() && scoreList.isEmpty() && clicks < 400) {
+        if (p->window->engine().game().board.cardsLeft() <= 2 && !armed) {
             answerWith(answer, &scoreList);
             armed = true;
         }
@@ -485,19 +486,20 @@ void TestMainWindow::wholeGameUpToTheScoreList() {
     QCOMPARE(scoreList, QString("B4_Punkeliste"));
     if (answer == "SpielBeginn") {
         // The next game is dealt at once, with fresh scores.
-        QCOMPARE(p->state.gameRunning, qint16(-1));
+        QVERIFY(p->window->engine().game().running());
         QCOMPARE(p->message(), QString("Neues Spiel."));
         QVERIFY(p->nothingGone());
         QCOMPARE(p->visiblePlaces().size(), 15);
         QVERIFY(!p->window->barShown());
         return;
     }
-    QCOMPARE(p->state.gameRunning, qint16(0));
+    QVERIFY(!p->window->engine().game().running());
     QCOMPARE(p->message(), QString("Ende des Spiels."));
     // The end is said with the winner and the points of everyone else.
-    const QVector<QString>& names = p->state.playerNames;
-    const QVector<qint16>& scores = p->state.playerScores;
-    QCOMPARE(p->state.playerCount, qint16(2));
+    const Game& game = p->window->engine().game();
+    const QVector<QString> names{QString(), game.players[0].name, game.players[1].name};
+    const QVector<qint16> scores{0, game.players[0].score, game.players[1].score};
+    QCOMPARE(p->window->engine().game().namedPlayers(), 2);
     const int winner = scores[1] >= scores[2] ? 1 : 2;
     const QString result = scores[1] == scores[2]
                                ? QString("%1 und %2 gewinnen und haben je %3 Punkte.")
@@ -534,7 +536,7 @@ void TestMainWindow::unequalPicturesTurnBackAndPassTheTurn() {
             second = i;
     }
     QVERIFY(second >= 0);
-    const qint16 player = p->state.currentPlayer;
+    const qint16 player = (p->window->engine().game().current + 1);
     p->clickCard(first);
     // Clicking the open card again changes nothing.
     p->clickCard(first);
@@ -548,7 +550,8 @@ void TestMainWindow::unequalPicturesTurnBackAndPassTheTurn() {
     QCOMPARE(p->window->card(first)->pictureFile(), back);
     QCOMPARE(p->window->card(second)->pictureFile(), back);
     QCOMPARE(p->visiblePlaces().size(), 15);
-    QCOMPARE(p->state.currentPlayer, qint16(player % p->state.playerCount + 1));
+    QCOMPARE((p->window->engine().game().current + 1),
+             qint16(player % p->window->engine().game().namedPlayers() + 1));
 }
 
 void TestMainWindow::jokerAndBonusPointers() {
@@ -572,7 +575,7 @@ void TestMainWindow::jokerAndBonusPointers() {
     p->clickCard(bonus);
     QCOMPARE(cursorImage(p->window->card(0)), iconImage(p->state, "Bonus_Ikon"));
     QVERIFY(p->window->card(bonus)->pictureFile().endsWith("K0000.jpg"));
-    QCOMPARE(p->state.playerScores[p->state.currentPlayer], qint16(10));
+    QCOMPARE(p->window->engine().game().currentScore(), 10);
     clickWidget(p->label("KartenHinweis"));
     QCOMPARE(p->status(), QString(" K:  13  J:  0  B:  1"));
 }
@@ -581,7 +584,7 @@ void TestMainWindow::cardClicksWhileWaitingAreIgnored() {
     p->load();
     // No game yet: a card click and a continuing click change nothing.
     p->continueClick();
-    QCOMPARE(p->state.gameRunning, qint16(0));
+    QVERIFY(!p->window->engine().game().running());
     p->start();
     const int joker = p->placeWith(Card::Joker);
     p->clickCard(joker);
@@ -619,6 +622,7 @@ void TestMainWindow::askFirstDeclinedKeepsTheGame() {
     p->state.currentGroup = group;
     p->state.backsDir = p->state.backsDirR2;
     const GameState before = p->state;
+    const Game beforeGame = p->window->engine().game();
     QList<CardCode> faces;
     for (int i = 0; i < Card::Places; ++i)
         faces << faceAt(*p->window, i);
@@ -631,14 +635,11 @@ void TestMainWindow::askFirstDeclinedKeepsTheGame() {
     answerWith("nein1", &asked);
     QVERIFY(clickChild(p->window.get(), button));
     QCOMPARE(asked, QString("C4_Verlassen_Spiel"));
-    QCOMPARE(p->state.gameRunning, qint16(-1));
-    QCOMPARE(p->state.board, before.board);
+    QVERIFY(p->window->engine().game().running());
+    QCOMPARE(p->window->engine().game(), beforeGame);
     QCOMPARE(p->state.currentGroup, group);
     QCOMPARE(p->state.backsDir, before.backsDir);
-    QCOMPARE(p->state.playerScores, before.playerScores);
-    QCOMPARE(p->state.playerNames, before.playerNames);
     QCOMPARE(p->state.language, QString("E"));
-    QCOMPARE(p->state.cardsLeft, before.cardsLeft);
     QCOMPARE(p->visiblePlaces(), visible);
     QList<CardCode> facesAfter;
     for (int i = 0; i < Card::Places; ++i)
@@ -663,12 +664,12 @@ void TestMainWindow::askFirstAcceptedDealsAgain() {
     answerWith("ja1", &asked);
     clickChild(p->window.get(), "SpielBeginn");
     QCOMPARE(asked, QString("C4_Verlassen_Spiel"));
-    QCOMPARE(p->state.gameRunning, qint16(-1));
-    QCOMPARE(p->state.cardsLeft, qint16(15));
+    QVERIFY(p->window->engine().game().running());
+    QCOMPARE(p->window->engine().game().board.cardsLeft(), 15);
     QCOMPARE(p->visiblePlaces().size(), 15);
     QVERIFY(p->nothingGone());
-    for (int i = 1; i <= p->state.playerCount; ++i)
-        QCOMPARE(p->state.playerScores[i], qint16(0));
+    for (const Player& player : p->window->engine().game().players)
+        QCOMPARE(player.score, 0);
     QCOMPARE(p->message(), QString("Neues Spiel."));
 }
 
@@ -706,7 +707,7 @@ void TestMainWindow::buttonsWithoutGame() {
     p->load();
     answerInTurn({"Verlassen", "Verlassen", "Verlassen"}, nullptr); // the start questions
     p->start();
-    QCOMPARE(p->state.gameRunning, qint16(0));
+    QVERIFY(!p->window->engine().game().running());
     const QStringList before = p->window->openedWindows();
     QStringList seen;
     if (!leaveBy.isEmpty())
@@ -717,7 +718,7 @@ void TestMainWindow::buttonsWithoutGame() {
     QCOMPARE(p->window->openedWindows(), before + QStringList(window));
     if (window == QLatin1String("C2_Hilfe") || window == QLatin1String("B3_Webseiten"))
         QCOMPARE(p->message(), QString()); // emptied before the window opened
-    QCOMPARE(p->state.gameRunning, qint16(startsGame ? -1 : 0));
+    QCOMPARE(p->window->engine().game().running(), startsGame);
     QCOMPARE(p->visiblePlaces().size(), startsGame ? 15 : 0);
     if (startsGame) {
         QVERIFY(!p->window->barShown());
@@ -744,7 +745,7 @@ void TestMainWindow::backStyleOfAGroup() {
     QFETCH(bool, border);
     p->load();
     p->start();
-    p->state.gameRunning = 0;
+    p->window->giveUpGame();
     p->window->flows().applyBackStyle(qint16(style));
     p->window->startNewGame();
     QVERIFY2(p->backFile().contains(folder), qPrintable(p->backFile()));
@@ -765,7 +766,7 @@ void TestMainWindow::barToggle() {
     QVERIFY(p->label("NamenAnzeigeFeld")->isHidden());
     QVERIFY(p->window->findChild<QWidget*>("Image1")->isHidden());
     QVERIFY(toggle->pictureFile().endsWith("Button10n.jpg"));
-    QCOMPARE(p->state.gameRunning, qint16(-1)); // the game goes on
+    QVERIFY(p->window->engine().game().running()); // the game goes on
     clickWidget(toggle);
     QVERIFY(!p->window->barShown());
     QVERIFY(!p->label("NamenAnzeigeFeld")->isHidden());
@@ -837,7 +838,7 @@ void TestMainWindow::texts() {
 void TestMainWindow::tooFewPicturesKeepsTheGame() {
     p->load();
     p->start();
-    const QVector<CardCode> board = p->state.board;
+    const QVector<CardCode> board = p->window->engine().game().board.faces();
     p->window->flipBar();
     // Group 1 with fewer pictures than row 34 needs pairs.
     p->state.groupPictureCount[1] = 3;
@@ -845,8 +846,8 @@ void TestMainWindow::tooFewPicturesKeepsTheGame() {
     answerWith(QString(), &notice);
     clickChild(p->window.get(), "SpielBeginn");
     QVERIFY(notice.startsWith("Diese Bildergruppe hat zu wenige Bilder"));
-    QCOMPARE(p->state.gameRunning, qint16(-1));
-    QCOMPARE(p->state.board, board);
+    QVERIFY(p->window->engine().game().running());
+    QCOMPARE(p->window->engine().game().board.faces(), board);
     QCOMPARE(p->visiblePlaces().size(), 15);
 }
 
@@ -867,7 +868,7 @@ void TestMainWindow::exitWithoutGameWritesSettings() {
     p->start();
     p->window->flipBar();
     // The game ends when its question is answered yes; here no game runs any more.
-    p->state.gameRunning = 0;
+    p->window->giveUpGame();
     p->state.language = "F";
     clickChild(p->window.get(), "Verlassen");
     QCOMPARE(p->ends, 1);
@@ -890,7 +891,7 @@ void TestMainWindow::exitDuringGameAsksFirst() {
     clickChild(p->window.get(), "Verlassen");
     QCOMPARE(asked, QString("C3_Verlassen_Programm"));
     QCOMPARE(p->ends, 0);
-    QCOMPARE(p->state.gameRunning, qint16(-1));
+    QVERIFY(p->window->engine().game().running());
     QVERIFY(!QFileInfo::exists(settings));
     QVERIFY(p->window->isVisible());
     answerWith("ja1");
@@ -931,7 +932,7 @@ void TestMainWindow::signalWhileAQuestionIsOpen() {
     p->load();
     p->start();
     p->window->flipBar();
-    const QVector<CardCode> board = p->state.board;
+    const QVector<CardCode> board = p->window->engine().game().board.faces();
     // Ctrl+C arrives while the question of SpielBeginn is open: no new game afterwards.
     whenModalOpens([this](QWidget*) { p->window->endWithoutQuestion(); });
     clickChild(p->window.get(), "SpielBeginn");
@@ -939,7 +940,7 @@ void TestMainWindow::signalWhileAQuestionIsOpen() {
     QVERIFY(QFileInfo::exists(settings));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(!p->window->isVisible());
-    QCOMPARE(p->state.board, board);
+    QCOMPARE(p->window->engine().game().board.faces(), board);
 }
 
 QTEST_MAIN(TestMainWindow)

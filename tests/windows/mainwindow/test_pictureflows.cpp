@@ -32,7 +32,7 @@ struct Program : GameProgram {
         GameProgram::load();
         clickChild(window.get(), QStringLiteral("OKTaste")); // START: the first game
         // The bar is what a family clicks between games.
-        state.gameRunning = 0;
+        window->giveUpGame();
         window->flipBar();
     }
     // The face file of the first picture card on the board, turned up by a click.
@@ -103,7 +103,7 @@ void TestPictureFlows::chosenGroupDealsItsFacesAndBacks() {
     QVERIFY(clickChild(p->window.get(), QStringLiteral("BilderGruppenTaste")));
     QCOMPARE(seen, QStringLiteral("BilderWahl1"));
     QCOMPARE(p->state.currentGroup, qint16(3));
-    QCOMPARE(p->state.gameRunning, qint16(-1));
+    QVERIFY(p->window->engine().game().running());
     const qint16 style = p->state.groupBackStyle[3];
     const char* folders[] = {"XRn/", "XRr/", "XRr2/", "XRr3/"};
     QVERIFY2(p->backShown().contains(QLatin1String(folders[style])), qPrintable(p->backShown()));
@@ -122,14 +122,14 @@ void TestPictureFlows::afterTheNamesWindowGroupOneEverywhere() {
     });
     QVERIFY(clickChild(p->window.get(), QStringLiteral("BilderGruppenTaste")));
     QCOMPARE(p->state.currentGroup, chosen);
-    p->state.gameRunning = 0;
+    p->window->giveUpGame();
     p->window->flipBar();
 
     QString seen;
     inNextWindow([](QWidget* names) { clickChild(names, QStringLiteral("Verlassen")); }, &seen);
     QVERIFY(clickChild(p->window.get(), QStringLiteral("NamenWahl")));
     QCOMPARE(seen, QStringLiteral("A2_Namen"));
-    QCOMPARE(p->state.gameRunning, qint16(-1));
+    QVERIFY(p->window->engine().game().running());
     QCOMPARE(p->state.currentGroup, qint16(1));
     const QString folder = p->state.programDir + p->state.groupFolder[1];
     QCOMPARE(p->window->findChild<QLabel*>(QStringLiteral("Directory_Text"))->toolTip(), folder);
@@ -146,7 +146,7 @@ void TestPictureFlows::privateGroupDealsOwnPictures() {
     inNextWindow([](QWidget* chooser) { clickChild(chooser, QStringLiteral("OKTaste")); }, &seen);
     QVERIFY(clickChild(p->window.get(), QStringLiteral("PrivatButton")));
     QCOMPARE(seen, QStringLiteral("BilderWahl2"));
-    QCOMPARE(p->state.gameRunning, qint16(-1));
+    QVERIFY(p->window->engine().game().running());
     QVERIFY(p->backShown().contains(QLatin1String("XRn/")));
     QVERIFY2(p->faceShown().contains(QLatin1String("/PRI/Familie/")), qPrintable(p->faceShown()));
 }
@@ -169,7 +169,7 @@ void TestPictureFlows::privateGroupFromTheUserFolder() {
     inNextWindow([](QWidget* chooser) { clickChild(chooser, QStringLiteral("OKTaste")); });
     QVERIFY(clickChild(p->window.get(), QStringLiteral("PrivatButton")));
     QCOMPARE(p->state.groupFolder[1], QStringLiteral("PRI/") + folder + QLatin1Char('/'));
-    QCOMPARE(p->state.gameRunning, qint16(-1));
+    QVERIFY(p->window->engine().game().running());
     const QString face = p->faceShown();
     QVERIFY2(face.startsWith(p->data.userFile(QStringLiteral("PRI/") + folder + QLatin1Char('/'))),
              qPrintable(face));
@@ -187,7 +187,7 @@ void TestPictureFlows::pictureSetDeals() {
     QVERIFY(clickChild(p->window.get(), QStringLiteral("OpenButton")));
     QCOMPARE(p->state.setFileName, QStringLiteral("Bauernhof.kxd"));
     QCOMPARE(p->state.catalogueSource, CatalogueSource::PictureSet);
-    QCOMPARE(p->state.gameRunning, qint16(-1));
+    QVERIFY(p->window->engine().game().running());
     QVERIFY2(p->backShown().contains(QLatin1String("XRr2/")), qPrintable(p->backShown()));
     QVERIFY2(p->faceShown().contains(QLatin1String("/DLO/Bauernhof/")), qPrintable(p->faceShown()));
 }
@@ -234,7 +234,7 @@ void TestPictureFlows::folderLineNamesTheGroup() {
     });
     QVERIFY(clickChild(p->window.get(), QStringLiteral("Einstellungen_Taste")));
     QCOMPARE(line->text(), QStringLiteral("<b>Oma</b> & Opa"));
-    p->state.gameRunning = 0;
+    p->window->giveUpGame();
     p->window->flipBar();
 
     // A picture set by its name.
@@ -267,7 +267,7 @@ void TestPictureFlows::noPrivateGroupOffersToMakeOne() {
     // Left without a group: no chooser, no game, nothing written.
     QCOMPARE(p->window->openedWindows(), before + QStringList{"D1_EigeneFotos"});
     QVERIFY(!QFileInfo::exists(p->data.userFile(QStringLiteral("Private.dat"))));
-    QCOMPARE(p->state.gameRunning, qint16(0));
+    QVERIFY(!p->window->engine().game().running());
     QVERIFY(!QFileInfo::exists(p->data.file(QStringLiteral("Private.dat"))));
 }
 
@@ -289,7 +289,7 @@ void TestPictureFlows::photosBecomeTheNextGame() {
         clickChild(window, QStringLiteral("OKTaste"));
     });
     QVERIFY(clickChild(p->window.get(), QStringLiteral("PrivatButton")));
-    QCOMPARE(p->state.gameRunning, qint16(-1));
+    QVERIFY(p->window->engine().game().running());
     QCOMPARE(p->state.groupFolder.value(p->state.currentGroup), QStringLiteral("PRI/Oma/"));
     QVERIFY2(p->faceShown().contains(QLatin1String("/PRI/Oma/K00")), qPrintable(p->faceShown()));
     // The photos can go; the next deal still finds its pictures.
@@ -310,7 +310,7 @@ void TestPictureFlows::newBackIsSavedAndDealt() {
     read.dataDir = p->state.dataDir;
     QVERIFY(readStartSettings(read));
     QCOMPARE(read.backNumber, qint16(old + 1));
-    QCOMPARE(p->state.gameRunning, qint16(-1));
+    QVERIFY(p->window->engine().game().running());
     QVERIFY2(
         p->backShown().endsWith(QStringLiteral("R%1.jpg").arg(old + 1, 4, 10, QLatin1Char('0'))),
         qPrintable(p->backShown()));

@@ -119,7 +119,7 @@ struct Run {
         } else if (action == QLatin1String("bar")) { // the player shows or hides the bar
             window->toggleBar();
         } else if (action == QLatin1String("second")) { // the partner of the open picture
-            click(partnerOf(window->engine().openSlot()));
+            click(partnerOf(window->engine().game().firstPlace));
         } else if (action == QLatin1String("pair")) {
             const int first = picture();
             click(first);
@@ -144,7 +144,7 @@ struct Run {
             window->startNewGame();
         } else if (action == QLatin1String("lastPair")) {
             // Everything but one pair taken, then that pair turned.
-            while (state.cardsLeft > 2) {
+            while (window->engine().game().board.cardsLeft() > 2) {
                 if (joker() >= 0)
                     act(QStringLiteral("joker"));
                 else if (bonus() >= 0)
@@ -169,27 +169,31 @@ QStringList everything(const Run& r) {
             numbers << QString::number(v);
         out << name + QLatin1Char(' ') + numbers.join(QLatin1Char(' '));
     };
+    const Game& g = e.game();
     line("running, choice, cards, pairs, jokers, bonus",
-         {s.gameRunning, s.countChoice, s.cardCount, s.pairCount, s.jokerCount, s.bonusCount});
+         {g.running() ? -1 : 0, s.countChoice, s.cardCount, s.pairCount, s.jokerCount,
+          s.bonusCount});
     line("window size", {s.mainWidth, s.mainHeight, r.window->width(), r.window->height()});
     QList<int> board;
-    for (int p = 1; p <= s.deckSize; ++p)
-        board << s.board[p];
+    QList<int> sides;
+    for (int p = 0; p < g.board.size(); ++p) {
+        board << g.board.faceDealt(p);
+        sides << int(g.board.side(p));
+    }
     line("board", board);
-    line("left, joker picture", {s.cardsLeft, s.jokersLeft, s.bonusLeft, s.jokerPicture});
-    line("players, current", {s.playerCount, s.currentPlayer});
-    for (int i = 1; i <= qMax<int>(1, s.playerCount); ++i)
-        out << s.playerNames[i] + QStringLiteral(": ") + QString::number(s.playerScores[i]);
+    line("sides", sides);
+    line("left, joker picture",
+         {g.board.cardsLeft(), g.board.jokersLeft(), g.board.bonusLeft(), g.jokerPicture});
+    line("players, current", {g.namedPlayers(), g.current});
+    for (const Player& player : g.players)
+        out << player.name + QStringLiteral(": ") + QString::number(player.score);
     line("group, source, type, back",
          {s.currentGroup, int(s.catalogueSource), s.catalogueType, s.backNumber, s.groupCount});
     out << "folders " + s.groupFolder.value(s.currentGroup) + " | " + s.setFilePath + " | " +
                s.setFolder + " | " + s.backsDir;
-    line("turn", {e.turnPhase(), e.waitingForClick()});
-    if (e.waitingForClick() != 0) { // what an abandoned step left behind is never carried out
-        line("waiting", {int(e.pendingOutcome()), s.firstCardSlot, s.firstCardCode,
-                         s.secondCardSlot, s.secondCardCode});
+    line("turn", {int(g.phase), int(g.waiting), g.firstPlace, g.secondPlace});
+    if (g.phase == TurnPhase::Waiting)
         out << "pending " + e.pendingMessage();
-    }
     for (const char* caption : {"Nachricht", "KartenHinweis", "NamenAnzeigeFeld", "Directory_Text"})
         out << QLatin1String(caption) + QStringLiteral(": ") + r.label(caption);
     line("bar, start frame, name shown",
@@ -288,7 +292,7 @@ void TestResume::momentsOfATurn() {
     clickChild(first.window.get(), QStringLiteral("OKTaste")); // START: a game at once
     GameState& s = first.state;
     if (pictures != QLatin1String("standard")) {
-        s.gameRunning = 0;
+        first.window->giveUpGame();
         if (pictures == QLatin1String("Garten")) {
             s.currentGroup = 3;
             first.window->flows().applyBackStyle(takeGroupBackStyle(s));
@@ -308,7 +312,7 @@ void TestResume::momentsOfATurn() {
         QVERIFY(first.window->newGame(true));
         first.window->showDirectory();
     }
-    QCOMPARE(s.gameRunning, qint16(-1));
+    QVERIFY(first.window->engine().game().running());
 
     // What the next start must show: the state after the last completed step.
     QStringList expected = everything(first);
@@ -353,14 +357,15 @@ void TestResume::momentsOfATurn() {
     }
     if (last) {
         // Nothing to resume once the game is over.
-        QCOMPARE(s.gameRunning, qint16(0));
-        QCOMPARE(second.state.gameRunning, qint16(0));
+        QVERIFY(!first.window->engine().game().running());
+        QVERIFY(!second.window->engine().game().running());
         second.settle();
         QVERIFY(!QFileInfo::exists(savedGameFile(second.state)));
         return;
     }
     for (Run* run : {&first, &second})
-        run->act(s.cardsLeft > 2 ? QStringLiteral("pair") : QStringLiteral("one"));
+        run->act(first.window->engine().game().board.cardsLeft() > 2 ? QStringLiteral("pair")
+                                                                     : QStringLiteral("one"));
     QCOMPARE(everything(second), everything(first));
 }
 
@@ -380,12 +385,12 @@ void TestResume::noDiscardsTheGame() {
         QCOMPARE(asked, QStringLiteral("C5_Fortsetzen"));
         QVERIFY(!QFileInfo::exists(file));
         QVERIFY(again.window->startFrameShown());
-        QCOMPARE(again.state.gameRunning, qint16(0));
+        QVERIFY(!again.window->engine().game().running());
         QVERIFY(again.placesWith([](CardCode) { return true; }).isEmpty());
         // The next start asks nothing; START deals a new game as always.
         Run later(3);
         QCOMPARE(later.playFirstGame(QStringLiteral("pair")), QString());
-        QCOMPARE(later.state.gameRunning, qint16(-1));
+        QVERIFY(later.window->engine().game().running());
         QVERIFY(QFileInfo::exists(file));
     }
 }
@@ -410,7 +415,7 @@ void TestResume::logoutWhileAskedKeepsTheGame() {
     asked.clear();
     third.load(QStringLiteral("ja1"), &asked);
     QCOMPARE(asked, QStringLiteral("C5_Fortsetzen"));
-    QCOMPARE(third.state.gameRunning, qint16(-1));
+    QVERIFY(third.window->engine().game().running());
 }
 
 // The end of a game (before its score list) and a game given up for another one leave nothing
@@ -429,7 +434,7 @@ void TestResume::endOfGameAndGivingUpForgetIt() {
         answerModal(modal, QStringLiteral("Verlassen"));
     });
     run.continueClick();
-    QCOMPARE(run.state.gameRunning, qint16(0));
+    QVERIFY(!run.window->engine().game().running());
     QVERIFY(!fileWhileScoreList);
 
     // A new deal keeps the new game; giving it up for the card-count window forgets it.
@@ -473,7 +478,7 @@ void TestResume::keyboardStaysOnTheBoard() {
 
     Run again(2);
     again.load(QStringLiteral("ja1"));
-    QCOMPARE(again.state.gameRunning, qint16(-1));
+    QVERIFY(again.window->engine().game().running());
     auto* resumedOn = qobject_cast<CardPlace*>(again.window->focusWidget());
     QVERIFY(resumedOn);
     QVERIFY(!resumedOn->isHidden());
@@ -489,7 +494,7 @@ void TestResume::keyboardStaysOnTheBoard() {
     run.act(QStringLiteral("lastPair"));
     whenModalOpens([](QWidget* modal) { answerModal(modal, QStringLiteral("Verlassen")); });
     run.continueClick();
-    QCOMPARE(run.state.gameRunning, qint16(0));
+    QVERIFY(!run.window->engine().game().running());
     auto* endedOn = qobject_cast<CardPlace*>(run.window->focusWidget());
     QVERIFY(endedOn);
     QVERIFY(!endedOn->isHidden());
@@ -513,8 +518,8 @@ void TestResume::damagedOrOutdatedIsSetAside() {
     if (damage == QLatin1String("cut"))
         bytes.chop(10);
     else if (damage == QLatin1String("version"))
-        bytes.replace("\"Super Klappix Spielstand\"\r\n2\r\n",
-                      "\"Super Klappix Spielstand\"\r\n3\r\n");
+        bytes.replace("\"Super Klappix Spielstand\"\r\n3\r\n",
+                      "\"Super Klappix Spielstand\"\r\n4\r\n");
     else
         QVERIFY(
             QDir(first.state.programDir + first.state.groupFolder.value(1)).removeRecursively());

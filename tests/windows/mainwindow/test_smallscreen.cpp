@@ -95,7 +95,7 @@ void TestSmallScreen::tooLargeBoardFallsBackToTenCards() {
     whenModalOpens([](QWidget* modal) { clickChild(modal, "ja1"); });
     QVERIFY(clickChild(p.window.get(), "SpielBeginn"));
     QCOMPARE(p.visibleCards(), 10);
-    QCOMPARE(p.state.gameRunning, qint16(-1));
+    QVERIFY(p.window->engine().game().running());
 }
 
 void TestSmallScreen::boardThatFitsIsDealt() {

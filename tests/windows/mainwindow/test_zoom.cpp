@@ -320,9 +320,9 @@ void TestZoom::liveZoomKeepsTheGame() {
     Program p;
     p.load(QByteArray());
     p.deal(CountRow10);
-    QCOMPARE(p.state.gameRunning, qint16(-1));
+    QVERIFY(p.window->engine().game().running());
     clickWidget(p.window->card(3));
-    const GameState before = p.state;
+    const Game beforeGame = p.window->engine().game();
     QList<CardCode> faces;
     QList<CardCode> board;
     for (int i = 0; i < Card::Places; ++i) {
@@ -336,11 +336,8 @@ void TestZoom::liveZoomKeepsTheGame() {
                                     std::pair{Qt::Key_Minus, 125}, std::pair{Qt::Key_0, 100}}) {
         p.key(key);
         QCOMPARE(int(p.state.zoomPercent), zoom);
-        QCOMPARE(p.state.board, before.board);
-        QCOMPARE(p.state.firstCardSlot, before.firstCardSlot);
-        QCOMPARE(p.state.cardsLeft, before.cardsLeft);
-        QCOMPARE(p.state.currentPlayer, before.currentPlayer);
-        QCOMPARE(p.state.gameRunning, qint16(-1));
+        QCOMPARE(p.window->engine().game(), beforeGame);
+        QVERIFY(p.window->engine().game().running());
         QCOMPARE(p.visibleCards(), 10);
         for (int i = 0; i < Card::Places; ++i) {
             QCOMPARE(p.window->card(i)->shownCode(), faces[i]);

@@ -184,7 +184,8 @@ struct Program {
     }
     // Plays the deal to its end: jokers and bonus cards first, then pairs. False when stuck.
     bool playToTheEnd() {
-        for (int steps = 0; steps < 200 && state.gameRunning == -1 && !window->ended(); ++steps) {
+        for (int steps = 0; steps < 200 && window->engine().game().running() && !window->ended();
+             ++steps) {
             const QList<int> places = visiblePlaces();
             if (places.isEmpty())
                 return false;
@@ -207,7 +208,7 @@ struct Program {
                 clickWidget(window->card(second));
             continueClick();
         }
-        return state.gameRunning == 0;
+        return !window->engine().game().running();
     }
 };
 
@@ -400,7 +401,7 @@ void TestDamagedData::gameOnDamagedTree() {
     QVERIFY(clickChild(p.window.get(), QStringLiteral("OKTaste")));
     QVERIFY(!p.window->startFrameShown());
     if (outcome == "plays") {
-        QCOMPARE(p.state.gameRunning, qint16(-1));
+        QVERIFY(p.window->engine().game().running());
         QCOMPARE(p.visiblePlaces().size(), 10);
         QVERIFY(p.playToTheEnd());
         QVERIFY(answers.seen.contains(QStringLiteral("B4_Punkeliste")));
@@ -418,17 +419,17 @@ void TestDamagedData::gameOnDamagedTree() {
         QVERIFY(p.playToTheEnd());
     } else {
         // No deal: the player was told why and the bar is there to choose again.
-        QCOMPARE(p.state.gameRunning, qint16(0));
+        QVERIFY(!p.window->engine().game().running());
         QVERIFY(!answers.seen.isEmpty());
     }
-    QCOMPARE(p.state.gameRunning, qint16(0));
+    QVERIFY(!p.window->engine().game().running());
     QVERIFY(p.window->barShown());
 
     // The buttons that read the files again, each game they start played to its end.
     for (const char* button :
          {"PrivatButton", "BilderGruppenTaste", "OpenButton", "RückenTaste", "SpielBeginn"}) {
         QVERIFY(clickChild(p.window.get(), QString::fromUtf8(button)));
-        if (p.state.gameRunning == -1)
+        if (p.window->engine().game().running())
             QVERIFY2(p.playToTheEnd(), button);
         QVERIFY(p.window->barShown());
     }

@@ -239,31 +239,33 @@ private:
         if (m_ended || !m_window || m_window->ended())
             return;
         const GameState& s = *m_state;
-        if (s.cardsLeft < 0)
-            return fail(QStringLiteral("cardsLeft %1").arg(s.cardsLeft));
-        for (int i = 1; i <= s.playerCount && i < s.playerScores.size(); ++i) {
-            if (s.playerScores[i] < 0)
-                return fail(QStringLiteral("score %1 of player %2").arg(s.playerScores[i]).arg(i));
+        const Game& game = m_window->engine().game();
+        const int cardsLeft = game.board.cardsLeft();
+        for (const Player& player : game.players) {
+            if (player.score < 0)
+                return fail(QStringLiteral("score %1 of %2").arg(player.score).arg(player.name));
         }
-        if (s.gameRunning == -1) {
-            if (s.playerCount < 1 || s.currentPlayer < 1 || s.currentPlayer > s.playerCount)
+        if (!game.turnFits())
+            return fail(QStringLiteral("the cards face up do not fit the turn"));
+        if (game.running()) {
+            if (game.currentPlayer() == nullptr)
                 return fail(QStringLiteral("current player %1 of %2")
-                                .arg(s.currentPlayer)
-                                .arg(s.playerCount));
+                                .arg(game.current)
+                                .arg(game.players.size()));
             int visible = 0;
             for (int i = 0; i < s.deckSize && i < Card::Places; ++i)
                 visible += m_window->card(i)->isHidden() ? 0 : 1;
-            if (visible != s.cardsLeft)
-                return fail(
-                    QStringLiteral("%1 cards left, %2 shown").arg(s.cardsLeft).arg(visible));
+            if (visible != cardsLeft)
+                return fail(QStringLiteral("%1 cards left, %2 shown").arg(cardsLeft).arg(visible));
             // Within one deal cards only go, at most one step's worth (two) per event.
-            if (s.board == m_lastBoard &&
-                (s.cardsLeft > m_lastCardsLeft || m_lastCardsLeft - s.cardsLeft > 2))
+            const QVector<CardCode> deal = game.board.faces();
+            if (deal == m_lastBoard &&
+                (cardsLeft > m_lastCardsLeft || m_lastCardsLeft - cardsLeft > 2))
                 return fail(QStringLiteral("cards left went from %1 to %2")
                                 .arg(m_lastCardsLeft)
-                                .arg(s.cardsLeft));
-            m_lastBoard = s.board;
-            m_lastCardsLeft = s.cardsLeft;
+                                .arg(cardsLeft));
+            m_lastBoard = deal;
+            m_lastCardsLeft = cardsLeft;
         }
         // Modal windows form one chain: each opened from the one below it.
         int modals = 0;
@@ -291,7 +293,7 @@ private:
         // language since). Not while a flow waits for a window (the monkey's loop is the only
         // one), which may have changed the state before it asks; and a bar button reached
         // under the start frame deals no card at all.
-        if (s.gameRunning == -1 && s.cardsLeft > 0 && m_window->engine().turnPhase() == 0 &&
+        if (game.running() && cardsLeft > 0 && game.phase != TurnPhase::SecondCard &&
             QThread::currentThread()->loopLevel() == 1) {
             m_window->savedGameWriter().waitUntilDone();
             const std::optional<SavedGame> kept = parseSavedGame(fileBytes(savedGameFile(s)));
