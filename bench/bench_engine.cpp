@@ -28,7 +28,7 @@ public:
     void setNameDisplay(const QString&) override {}
     void showButtonBarIfHidden() override {}
     void startNewGame() override {}
-    void showScoreList() override {}
+    bool showScoreList() override { return false; }
     void playSound(const QString&) override {}
     void stepCompleted() override {}
     QStringList collectActivePlayers() override {

@@ -111,14 +111,14 @@ private:
 
 } // namespace
 
-LeaveQuestion::LeaveQuestion(GameState& state, SoundPlayer& sound,
+LeaveQuestion::LeaveQuestion(const GameState& state, SoundPlayer& sound,
                              const DialogDescription& description, bool grabHandOnly,
                              QWidget* parent)
-    : KlappixDialog(state, sound, description, parent), m_state(state) {
+    : KlappixDialog(state, sound, description, parent) {
     auto* yes = control<PictureButton>(QStringLiteral("ja1"));
     auto* no = control<PictureButton>(QStringLiteral("nein1"));
-    connect(yes, &PictureButton::clicked, this, [this] { answer(-1); });
-    connect(no, &PictureButton::clicked, this, [this] { answer(0); });
+    connect(yes, &PictureButton::clicked, this, [this] { finish(QDialog::Accepted); });
+    connect(no, &PictureButton::clicked, this, [this] { leave(); });
     // The captions under the two pictures are their names for screen readers.
     control<QLabel>(QStringLiteral("Ja"))->setBuddy(yes);
     control<QLabel>(QStringLiteral("nein"))->setBuddy(no);
@@ -128,17 +128,16 @@ LeaveQuestion::LeaveQuestion(GameState& state, SoundPlayer& sound,
     }
 }
 
-void LeaveQuestion::answer(qint16 leave) {
-    m_state.leaveConfirmed = leave;
-    finish(leave == -1 ? QDialog::Accepted : QDialog::Rejected);
+bool LeaveQuestion::ask() {
+    return openModal() == QDialog::Accepted;
 }
 
 void LeaveQuestion::leave() {
-    answer(0);
+    finish(QDialog::Rejected);
 }
 
-QuitQuestion::QuitQuestion(GameState& state, SoundPlayer& sound, QWidget* parent)
+QuitQuestion::QuitQuestion(const GameState& state, SoundPlayer& sound, QWidget* parent)
     : LeaveQuestion(state, sound, programQuestion, false, parent) {}
 
-GiveUpQuestion::GiveUpQuestion(GameState& state, SoundPlayer& sound, QWidget* parent)
+GiveUpQuestion::GiveUpQuestion(const GameState& state, SoundPlayer& sound, QWidget* parent)
     : LeaveQuestion(state, sound, gameQuestion, true, parent) {}

@@ -4,24 +4,21 @@
 
 class SoundPlayer;
 
-// The yes/no question that protects a running game. It only writes the answer to
-// leaveConfirmed (-1 yes, 0 no) and closes; the opener acts on it. A close by the window
-// manager counts as no, and the keyboard starts on no: Enter out of habit keeps the game.
+// The yes/no question that protects a running game. ask() returns the answer; the opener acts
+// on it. A close by the window manager counts as no, and the keyboard starts on no: Enter out of
+// habit keeps the game.
 class LeaveQuestion : public KlappixDialog {
     Q_OBJECT
 
 public:
+    // Modal; true for yes.
+    bool ask();
     void leave() override;
 
 protected:
     // grabHandOnly: the grabbing hand over both answers, also on hover.
-    LeaveQuestion(GameState& state, SoundPlayer& sound, const DialogDescription& description,
+    LeaveQuestion(const GameState& state, SoundPlayer& sound, const DialogDescription& description,
                   bool grabHandOnly, QWidget* parent);
-
-private:
-    void answer(qint16 leave);
-
-    GameState& m_state;
 };
 
 // May the program end while a game runs?
@@ -29,7 +26,7 @@ class QuitQuestion : public LeaveQuestion {
     Q_OBJECT
 
 public:
-    QuitQuestion(GameState& state, SoundPlayer& sound, QWidget* parent = nullptr);
+    QuitQuestion(const GameState& state, SoundPlayer& sound, QWidget* parent = nullptr);
 };
 
 // May the running game be dropped for another action?
@@ -37,5 +34,5 @@ class GiveUpQuestion : public LeaveQuestion {
     Q_OBJECT
 
 public:
-    GiveUpQuestion(GameState& state, SoundPlayer& sound, QWidget* parent = nullptr);
+    GiveUpQuestion(const GameState& state, SoundPlayer& sound, QWidget* parent = nullptr);
 };

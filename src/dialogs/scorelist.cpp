@@ -246,7 +246,7 @@ ScoreList::ScoreList(GameState& state, const Game& game, SoundPlayer& sound, QWi
 
     connect(control<PictureButton>(QStringLiteral("SpielBeginn")), &PictureButton::clicked, this,
             [this] {
-                m_state.newGameRequested = 1;
+                m_newGameChosen = true;
                 leave();
             });
     connect(control<PictureButton>(QStringLiteral("Q1")), &PictureButton::clicked, this,
@@ -332,6 +332,12 @@ void ScoreList::mouseMoveEvent(QMouseEvent* event) {
 void ScoreList::openHelp() {
     InfoWindow help(m_state, sound(), InfoTopic::ScoreList, this);
     help.openModal();
+}
+
+bool ScoreList::askNewGame() {
+    m_newGameChosen = false;
+    openModal();
+    return m_newGameChosen;
 }
 
 void ScoreList::leave() {

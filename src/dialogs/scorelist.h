@@ -6,10 +6,9 @@
 class SoundPlayer;
 class PictureBox;
 
-// The score list: every player of the game with the points so far, under a legend of
-// the point values. Opened at the end of a game and on demand. SpielBeginn sets
-// newGameRequested to 1 before closing, so the opener starts the next game afterwards; the
-// window's result carries no meaning.
+// The score list: every player of the game with the points so far, under a legend of the point
+// values. Opened at the end of a game and on demand. askNewGame() tells whether the player left
+// by SpielBeginn, so the opener starts the next game afterwards.
 class ScoreList : public KlappixDialog {
     Q_OBJECT
 
@@ -18,6 +17,9 @@ public:
 
     // The legend of the point values in a language; empty for an unknown code.
     static QString legend(const GameState& state, const QString& language);
+
+    // Modal; true when the player chose a new game.
+    bool askNewGame();
 
     // Closing, also by the window manager: the same as the exit picture.
     void leave() override;
@@ -36,4 +38,5 @@ private:
     const Game& m_game;
     PictureBox* m_face = nullptr;
     QWidget* m_help = nullptr;
+    bool m_newGameChosen = false;
 };

@@ -452,8 +452,8 @@ void Engine::checkGameOver() {
     m_game.phase = TurnPhase::Over;
     m_port.stepCompleted(); // nothing to play on with, also while the score list shows
     m_port.pointerGameOver();
-    m_port.showScoreList();
+    const bool newGame = m_port.showScoreList();
     m_port.showNormalPointer();
-    if (m_state.newGameRequested == 1)
+    if (newGame)
         m_port.startNewGame();
 }

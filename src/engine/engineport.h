@@ -34,7 +34,7 @@ public:
     // Main window flows
     virtual void showButtonBarIfHidden() = 0; // flipBar when the bar is hidden
     virtual void startNewGame() = 0;
-    virtual void showScoreList() = 0; // modal; sets newGameRequested
+    virtual bool showScoreList() = 0; // modal; true when the player chose a new game
 
     // Elsewhere
     virtual void playSound(const QString& name) = 0;

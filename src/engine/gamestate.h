@@ -129,8 +129,4 @@ struct GameState {
     QString backsDirR;
     QString backsDirR2;
     QString backsDirR3;
-
-    // ---- Answers handed between windows ----
-    qint16 leaveConfirmed = 0;   // exit confirmations
-    qint16 newGameRequested = 0; // score list
 };

@@ -410,7 +410,6 @@ bool applySavedGame(GameState& state, const SavedGame& game) {
                   static_cast<qint16>(dealtRow(game.countChoice, game.cardCount, game.pairCount,
                                                game.jokerCount, game.bonusCount)));
     state.countChoice = game.countChoice;
-    state.newGameRequested = 0;
     return true;
 }
 

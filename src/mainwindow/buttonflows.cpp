@@ -8,6 +8,8 @@
 #include "files/startup.h"
 #include "widgets/cursors.h"
 
+#include <utility>
+
 namespace {
 
 // How often START tries a failing deal again after putting the defaults back.
@@ -159,13 +161,13 @@ bool ButtonFlows::runStep(FlowStep step) {
         m_window.showDirectory();
         return true;
     case S::ScoreList:
-        m_window.showScoreList();
+        m_newGameChosen = m_window.showScoreList();
         return true;
     case S::NewGame:
         m_window.newGame(true);
         return true;
     case S::NewGameIfRequested:
-        if (m_state.newGameRequested == 1)
+        if (std::exchange(m_newGameChosen, false))
             run(command(CommandId::NewGame).flow);
         return true;
     }

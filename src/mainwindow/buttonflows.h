@@ -77,7 +77,8 @@ public:
     virtual bool confirmLeavingGame() = 0;
     // Opens a window modally; false when the program ended meanwhile.
     virtual bool openWindow(const WindowOpener& window) = 0;
-    virtual void showScoreList() = 0;
+    // True when the player chose a new game in it.
+    virtual bool showScoreList() = 0;
     virtual void showTooFewPictures() = 0;
     // No private group yet: offers to make one from photos; true when one was made (the private
     // catalogue with it is then in force).
@@ -128,4 +129,5 @@ private:
     FlowWindow& m_window;
     Snapshot m_snapshot;
     bool m_restoreOnNo = false;
+    bool m_newGameChosen = false; // in the score list of the flow running
 };

@@ -110,7 +110,7 @@ public:
     // ---- Flows ----
     void showButtonBarIfHidden() override;
     void startNewGame() override;
-    void showScoreList() override;
+    bool showScoreList() override;
     void playSound(const QString& name) override;
     QStringList collectActivePlayers() override;
     void stepCompleted() override; // keeps the running game, or forgets the ended one

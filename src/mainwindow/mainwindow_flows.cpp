@@ -38,8 +38,8 @@ bool MainWindow::openWindow(const WindowOpener& window) {
 
 bool MainWindow::confirmLeavingGame() {
     GiveUpQuestion question(m_state, m_sound, this);
-    question.openModal();
-    const bool leave = !m_ending && m_state.leaveConfirmed == -1;
+    const bool yes = question.ask();
+    const bool leave = !m_ending && yes;
     if (leave)
         forgetSavedGame(); // given up on purpose: nothing to offer at the next start
     return leave;
@@ -106,7 +106,6 @@ bool MainWindow::newGame(bool noticeOnRefusal) {
             showTooFewPictures();
         return false;
     }
-    m_state.newGameRequested = 0;
     setMessage(QString());
     if (barShown())
         flipBar();
@@ -183,12 +182,13 @@ void MainWindow::continuingClick() {
 
 // ------------------------------------------------------------------ engine callbacks
 
-void MainWindow::showScoreList() {
+bool MainWindow::showScoreList() {
     ScoreList list(m_state, m_engine.game(), m_sound, this);
-    list.openModal();
+    const bool newGame = list.askNewGame();
     // Back on the board, not on whatever button the focus fell to while the list was open.
     if (!m_ending)
         focusBoard();
+    return newGame;
 }
 
 void MainWindow::playSound(const QString& name) {
@@ -232,10 +232,8 @@ void MainWindow::exitClicked() {
         setMessage(text);
     if (m_engine.game().running()) {
         QuitQuestion question(m_state, m_sound, this);
-        question.openModal();
-        if (m_ending)
-            return;
-        if (m_state.leaveConfirmed == 0)
+        const bool yes = question.ask();
+        if (m_ending || !yes)
             return;
     }
     endProgram(m_state, *this);

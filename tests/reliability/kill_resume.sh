@@ -59,9 +59,9 @@ window_shot() {
 
 key_of() { md5sum "$1" | cut -c1-32; }
 
-# The places still on the board, from a kept file.
+# The places still on the board (face down 1, face up 2), from a kept file.
 cards_left() {
-    tr -d '\r' <"$1" | awk '/^"\[Auf dem Tisch\]"$/ {on = 1; next} /^"\[/ {on = 0} on && $0 == 1 {n++} END {print n + 0}'
+    tr -d '\r' <"$1" | awk '/^"\[Auf dem Tisch\]"$/ {on = 1; next} /^"\[/ {on = 0} on && ($0 == 1 || $0 == 2) {n++} END {print n + 0}'
 }
 deal_of() { tr -d '\r' <"$1" | awk '/^"\[Karten\]"$/ {on = 1; next} /^"\[/ {on = 0} on'; }
 

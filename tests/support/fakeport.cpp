@@ -121,9 +121,9 @@ void FakePort::startNewGame() {
         onNewGame();
 }
 
-void FakePort::showScoreList() {
+bool FakePort::showScoreList() {
     record(QStringLiteral("showScoreList"));
-    m_state.newGameRequested = scoreListAnswer;
+    return scoreListAnswer;
 }
 
 void FakePort::playSound(const QString& name) {
@@ -159,8 +159,6 @@ void giveGroups(GameState& state, int groups, int pictures, int jokerPictures) {
 }
 
 bool startTestGame(Engine& engine) {
-    GameState& state = engine.state();
-    state.newGameRequested = 0;
     if (!engine.deal())
         return false;
     engine.gatherPlayers();

@@ -33,7 +33,7 @@ public:
     // Behaviour
     bool screenTooSmall = false;      // layBacks applies row 0 and shows no place
     QStringList players;              // what collectActivePlayers finds, in slot order
-    qint16 scoreListAnswer = 0;       // newGameRequested as the score list leaves it
+    bool scoreListAnswer = false;     // whether the score list's "new game" is chosen
     std::function<void()> onShowCard; // showFace, after recording
     std::function<void()> onNewGame;  // startNewGame, after recording
     std::function<void(const QString& line)> onCall; // every call, after recording
@@ -54,7 +54,7 @@ public:
     void setNameDisplay(const QString& text) override;
     void showButtonBarIfHidden() override;
     void startNewGame() override;
-    void showScoreList() override;
+    bool showScoreList() override;
     void playSound(const QString& name) override;
     QStringList collectActivePlayers() override;
     void stepCompleted() override; // "stepCompleted -1" while the game runs, else "… 0"

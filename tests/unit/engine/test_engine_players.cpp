@@ -274,7 +274,7 @@ void TestPlayers::newGameFromTheScoreList() {
     Engine engine(state, port, random);
     port.engine = &engine;
     port.onNewGame = [&] { QVERIFY(startTestGame(engine)); };
-    port.scoreListAnswer = 1;
+    port.scoreListAnswer = true;
     QVERIFY(startTestGame(engine));
     const QVector<CardCode> firstDeal = engine.game().board.faces();
     const Board& board = engine.game().board;
@@ -303,7 +303,7 @@ void TestPlayers::newGameFromTheScoreList() {
     for (int p = 0; p < state.deckSize; ++p)
         QCOMPARE(board.side(p), Board::Side::Down);
 
-    port.scoreListAnswer = 0;
+    port.scoreListAnswer = false;
     QVERIFY(playWholeGame(engine, port, true) > 0);
     QCOMPARE(game.phase, TurnPhase::Over);
 }

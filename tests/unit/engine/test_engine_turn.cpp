@@ -417,7 +417,7 @@ void TestTurn::endSequence_data() {
 void TestTurn::endSequence() {
     QFETCH(int, answer);
     Table t({"4", "10000", "4"});
-    t.port.scoreListAnswer = static_cast<qint16>(answer);
+    t.port.scoreListAnswer = answer != 0;
     QStringList running;
     t.port.onCall = [&](const QString& line) {
         running << line.section(' ', 0, 0) + QStringLiteral(" %1").arg(t.game().running() ? -1 : 0);

@@ -171,7 +171,6 @@ void TestInfoWindow::closing_data() {
 void TestInfoWindow::closing() {
     QFETCH(int, number);
     QFETCH(QString, how);
-    const GameState before = m_state;
     RecordingSound sound(m_state);
     InfoWindow info(m_state, sound, InfoTopic(number));
     whenModalOpens([&](QWidget* modal) {
@@ -181,8 +180,6 @@ void TestInfoWindow::closing() {
     info.openModal();
     QVERIFY(!info.isVisible());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
-    QCOMPARE(m_state.leaveConfirmed, before.leaveConfirmed);
-    QCOMPARE(m_state.newGameRequested, before.newGameRequested);
 }
 
 void TestInfoWindow::ownPicturesLink_data() {

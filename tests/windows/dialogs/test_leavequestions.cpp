@@ -48,25 +48,22 @@ void TestVerlassen::init() {
 void TestVerlassen::answers_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("how");
-    QTest::addColumn<int>("before");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("yes");
     for (const char* window : {"C3", "C4"}) {
         const QString w = QString::fromLatin1(window);
-        QTest::addRow("%s yes", window) << w << "ja1" << 0 << -1;
-        QTest::addRow("%s no", window) << w << "nein1" << -1 << 0;
-        QTest::addRow("%s window manager close is no", window) << w << "close" << -1 << 0;
-        QTest::addRow("%s Escape is no", window) << w << "Escape" << -1 << 0;
+        QTest::addRow("%s yes", window) << w << "ja1" << true;
+        QTest::addRow("%s no", window) << w << "nein1" << false;
+        QTest::addRow("%s window manager close is no", window) << w << "close" << false;
+        QTest::addRow("%s Escape is no", window) << w << "Escape" << false;
         // Enter out of habit keeps the game: the keyboard starts on "nein".
-        QTest::addRow("%s Enter is no", window) << w << "Enter" << -1 << 0;
+        QTest::addRow("%s Enter is no", window) << w << "Enter" << false;
     }
 }
 
 void TestVerlassen::answers() {
     QFETCH(QString, window);
     QFETCH(QString, how);
-    QFETCH(int, before);
-    QFETCH(int, answer);
-    m_state.leaveConfirmed = qint16(before); // every answer overwrites the last one
+    QFETCH(bool, yes);
     RecordingSound sound(m_state);
     auto question = makeQuestion(window, m_state, sound);
     bool answered = false;
@@ -75,11 +72,10 @@ void TestVerlassen::answers() {
         answerModal(modal, how);
         answered = true;
     });
-    const int result = question->openModal();
+    QCOMPARE(question->ask(), yes);
     QVERIFY(answered);
     QVERIFY(!question->isVisible());
-    QCOMPARE(int(m_state.leaveConfirmed), answer);
-    QCOMPARE(result, answer == -1 ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    QCOMPARE(question->result(), yes ? int(QDialog::Accepted) : int(QDialog::Rejected));
     QCOMPARE(sound.played, QStringList{QStringLiteral("Ding")});
 }
 
@@ -173,8 +169,7 @@ void TestVerlassen::missingPicturesStillAsk() {
     whenModalOpens([](QWidget* modal) {
         QTest::mouseClick(modal->findChild<QWidget*>("ja1"), Qt::LeftButton);
     });
-    question.openModal();
-    QCOMPARE(int(bare.leaveConfirmed), -1);
+    QVERIFY(question.ask());
 }
 
 QTEST_MAIN(TestVerlassen)

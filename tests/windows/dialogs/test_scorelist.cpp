@@ -278,21 +278,17 @@ void TestPunkeliste::captionsAndTooltips() {
 
 void TestPunkeliste::closing_data() {
     QTest::addColumn<QString>("how");
-    QTest::addColumn<int>("before");
-    QTest::addColumn<int>("after");
-    QTest::newRow("new game") << "SpielBeginn" << 0 << 1;
-    QTest::newRow("look at the board") << "Verlassen" << 0 << 0;
-    QTest::newRow("a pending new game stays asked for") << "Verlassen" << 1 << 1;
-    QTest::newRow("window manager") << "close" << 0 << 0;
-    QTest::newRow("Escape") << "Escape" << 0 << 0;
+    QTest::addColumn<bool>("newGame");
+    QTest::newRow("new game") << "SpielBeginn" << true;
+    QTest::newRow("look at the board") << "Verlassen" << false;
+    QTest::newRow("window manager") << "close" << false;
+    QTest::newRow("Escape") << "Escape" << false;
 }
 
 void TestPunkeliste::closing() {
     QFETCH(QString, how);
-    QFETCH(int, before);
-    QFETCH(int, after);
+    QFETCH(bool, newGame);
     givePlayers(3);
-    m_state.newGameRequested = qint16(before);
     RecordingSound sound(m_state);
     ScoreList list(m_state, m_game, sound);
     bool answered = false;
@@ -301,10 +297,9 @@ void TestPunkeliste::closing() {
         answerModal(modal, how);
         answered = true;
     });
-    list.openModal();
+    QCOMPARE(list.askNewGame(), newGame);
     QVERIFY(answered);
     QVERIFY(!list.isVisible());
-    QCOMPARE(int(m_state.newGameRequested), after);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
@@ -349,9 +344,8 @@ void TestPunkeliste::helpOpensInfo04() {
         QVERIFY(modal->isVisible()); // back in the list
         list.leave();
     });
-    list.openModal();
+    QVERIFY(!list.askNewGame());
     QCOMPARE(seen, QStringLiteral("Info04"));
-    QCOMPARE(int(m_state.newGameRequested), 0);
 }
 
 QTEST_MAIN(TestPunkeliste)

@@ -53,7 +53,10 @@ public:
             isEnding = true;
         return !isEnding;
     }
-    void showScoreList() override { log << "B4_Punkeliste"; }
+    bool showScoreList() override {
+        log << "B4_Punkeliste";
+        return false;
+    }
     void showTooFewPictures() override { log << "tooFewPictures"; }
     bool offerOwnGroup() override {
         log << "D1_EigeneFotos";
@@ -297,9 +300,9 @@ void TestButtonFlows::scoreListAsksForANewGame() {
     gameOn = false;
     struct NewGameWanted : FakeWindow {
         using FakeWindow::FakeWindow;
-        void showScoreList() override {
+        bool showScoreList() override {
             FakeWindow::showScoreList();
-            state.newGameRequested = 1;
+            return true;
         }
     } window(m_state);
     ButtonFlows flows(m_state, window);

@@ -414,7 +414,6 @@ void TestKeyboard::barKeys() {
         QCOMPARE(seen, QStringLiteral("C4_Verlassen_Spiel"));
         QCOMPARE(name, QStringLiteral("Spiel abbrechen?"));
         QCOMPARE(focused, QStringLiteral("nein1"));
-        QCOMPARE(p.state.leaveConfirmed, qint16(0));
         QCOMPARE(p.window->openedWindows(), QStringList());
     }
     QVERIFY(p.window->engine().game().running());
