@@ -138,21 +138,6 @@ bool dealFits(const SavedGame& g) {
            g.cardsLeft() > 0;
 }
 
-// The turn of a file before version 3, which kept the cards of the step but not their sides:
-// its phase, and its cards face up.
-void olderTurn(Game& game, qint16 firstSlot, qint16 secondSlot) {
-    if (game.waiting != TurnOutcome::None)
-        game.phase = TurnPhase::Waiting;
-    else if (firstSlot >= 0)
-        game.phase = TurnPhase::SecondCard;
-    game.firstPlace = firstSlot;
-    game.secondPlace = secondSlot;
-    for (const int place : {game.firstPlace, game.secondPlace}) {
-        if (game.board.isOnBoard(place))
-            game.board.turnUp(place);
-    }
-}
-
 // Reads fields in order; any field that is missing, of the wrong kind or out of range fails the
 // whole file.
 class Fields {
@@ -190,6 +175,61 @@ private:
     RecordReader m_in;
     bool m_ok = true;
 };
+
+// The deal and the side of each of its cards. Before version 3 the board said only whether a
+// card was on the table (1) or gone (0); since, 0 gone, 1 face down, 2 face up.
+bool readTable(Fields& in, int version, SavedGame& g) {
+    in.label(kDealLabel);
+    QVector<CardCode> deal;
+    for (int p = 0; p < g.cardCount && in.ok(); ++p)
+        deal << in.number(1, 32767);
+    Board& board = g.game.board;
+    board.lay(deal);
+    in.label(kBoardLabel);
+    for (int p = 0; p < g.cardCount && in.ok(); ++p) {
+        const Board::Side side = sideOfCode(in.number(0, version >= 3 ? 2 : 1));
+        if (side == Board::Side::Gone)
+            board.take(p);
+        else if (side == Board::Side::Up)
+            board.turnUp(p);
+    }
+    return in.ok() && dealFits(g);
+}
+
+// The players in playing order, whose turn it is. With no player marked, the points went to one
+// player without a name.
+bool readPlayers(Fields& in, Game& game) {
+    in.label(kPlayersLabel);
+    const int named = in.number(0, Card::MaxPlayers);
+    game.current = in.number(1, qMax(named, 1)) - 1;
+    for (int i = 0; i < qMax(named, 1) && in.ok(); ++i) {
+        Player player;
+        player.name = in.text();
+        player.score = in.number(0, 32767);
+        game.players << player;
+    }
+    return in.ok() && (named > 0 || game.players.value(0).name.isEmpty());
+}
+
+// The step: what waits for the continuing click and its cards; with nothing waiting, a first
+// picture turned. Before version 3 its cards were kept as on the table, not as face up.
+bool readTurn(Fields& in, int version, SavedGame& g) {
+    Game& game = g.game;
+    in.label(kTurnLabel);
+    game.waiting = static_cast<TurnOutcome>(in.number(0, int(TurnOutcome::Unequal)));
+    game.firstPlace = in.number(-1, g.cardCount - 1);
+    game.secondPlace = in.number(-1, g.cardCount - 1);
+    game.phase = game.waiting != TurnOutcome::None ? TurnPhase::Waiting
+                 : game.firstPlace >= 0            ? TurnPhase::SecondCard
+                                                   : TurnPhase::FirstCard;
+    if (version < 3) {
+        for (const int place : {game.firstPlace, game.secondPlace}) {
+            if (game.board.isOnBoard(place))
+                game.board.turnUp(place);
+        }
+    }
+    return in.ok();
+}
 
 } // namespace
 
@@ -304,54 +344,8 @@ std::optional<SavedGame> parseSavedGame(const QByteArray& bytes) {
         return std::nullopt;
     }
 
-    Game& game = g.game;
-    in.label(kDealLabel);
-    QVector<CardCode> deal;
-    for (int p = 0; p < g.cardCount && in.ok(); ++p)
-        deal << in.number(1, 32767);
-    game.board.lay(deal);
-    in.label(kBoardLabel);
-    // Before version 3: 1 on the table, 0 gone; since: a side code.
-    for (int p = 0; p < g.cardCount && in.ok(); ++p) {
-        const Board::Side side =
-            version >= 3 ? sideOfCode(in.number(0, 2))
-                         : (in.number(0, 1) == 1 ? Board::Side::Down : Board::Side::Gone);
-        if (side == Board::Side::Gone)
-            game.board.take(p);
-        else if (side == Board::Side::Up)
-            game.board.turnUp(p);
-    }
-    if (!in.ok() || !dealFits(g))
+    if (!readTable(in, version, g) || !readPlayers(in, g.game) || !readTurn(in, version, g))
         return std::nullopt;
-
-    in.label(kPlayersLabel);
-    const int named = in.number(0, Card::MaxPlayers);
-    game.current = in.number(1, qMax(named, 1)) - 1;
-    // With no player marked, the points went to one player without a name.
-    for (int i = 0; i < qMax(named, 1) && in.ok(); ++i) {
-        Player player;
-        player.name = in.text();
-        player.score = in.number(0, 32767);
-        game.players << player;
-    }
-    if (named == 0 && !game.players.value(0).name.isEmpty())
-        return std::nullopt;
-
-    in.label(kTurnLabel);
-    game.waiting = static_cast<TurnOutcome>(in.number(0, int(TurnOutcome::Unequal)));
-    const qint16 firstSlot = in.number(-1, g.cardCount - 1);
-    const qint16 secondSlot = in.number(-1, g.cardCount - 1);
-    game.phase = TurnPhase::FirstCard;
-    if (version >= 3) {
-        game.firstPlace = firstSlot;
-        game.secondPlace = secondSlot;
-        if (game.waiting != TurnOutcome::None)
-            game.phase = TurnPhase::Waiting;
-        else if (firstSlot >= 0)
-            game.phase = TurnPhase::SecondCard;
-    } else {
-        olderTurn(game, firstSlot, secondSlot);
-    }
     g.message = in.text();
     g.nameDisplay = in.text();
     if (version >= 2) {
@@ -359,7 +353,7 @@ std::optional<SavedGame> parseSavedGame(const QByteArray& bytes) {
         g.barShown = in.number(0, 1) == 1;
     }
     in.label(kEndLabel);
-    if (!in.ok() || !in.atEnd() || !game.turnFits())
+    if (!in.ok() || !in.atEnd() || !g.game.turnFits())
         return std::nullopt;
     return g;
 }
