@@ -77,10 +77,10 @@ std::vector<Turn> scriptFor(const Board& board) {
 
 void run(qint16 row, int games) {
     GameState state;
-    state.groupCount = 1;
-    state.groupPictureCount = {0, 60};
-    state.groupJokerCount = {0, 3};
-    applyCountRow(state, row);
+    state.catalogue.groupCount = 1;
+    state.catalogue.groupPictureCount = {0, 60};
+    state.catalogue.groupJokerCount = {0, 3};
+    applyCountRow(state.countRow, row);
     NullPort port;
     ClockRandom random(2024);
     Engine engine(state, port, random);
@@ -105,7 +105,8 @@ void run(qint16 row, int games) {
     for (int i = 0; i < 100000; ++i)
         empty.push_back(double(nanosecondsOf([] {})));
     std::printf("row %2d (%d cards, %d jokers, %d bonus): %d games, %zu card clicks\n", row,
-                state.cardCount, state.jokerCount, state.bonusCount, games, clicks.size());
+                state.countRow.cardCount, state.countRow.jokerCount, state.countRow.bonusCount,
+                games, clicks.size());
     std::printf("  deal                              median %8.0f ns\n", median(deals));
     std::printf("  card click (cardClicked)          median %8.0f ns\n", median(clicks));
     std::printf("  continuing click (continueStep)   median %8.0f ns\n", median(continues));

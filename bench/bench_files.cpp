@@ -41,18 +41,18 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     GameState state = stateIn(dir.path());
-    QDir().mkpath(state.dataDir);
-    writeFile(state.programDir + "KXP/Tiere/K0007.jpg", QByteArray());
+    QDir().mkpath(state.folders.dataDir);
+    writeFile(state.folders.programDir + "KXP/Tiere/K0007.jpg", QByteArray());
 
     const int groups = 45;
-    writeRecords(state.dataDir + "KX_Max.ini", [&](RecordWriter& out) {
+    writeRecords(state.folders.dataDir + "KX_Max.ini", [&](RecordWriter& out) {
         out.text(fileHeader());
         out.text("[Gruppen]");
         out.number(groups);
         out.text("[Rücken]");
         out.number(20);
     });
-    writeRecords(state.dataDir + "KX_KDaten.dat", [&](RecordWriter& out) {
+    writeRecords(state.folders.dataDir + "KX_KDaten.dat", [&](RecordWriter& out) {
         out.text("Katalog");
         for (int g = 1; g <= groups; ++g) {
             out.text(QString("Gruppe %1").arg(g));
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
             out.number(g % 4);
         }
     });
-    writeRecords(state.dataDir + "Sprache_de.dat", [&](RecordWriter& out) {
+    writeRecords(state.folders.dataDir + "Sprache_de.dat", [&](RecordWriter& out) {
         out.text("Texte");
         for (int g = 1; g <= groups; ++g) {
             out.text(QString::number(g));
@@ -75,8 +75,8 @@ int main(int argc, char** argv) {
     IgnoreCatalogueFailure failure;
     const double load = medianMicros(9, 50, [&] { loadStartData(state, failure); });
     const double write = medianMicros(9, 50, [&] { writeStartSettings(state); });
-    const QString exact = state.programDir + "KXP/Tiere/K0007.jpg";
-    const QString other = state.programDir + "kxp/TIERE/k0007.JPG";
+    const QString exact = state.folders.programDir + "KXP/Tiere/K0007.jpg";
+    const QString other = state.folders.programDir + "kxp/TIERE/k0007.JPG";
     const double fast = medianMicros(9, 2000, [&] { resolvePath(exact); });
     const double slow = medianMicros(9, 2000, [&] { resolvePath(other); });
 

@@ -72,9 +72,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString data = treeArgument(argc, argv);
     GameState state = stateIn(data);
-    state.soundOff = -1; // the measurement is about pictures, not the sound device
-    state.language = QStringLiteral("D");
-    if (!QFile::exists(state.graphicsDir + QStringLiteral("Button01n.jpg"))) {
+    state.settings.soundOff = -1; // the measurement is about pictures, not the sound device
+    state.settings.language = QStringLiteral("D");
+    if (!QFile::exists(state.folders.graphicsDir + QStringLiteral("Button01n.jpg"))) {
         std::fprintf(stderr, "bench_help: no data tree at %s\n", qPrintable(data));
         return 1;
     }

@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
     const QString thousand = dir.filePath(QStringLiteral("thousand"));
     linkPhotos(distinct, thousand, 1000);
     GameState state = stateIn(root);
-    state.language = QStringLiteral("D");
+    state.settings.language = QStringLiteral("D");
     SoundPlayer sound(state);
     std::vector<double> answers, stops, lateness, gaps;
     for (int r = 0; r < rounds; ++r) {

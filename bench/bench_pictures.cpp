@@ -43,7 +43,8 @@ void writePhotoGroups(const GameState& state, int groups) {
         out.text(folder);
         out.number(4);
         out.number(24);
-        const QString dir = state.programDir + QStringLiteral("PRI/") + folder + QLatin1Char('/');
+        const QString dir =
+            state.folders.programDir + QStringLiteral("PRI/") + folder + QLatin1Char('/');
         // Group 1 is previewed whole; the others show only their first face.
         const int faces = g == 1 ? 24 : 1;
         for (int f = 0; f <= faces; ++f)
@@ -53,7 +54,7 @@ void writePhotoGroups(const GameState& state, int groups) {
             writeFile(dir + QStringLiteral("J%1.jpg").arg(j, 2, 10, QLatin1Char('0')),
                       photos[std::size_t(n++ % 4)]);
     }
-    out.commit(state.programDir + QStringLiteral("Private.dat"));
+    out.commit(state.folders.programDir + QStringLiteral("Private.dat"));
 }
 
 void shot(QWidget& window, const char* name) {

@@ -39,10 +39,10 @@ int main(int argc, char** argv) {
 
     // 105 cards, 18 players with long names, a pair waiting.
     for (int i = 1; i <= Card::MaxPlayers; ++i) {
-        state.nameSlots[i] = QStringLiteral("Maximilian-%1").arg(i);
-        state.nameActive[i] = 1;
+        state.names.nameSlots[i] = QStringLiteral("Maximilian-%1").arg(i);
+        state.names.nameActive[i] = 1;
     }
-    applyCountRow(state, 63);
+    applyCountRow(state.countRow, 63);
     window.giveUpGame();
     window.startNewGame();
     const Board& board = window.engine().game().board;

@@ -39,7 +39,7 @@ double processAge() {
 
 // The deal of a row, timed from layBacks to the last back on screen.
 double timeDeal(MainWindow& window, GameState& state, qint16 row) {
-    applyCountRow(state, row);
+    applyCountRow(state.countRow, row);
     return millisecondsOf([&] {
         window.layBacks();
         window.repaint();
@@ -48,9 +48,9 @@ double timeDeal(MainWindow& window, GameState& state, qint16 row) {
 
 // The same number of backs loaded file by file, as a deal without the decoded back would.
 double timeDealFileByFile(MainWindow& window, GameState& state) {
-    const QString file = backPictureFile(state, state.backNumber);
+    const QString file = backPictureFile(state, state.settings.backNumber);
     return millisecondsOf([&] {
-        for (int i = 0; i < state.cardCount; ++i)
+        for (int i = 0; i < state.countRow.cardCount; ++i)
             window.card(i)->loadPicture(file);
         window.repaint();
     });
@@ -71,7 +71,7 @@ int playToTheEnd(MainWindow& window, GameState& state) {
     int clicks = 0;
     while (window.engine().game().running() && clicks < 1000) {
         int first = -1;
-        for (int i = 0; i < state.cardCount && first < 0; ++i) {
+        for (int i = 0; i < state.countRow.cardCount && first < 0; ++i) {
             const CardCode face = window.engine().game().board.face(i);
             if (!window.card(i)->isHidden() && (face == Card::Joker || face == Card::Bonus))
                 first = i;
@@ -79,12 +79,12 @@ int playToTheEnd(MainWindow& window, GameState& state) {
         if (first >= 0) {
             window.engine().cardClicked(first);
         } else {
-            for (int i = 0; i < state.cardCount && first < 0; ++i) {
+            for (int i = 0; i < state.countRow.cardCount && first < 0; ++i) {
                 if (!window.card(i)->isHidden())
                     first = i;
             }
             int second = -1;
-            for (int i = first + 1; i < state.cardCount && second < 0; ++i) {
+            for (int i = first + 1; i < state.countRow.cardCount && second < 0; ++i) {
                 if (!window.card(i)->isHidden() && window.engine().game().board.face(i) ==
                                                        window.engine().game().board.face(first))
                     second = i;
@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
 
     // A card click until its face is on screen, and the whole deal uncovered.
     for (int run = 0; run < 9; ++run) {
-        state.countChoice = 63;
+        state.countRow.countChoice = 63;
         window.giveUpGame(); // no question before the deal
         window.startNewGame();
         for (int place = 0; place < 20; place += 2) {
@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
     std::printf("revealAll on 105 cards, drawn: %.2f ms (median of 9)\n", median(uncover));
 
     // A whole 105-card game, then the memory.
-    applyCountRow(state, 63);
+    applyCountRow(state.countRow, 63);
     window.giveUpGame();
     window.startNewGame();
     const int played = playToTheEnd(window, state);

@@ -42,7 +42,7 @@ int runOne(int argc, char** argv, int zoom) {
     std::printf("start %.2f\n", sinceMain.nsecsElapsed() / 1e6);
 
     QMetaObject::invokeMethod(&window, "startClicked");
-    applyCountRow(state, 63);
+    applyCountRow(state.countRow, 63);
     window.layBacks();
     // The game's own memory for the deal (pictures, controls), before anything is drawn into
     // an image of the window's size, as a screen's backing store would be.
@@ -51,14 +51,14 @@ int runOne(int argc, char** argv, int zoom) {
     target.setDevicePixelRatio(window.devicePixelRatioF());
     std::vector<double> deals;
     for (int run = 0; run < 9; ++run) {
-        applyCountRow(state, 63);
+        applyCountRow(state.countRow, 63);
         deals.push_back(millisecondsOf([&] {
             window.layBacks();
             window.render(&target);
         }));
     }
-    if (state.zoomPercent != zoom)
-        std::fprintf(stderr, "the deal was drawn at %d %%, not %d %%\n", int(state.zoomPercent),
+    if (state.zoom.percent != zoom)
+        std::fprintf(stderr, "the deal was drawn at %d %%, not %d %%\n", int(state.zoom.percent),
                      zoom);
     std::printf("deal %.2f\ngame %.1f\npeak %.1f\n", median(deals), gamePeak, peakMiB());
     return 0;

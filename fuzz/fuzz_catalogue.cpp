@@ -27,16 +27,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int count = fuzz::groupCountFrom(data[0]);
     fuzz::put(QStringLiteral("KXX/KX_KDaten.dat"), fuzz::bytes(data + 1, size - 1));
 
-    state.groupCount = static_cast<qint16>(count);
+    state.catalogue.groupCount = static_cast<qint16>(count);
     fuzz::markTexts(state);
     CountingFailure failure;
     const bool read = readCatalogue(state, failure);
     check(failure.calls == (read ? 0 : 1), "missing pictures reported once, on failure only");
-    check(state.groupCount == count, "group count untouched");
+    check(state.catalogue.groupCount == count, "group count untouched");
     fuzz::checkTables(state, count);
-    check(state.groupTitle[3] == QLatin1String("t3") && state.groupText[1] == QLatin1String("x1"),
+    check(state.catalogue.groupTitle[3] == QLatin1String("t3") &&
+              state.catalogue.groupText[1] == QLatin1String("x1"),
           "titles and texts kept");
-    check(state.catalogueDir == state.programDir, "catalogue folder");
+    check(state.catalogue.catalogueDir == state.folders.programDir, "catalogue folder");
     if (read)
         fuzz::checkGroups(state, count, QStringLiteral("KXP"));
     return 0;

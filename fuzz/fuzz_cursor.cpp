@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GameState state = fuzz::freshState();
     // Spelt as the data tree spells it; the game asks for "X_Greifhand_re2.ico".
     fuzz::put(QStringLiteral("KXX/X_GreifHand_re2.ico"), fuzz::bytes(data, size));
-    state.graphicsDir = state.dataDir;
+    state.folders.graphicsDir = state.folders.dataDir;
 
     const QCursor cursor = openHandCursor(state);
     if (cursor.shape() == Qt::OpenHandCursor)

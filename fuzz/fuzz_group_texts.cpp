@@ -14,21 +14,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     static const char* const languages[] = {"D", "E", "S", "F", "NL", "X"};
     GameState state = fuzz::freshState();
-    state.language = QString::fromLatin1(languages[data[0] % 6]);
+    state.settings.language = QString::fromLatin1(languages[data[0] % 6]);
     const int count = data[0] == 0xFF ? 32767 : fuzz::groupCountFrom(data[0] / 6);
-    fuzz::put(QStringLiteral("KXX/") + groupTextFileName(state.language),
+    fuzz::put(QStringLiteral("KXX/") + groupTextFileName(state.settings.language),
               fuzz::bytes(data + 1, size - 1));
 
-    state.groupCount = static_cast<qint16>(count);
+    state.catalogue.groupCount = static_cast<qint16>(count);
     fuzz::markTexts(state);
     const bool read = readGroupTexts(state);
-    check(state.groupTitle.size() == qMax(count, 1) + 1 &&
-              state.groupText.size() == qMax(count, 1) + 1,
+    check(state.catalogue.groupTitle.size() == qMax(count, 1) + 1 &&
+              state.catalogue.groupText.size() == qMax(count, 1) + 1,
           "titles and texts for every group");
-    check(state.catalogueDir == state.programDir, "catalogue folder");
+    check(state.catalogue.catalogueDir == state.folders.programDir, "catalogue folder");
     // A group is taken whole or not at all, and a failed reading never reaches the last group.
     if (!read)
-        check(state.groupTitle[count].isEmpty() && state.groupText[count].isEmpty(),
+        check(state.catalogue.groupTitle[count].isEmpty() &&
+                  state.catalogue.groupText[count].isEmpty(),
               "last group empty after a failed reading");
     return 0;
 }

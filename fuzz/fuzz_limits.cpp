@@ -15,12 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GameState state = fuzz::freshState();
     fuzz::put(QStringLiteral("KXX/KX_Max.ini"), content);
 
-    state.groupCount = -5;
-    state.backMax = 0;
+    state.catalogue.groupCount = -5;
+    state.backs.backMax = 0;
     const bool read = readLimits(state);
-    check(state.groupCount >= 1 && state.backMax >= 1, "limits at least 1");
+    check(state.catalogue.groupCount >= 1 && state.backs.backMax >= 1, "limits at least 1");
     if (!read) {
-        check(state.groupCount == 1 && state.backMax == 1, "1 and 1 after a failed read");
+        check(state.catalogue.groupCount == 1 && state.backs.backMax == 1,
+              "1 and 1 after a failed read");
         return 0;
     }
     RecordReader in(content);
@@ -29,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const qint16 groups = in.number();
     in.skip();
     const qint16 backs = in.number();
-    check(in.ok() && state.groupCount == groups && state.backMax == backs, "the file's numbers");
+    check(in.ok() && state.catalogue.groupCount == groups && state.backs.backMax == backs,
+          "the file's numbers");
     return 0;
 }

@@ -26,8 +26,8 @@ public:
 
 void scribble(GameState& state) {
     for (int i = 1; i <= kSlots; ++i) {
-        state.nameSlots[i] = QStringLiteral("old%1").arg(i);
-        state.nameActive[i] = 7;
+        state.names.nameSlots[i] = QStringLiteral("old%1").arg(i);
+        state.names.nameActive[i] = 7;
     }
 }
 
@@ -45,14 +45,15 @@ QVector<qint16> flagsBeforeError(const QByteArray& content) {
 }
 
 int activeCount(const GameState& state) {
-    return static_cast<int>(std::count(state.nameActive.begin() + 1, state.nameActive.end(), 1));
+    return static_cast<int>(
+        std::count(state.names.nameActive.begin() + 1, state.names.nameActive.end(), 1));
 }
 
 // The slots that join a game: marked and named.
 int playingCount(const GameState& state) {
     int count = 0;
-    for (int i = 1; i < int(state.nameActive.size()); ++i)
-        count += state.nameActive[i] == 1 && isNamedSlot(state.nameSlots[i]) ? 1 : 0;
+    for (int i = 1; i < int(state.names.nameActive.size()); ++i)
+        count += state.names.nameActive[i] == 1 && isNamedSlot(state.names.nameSlots[i]) ? 1 : 0;
     return count;
 }
 
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     scribble(state);
     const bool read = readNameList(state);
-    check(state.nameSlots.size() == kSlots + 1 && state.nameActive.size() == kSlots + 1,
+    check(state.names.nameSlots.size() == kSlots + 1 && state.names.nameActive.size() == kSlots + 1,
           "18 slots");
 
     if (!read) {
@@ -73,24 +74,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const QVector<qint16> flags = flagsBeforeError(content);
         for (int i = 1; i <= kSlots; ++i) {
             if (i <= 12)
-                check(state.nameSlots[i] == names[i - 1], "built-in name");
+                check(state.names.nameSlots[i] == names[i - 1], "built-in name");
             else
-                check(state.nameSlots[i] == QLatin1String(" ") && state.nameActive[i] == 0,
+                check(state.names.nameSlots[i] == QLatin1String(" ") &&
+                          state.names.nameActive[i] == 0,
                       "blank inactive slot");
             if (i >= 3 && i <= 12)
-                check(state.nameActive[i] == flags[i], "flag read before the error kept");
+                check(state.names.nameActive[i] == flags[i], "flag read before the error kept");
         }
-        check(state.nameActive[1] == 1 && state.nameActive[2] == 1, "slots 1 and 2 active");
+        check(state.names.nameActive[1] == 1 && state.names.nameActive[2] == 1,
+              "slots 1 and 2 active");
     } else {
         bool storable = true;
         for (int i = 1; i <= kSlots; ++i)
-            storable = storable && !state.nameSlots[i].contains(QLatin1Char('"'));
+            storable = storable && !state.names.nameSlots[i].contains(QLatin1Char('"'));
         if (storable) {
             const GameState first = state;
             check(writeNameList(state), "written into the scratch tree");
             scribble(state);
             check(readNameList(state), "a written list reads back");
-            check(state.nameSlots == first.nameSlots && state.nameActive == first.nameActive,
+            check(state.names.nameSlots == first.names.nameSlots &&
+                      state.names.nameActive == first.names.nameActive,
                   "list survives a write");
         }
     }

@@ -12,31 +12,32 @@ using fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GameState state = fuzz::freshState();
-    state.setFilePath = fuzz::put(QStringLiteral("DLO/Set.kxd"), fuzz::bytes(data, size));
-    state.setFolderPath = fuzz::root() + QStringLiteral("/DLO/");
-    state.groupCount = 3;
-    state.totalPictures = 60;
+    state.pictureSet.setFilePath =
+        fuzz::put(QStringLiteral("DLO/Set.kxd"), fuzz::bytes(data, size));
+    state.pictureSet.setFolderPath = fuzz::root() + QStringLiteral("/DLO/");
+    state.catalogue.groupCount = 3;
+    state.catalogue.totalPictures = 60;
     fuzz::markTexts(state);
 
     const bool read = readPictureSet(state);
-    check(state.groupCount == 1, "one group");
+    check(state.catalogue.groupCount == 1, "one group");
     fuzz::checkTables(state, 1);
-    check(state.groupCardPrefix[1] == QLatin1String("K0000") &&
-              state.groupJokerPrefix[1] == QLatin1String("J00"),
+    check(state.catalogue.groupCardPrefix[1] == QLatin1String("K0000") &&
+              state.catalogue.groupJokerPrefix[1] == QLatin1String("J00"),
           "picture stems");
-    check(state.groupFolder[1].startsWith(QLatin1String("DLO/")) &&
-              state.groupFolder[1].endsWith(QLatin1Char('/')),
+    check(state.catalogue.groupFolder[1].startsWith(QLatin1String("DLO/")) &&
+              state.catalogue.groupFolder[1].endsWith(QLatin1Char('/')),
           "group folder below DLO");
-    check(state.setFolder.endsWith(QLatin1Char('/')) &&
-              !state.setFolder.contains(QLatin1Char('\\')),
+    check(state.pictureSet.setFolder.endsWith(QLatin1Char('/')) &&
+              !state.pictureSet.setFolder.contains(QLatin1Char('\\')),
           "set folder ends with '/'");
-    check(state.totalPictures == 60, "total kept");
-    check(fuzz::namedByTheirFile(state, 1) && state.groupBackStyle.size() >= 4 &&
-              state.groupBackStyle[2] == 2,
+    check(state.catalogue.totalPictures == 60, "total kept");
+    check(fuzz::namedByTheirFile(state, 1) && state.catalogue.groupBackStyle.size() >= 4 &&
+              state.catalogue.groupBackStyle[2] == 2,
           "the set names its group; back styles and the other rows kept");
-    check(state.catalogueDir == state.programDir, "catalogue folder");
+    check(state.catalogue.catalogueDir == state.folders.programDir, "catalogue folder");
     if (read) {
-        check(fuzz::staysBelow(state.setFolder), "set folder stays below");
+        check(fuzz::staysBelow(state.pictureSet.setFolder), "set folder stays below");
         fuzz::checkOwnGroup(state, 1, QStringLiteral("DLO"));
     }
     return 0;

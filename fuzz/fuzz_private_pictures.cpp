@@ -13,27 +13,32 @@ using fuzz::check;
 namespace {
 
 void standardCatalogue(GameState& state) {
-    state.groupCount = 3;
-    state.groupFolder = {QString(), QStringLiteral("KXP/a/"), QStringLiteral("KXP/b/"),
-                         QStringLiteral("KXP/c/")};
-    state.groupCardPrefix = {QString(), QStringLiteral("K0000"), QStringLiteral("K0000"),
-                             QStringLiteral("K0000")};
-    state.groupJokerPrefix = {QString(), QStringLiteral("J00"), QStringLiteral("J00"),
-                              QStringLiteral("J00")};
-    state.groupPictureCount = {0, 10, 20, 30};
-    state.groupJokerCount = {0, 1, 2, 3};
-    state.totalPictures = 60;
-    state.privateGroupCount = 5;
+    state.catalogue.groupCount = 3;
+    state.catalogue.groupFolder = {QString(), QStringLiteral("KXP/a/"), QStringLiteral("KXP/b/"),
+                                   QStringLiteral("KXP/c/")};
+    state.catalogue.groupCardPrefix = {QString(), QStringLiteral("K0000"), QStringLiteral("K0000"),
+                                       QStringLiteral("K0000")};
+    state.catalogue.groupJokerPrefix = {QString(), QStringLiteral("J00"), QStringLiteral("J00"),
+                                        QStringLiteral("J00")};
+    state.catalogue.groupPictureCount = {0, 10, 20, 30};
+    state.catalogue.groupJokerCount = {0, 1, 2, 3};
+    state.catalogue.totalPictures = 60;
+    state.catalogue.privateGroupCount = 5;
     fuzz::markTexts(state);
 }
 
 bool sameCatalogue(const GameState& a, const GameState& b) {
-    return a.groupCount == b.groupCount && a.groupFolder == b.groupFolder &&
-           a.groupCardPrefix == b.groupCardPrefix && a.groupJokerPrefix == b.groupJokerPrefix &&
-           a.groupPictureCount == b.groupPictureCount && a.groupJokerCount == b.groupJokerCount &&
-           a.groupBackStyle == b.groupBackStyle && a.groupTitle == b.groupTitle &&
-           a.groupText == b.groupText && a.totalPictures == b.totalPictures &&
-           a.catalogueDir == b.catalogueDir;
+    return a.catalogue.groupCount == b.catalogue.groupCount &&
+           a.catalogue.groupFolder == b.catalogue.groupFolder &&
+           a.catalogue.groupCardPrefix == b.catalogue.groupCardPrefix &&
+           a.catalogue.groupJokerPrefix == b.catalogue.groupJokerPrefix &&
+           a.catalogue.groupPictureCount == b.catalogue.groupPictureCount &&
+           a.catalogue.groupJokerCount == b.catalogue.groupJokerCount &&
+           a.catalogue.groupBackStyle == b.catalogue.groupBackStyle &&
+           a.catalogue.groupTitle == b.catalogue.groupTitle &&
+           a.catalogue.groupText == b.catalogue.groupText &&
+           a.catalogue.totalPictures == b.catalogue.totalPictures &&
+           a.catalogue.catalogueDir == b.catalogue.catalogueDir;
 }
 
 } // namespace
@@ -46,19 +51,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const GameState before = state;
     const bool read = readPrivatePictures(state);
     if (!read) {
-        check(state.privateGroupCount == 0, "no private groups after a failed reading");
+        check(state.catalogue.privateGroupCount == 0, "no private groups after a failed reading");
         check(sameCatalogue(state, before), "the catalogue in force untouched");
         return 0;
     }
-    const int count = state.groupCount;
-    check(count >= 1 && state.privateGroupCount == count, "private group count in force");
+    const int count = state.catalogue.groupCount;
+    check(count >= 1 && state.catalogue.privateGroupCount == count, "private group count in force");
     fuzz::checkTables(state, count);
     fuzz::checkGroups(state, count, QStringLiteral("PRI"));
     for (int g = 1; g <= count; ++g)
         fuzz::checkOwnGroup(state, g, QStringLiteral("PRI"));
     check(fuzz::namedByTheirFile(state, count), "the list names its groups; the other rows kept");
     for (int g = 1; g <= count; ++g)
-        check(state.groupBackStyle[g] == 0, "own groups deal with the standard backs");
-    check(state.catalogueDir == state.programDir, "catalogue folder");
+        check(state.catalogue.groupBackStyle[g] == 0, "own groups deal with the standard backs");
+    check(state.catalogue.catalogueDir == state.folders.programDir, "catalogue folder");
     return 0;
 }

@@ -21,15 +21,15 @@ GameState startState() {
     static const bool made = QDir(fuzz::root()).mkpath(QStringLiteral("KXP/Tiere"));
     check(made, "group folder");
     GameState state = fuzz::freshState();
-    state.groupCount = 1;
-    state.backMax = 24;
-    state.catalogueDir = state.programDir;
-    state.groupFolder = {QString(), QStringLiteral("KXP/Tiere/")};
-    state.groupCardPrefix = {QString(), QStringLiteral("K0000")};
-    state.groupJokerPrefix = {QString(), QStringLiteral("J00")};
-    state.groupPictureCount = {0, 60};
-    state.groupJokerCount = {0, 4};
-    state.groupBackStyle = {0, 0};
+    state.catalogue.groupCount = 1;
+    state.backs.backMax = 24;
+    state.catalogue.catalogueDir = state.folders.programDir;
+    state.catalogue.groupFolder = {QString(), QStringLiteral("KXP/Tiere/")};
+    state.catalogue.groupCardPrefix = {QString(), QStringLiteral("K0000")};
+    state.catalogue.groupJokerPrefix = {QString(), QStringLiteral("J00")};
+    state.catalogue.groupPictureCount = {0, 60};
+    state.catalogue.groupJokerCount = {0, 4};
+    state.catalogue.groupBackStyle = {0, 0};
     return state;
 }
 
@@ -74,9 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     check(found.kind == SavedGameFound::Kind::Usable && game, "only a game read is offered");
     const GameState& r = found.resumed;
-    check(r.cardCount == game->cardCount && r.deckSize == r.cardCount, "the deal in force");
+    check(r.countRow.cardCount == game->cardCount && r.countRow.deckSize == r.countRow.cardCount,
+          "the deal in force");
     check(found.game == *game, "the game offered is the game read");
-    check(state.cardCount == 0, "the state passed in is untouched");
+    check(state.countRow.cardCount == 0, "the state passed in is untouched");
     check(QFileInfo::exists(file), "offered, not removed");
     return 0;
 }

@@ -14,16 +14,17 @@ namespace {
 
 // Values no file would give, so that a default taken by mistake shows.
 void scribble(GameState& state) {
-    state.language = QStringLiteral("zz");
-    state.backNumber = -77;
-    state.nameListFile = QStringLiteral("before.dat");
-    state.startWithQuestions = 9;
-    state.currentGroup = 17;
+    state.settings.language = QStringLiteral("zz");
+    state.settings.backNumber = -77;
+    state.settings.nameListFile = QStringLiteral("before.dat");
+    state.settings.startWithQuestions = 9;
+    state.catalogue.currentGroup = 17;
 }
 
 bool isDefault(const GameState& state) {
-    return state.language == QLatin1String("D") && state.backNumber == 1 &&
-           state.nameListFile == QLatin1String("skx_names1.dat") && state.startWithQuestions == 0;
+    return state.settings.language == QLatin1String("D") && state.settings.backNumber == 1 &&
+           state.settings.nameListFile == QLatin1String("skx_names1.dat") &&
+           state.settings.startWithQuestions == 0;
 }
 
 } // namespace
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     scribble(state);
     const bool read = readStartSettings(state);
-    check(state.currentGroup == 1, "current group back to 1");
+    check(state.catalogue.currentGroup == 1, "current group back to 1");
     if (!read) {
         check(isDefault(state), "all four defaults after a failed read");
         return 0;
@@ -43,15 +44,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(RecordReader(content).text() == fileHeader(), "read although the header differs");
 
     // The writer quotes texts; a quote inside one is what the format cannot carry.
-    if (state.language.contains(QLatin1Char('"')) || state.nameListFile.contains(QLatin1Char('"')))
+    if (state.settings.language.contains(QLatin1Char('"')) ||
+        state.settings.nameListFile.contains(QLatin1Char('"')))
         return 0;
     const GameState first = state;
     check(writeStartSettings(state), "written into the scratch tree");
     scribble(state);
     check(readStartSettings(state), "a written file reads back");
-    check(state.language == first.language && state.backNumber == first.backNumber &&
-              state.nameListFile == first.nameListFile &&
-              state.startWithQuestions == first.startWithQuestions,
+    check(state.settings.language == first.settings.language &&
+              state.settings.backNumber == first.settings.backNumber &&
+              state.settings.nameListFile == first.settings.nameListFile &&
+              state.settings.startWithQuestions == first.settings.startWithQuestions,
           "settings survive a write");
     return 0;
 }

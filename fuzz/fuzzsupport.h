@@ -52,7 +52,7 @@ inline QString put(const QString& relativePath, const QByteArray& content) {
 // A state as the start sequence leaves it: folders derived from the scratch tree.
 inline GameState freshState() {
     GameState state;
-    state.startDir = root();
+    state.folders.startDir = root();
     deriveFolders(state);
     return state;
 }

@@ -110,7 +110,7 @@ QString treeArgument(int argc, char** argv) {
 
 GameState stateIn(const QString& folder) {
     GameState state;
-    state.startDir = folder;
+    state.folders.startDir = folder;
     deriveFolders(state);
     return state;
 }
@@ -147,7 +147,7 @@ RunningGame::RunningGame(Sound sound) {
     window.startSequence();
     // After the start sequence, which sets the start values.
     if (sound == Sound::Off)
-        state.soundOff = -1;
+        state.settings.soundOff = -1;
     window.show();
 }
 

@@ -174,11 +174,11 @@ const DialogDescription backChooser = {.name = "B2_RueckenKarte",
 
 BackChooser::BackChooser(GameState& state, SoundPlayer& sound, QWidget* parent)
     : KlappixDialog(state, sound, backChooser, parent), m_state(state) {
-    m_shownBack = state.backNumber;
+    m_shownBack = state.settings.backNumber;
     control<QLabel>(QStringLiteral("Zähler"))->setText(QString::number(m_shownBack));
     control<QLabel>(QStringLiteral("aufMax"))
-        ->setText(QLatin1Char('(') + QString::number(state.backMax) + QLatin1Char(')'));
-    const QString inUse = backPictureFile(state, state.backNumber);
+        ->setText(QLatin1Char('(') + QString::number(state.backs.backMax) + QLatin1Char(')'));
+    const QString inUse = backPictureFile(state, state.settings.backNumber);
     control<PictureBox>(QStringLiteral("NeuRückenkarte"))->loadPicture(inUse);
     control<PictureBox>(QStringLiteral("AlteRückenkarte"))->loadPicture(inUse);
 
@@ -194,7 +194,7 @@ BackChooser::BackChooser(GameState& state, SoundPlayer& sound, QWidget* parent)
     last->installEventFilter(this);
     addKeyControl(
         last, QAccessible::Button, [this] { toLastBack(); }, control(QStringLiteral("PfeilRe10")));
-    applyWindowTexts(this, keyTexts, state.language);
+    applyWindowTexts(this, keyTexts, state.settings.language);
     connect(control<PictureButton>(QStringLiteral("OKTaste")), &PictureButton::clicked, this,
             &BackChooser::takeBack);
     connect(control<PictureButton>(QStringLiteral("H1")), &PictureButton::clicked, this,
@@ -202,12 +202,12 @@ BackChooser::BackChooser(GameState& state, SoundPlayer& sound, QWidget* parent)
 }
 
 void BackChooser::step(int delta) {
-    m_shownBack = stepWithJump(m_shownBack, delta, m_state.backMax);
+    m_shownBack = stepWithJump(m_shownBack, delta, m_state.backs.backMax);
     showCandidate();
 }
 
 void BackChooser::toLastBack() {
-    m_shownBack = m_state.backMax;
+    m_shownBack = m_state.backs.backMax;
     showCandidate();
 }
 
@@ -228,7 +228,7 @@ bool BackChooser::eventFilter(QObject* watched, QEvent* event) {
 
 void BackChooser::takeBack() {
     showBusyPointer();
-    m_state.backNumber = m_shownBack;
+    m_state.settings.backNumber = m_shownBack;
     writeStartSettings(m_state);
     finish(QDialog::Accepted);
 }

@@ -161,14 +161,14 @@ ButtonHelp::ButtonHelp(const GameState& state, SoundPlayer& sound,
         explanations.push_back({shown.explanation, TextSlot::Caption, shown.text});
     }
     addControls(pictures);
-    applyWindowTexts(this, explanations, state.language);
+    applyWindowTexts(this, explanations, state.settings.language);
     for (const HelpedButton& shown : buttons) {
         const QString name = QString::fromUtf8(shown.picture);
         m_commands.insert(name, shown.command);
         auto* text = control<QLabel>(QString::fromUtf8(shown.explanation));
         // Read just before what it explains.
         control(name)->stackUnder(text);
-        const QString hint = keyHint(shown.key, state.language);
+        const QString hint = keyHint(shown.key, state.settings.language);
         if (hint.isNull())
             continue;
         // Each button's own key, on its picture; a screen reader reads the texts of the window,
@@ -176,9 +176,9 @@ ButtonHelp::ButtonHelp(const GameState& state, SoundPlayer& sound,
         control(name)->setToolTip(QLatin1Char(' ') + hint + QLatin1Char(' '));
         text->setAccessibleName(hint + QStringLiteral(": ") + text->text());
     }
-    fitTextsAtZoom(this, state.zoomPercent);
+    fitTextsAtZoom(this, state.zoom.percent);
     // The zoom keys belong to no button: the window tells them wherever no button is.
-    const QString zoomHint = zoomKeysHint(state.language);
+    const QString zoomHint = zoomKeysHint(state.settings.language);
     if (!zoomHint.isNull())
         setToolTip(QLatin1Char(' ') + zoomHint + QLatin1Char(' '));
 }

@@ -272,15 +272,16 @@ CardCountDialog::CardCountDialog(GameState& state, SoundPlayer& sound, QWidget* 
 
     // Each lamp picture is decoded once and shared by all seventy lamps.
     auto* firstLamp = control<PictureBox>(rowName("Schalter1", 0));
-    m_lampOn = lampPicture(*firstLamp, state.graphicsDir + QStringLiteral("Lampe_an.jpg"));
-    m_lampOff = lampPicture(*firstLamp, state.graphicsDir + QStringLiteral("Lampe_aus.jpg"));
+    m_lampOn = lampPicture(*firstLamp, state.folders.graphicsDir + QStringLiteral("Lampe_an.jpg"));
+    m_lampOff =
+        lampPicture(*firstLamp, state.folders.graphicsDir + QStringLiteral("Lampe_aus.jpg"));
     m_openHand = openHandCursor(state);
     m_grabHand = grabHandCursor(state);
     const QCursor lampHand = cursorFromIco(
-        state.graphicsDir + QStringLiteral("X_GreifHand_re2.ico"), Qt::OpenHandCursor);
+        state.folders.graphicsDir + QStringLiteral("X_GreifHand_re2.ico"), Qt::OpenHandCursor);
     for (int b = 0; b < Buttons; ++b) {
         auto* lamp = control<PictureBox>(rowName("Schalter1", b));
-        lamp->setPicture(m_lampOff, state.graphicsDir + QStringLiteral("Lampe_aus.jpg"));
+        lamp->setPicture(m_lampOff, state.folders.graphicsDir + QStringLiteral("Lampe_aus.jpg"));
         lamp->setCursor(lampHand);
         connect(lamp, &PictureBox::clicked, this, [this, b] { select(b); });
         m_lamps.append(lamp);
@@ -291,15 +292,18 @@ CardCountDialog::CardCountDialog(GameState& state, SoundPlayer& sound, QWidget* 
         // The lit lamp is the checked choice; the caption's three numbers said in words.
         setAccessibleRole(button, QAccessible::RadioButton);
         setAccessibleChecked(button, false);
-        const QString spoken = spokenChoice(b, state.language);
+        const QString spoken = spokenChoice(b, state.settings.language);
         if (!spoken.isNull())
             button->setAccessibleName(spoken);
         m_buttons.append(button);
     }
 
-    control<QLabel>(QStringLiteral("KartenFeld"))->setText(QString::number(state.cardCount));
-    control<QLabel>(QStringLiteral("JokerFeld"))->setText(QString::number(state.jokerCount));
-    control<QLabel>(QStringLiteral("BonusFeld"))->setText(QString::number(state.bonusCount));
+    control<QLabel>(QStringLiteral("KartenFeld"))
+        ->setText(QString::number(state.countRow.cardCount));
+    control<QLabel>(QStringLiteral("JokerFeld"))
+        ->setText(QString::number(state.countRow.jokerCount));
+    control<QLabel>(QStringLiteral("BonusFeld"))
+        ->setText(QString::number(state.countRow.bonusCount));
     control<QLabel>(QStringLiteral("Label2_3"))->setWordWrap(true);
 
     connect(control<PictureButton>(QStringLiteral("OKTaste")), &PictureButton::clicked, this,
@@ -311,10 +315,10 @@ CardCountDialog::CardCountDialog(GameState& state, SoundPlayer& sound, QWidget* 
     // No count is the dialog's default button, which would be drawn marked for the mouse as well.
     for (QWidget* button : m_buttons)
         static_cast<QPushButton*>(button)->setAutoDefault(false);
-    const int row = state.countChoice;
+    const int row = state.countRow.countChoice;
     const int first = row >= 0 && row < CountChoiceRows ? countChoiceTable()[row].button : 0;
     m_buttons.value(first, m_buttons.first())->setFocus();
-    const QString inForce = pickText(inForceSpoken, state.language);
+    const QString inForce = pickText(inForceSpoken, state.settings.language);
     if (row >= 0 && row < CountChoiceRows && !inForce.isNull())
         m_buttons.value(first)->setAccessibleDescription(inForce);
 }
@@ -323,12 +327,13 @@ void CardCountDialog::select(int button) {
     const int row = rowOfButton(button);
     if (row < 0)
         return;
-    const QString offFile = m_state.graphicsDir + QStringLiteral("Lampe_aus.jpg");
+    const QString offFile = m_state.folders.graphicsDir + QStringLiteral("Lampe_aus.jpg");
     for (PictureBox* lamp : m_lamps) {
         if (lamp->pictureFile() != offFile)
             lamp->setPicture(m_lampOff, offFile);
     }
-    m_lamps[button]->setPicture(m_lampOn, m_state.graphicsDir + QStringLiteral("Lampe_an.jpg"));
+    m_lamps[button]->setPicture(m_lampOn,
+                                m_state.folders.graphicsDir + QStringLiteral("Lampe_an.jpg"));
     for (int b = 0; b < m_buttons.size(); ++b)
         setAccessibleChecked(m_buttons[b], b == button);
     // Enter now takes the choice; the dotted frame shows only to whom picked by key.
@@ -344,24 +349,24 @@ void CardCountDialog::select(int button) {
     cards->setText(QString::number(choice.cards));
     jokers->setText(QString::number(choice.jokers));
     bonus->setText(QString::number(choice.bonus));
-    m_state.countSelection = qint16(row);
+    m_state.countRow.countSelection = qint16(row);
 
     // Read back from the fields, as the player sees them.
     const QString line = picturesLine(cards->text().toInt(), jokers->text().toInt(),
-                                      bonus->text().toInt(), m_state.language);
+                                      bonus->text().toInt(), m_state.settings.language);
     if (!line.isNull())
         control<QLabel>(QStringLiteral("Berechne_Karten_ohne_JB"))->setText(line);
 }
 
 void CardCountDialog::takeChoice() {
     showBusyPointer();
-    m_state.countChoice = m_state.countSelection;
-    applyCountRow(m_state, m_state.countChoice);
+    m_state.countRow.countChoice = m_state.countRow.countSelection;
+    applyCountRow(m_state.countRow, m_state.countRow.countChoice);
     finish(QDialog::Accepted);
 }
 
 void CardCountDialog::leave() {
-    m_state.countSelection = 999;
+    m_state.countRow.countSelection = 999;
     finish(QDialog::Rejected);
 }
 

@@ -446,12 +446,12 @@ PictureGroupChooser::PictureGroupChooser(GameState& state, SoundPlayer& sound, R
     control(QStringLiteral("Label1_0"))->raise();
     control(QStringLiteral("Label1_1"))->raise();
     m_largeCard = control<PictureBox>(QStringLiteral("Karte"));
-    applyWindowTexts(this, m_private ? privateBack1 : standardBack1, state.language);
+    applyWindowTexts(this, m_private ? privateBack1 : standardBack1, state.settings.language);
 
     // Loading, step 2: the catalogue this chooser shows, read fresh.
     if (m_private) {
-        state.catalogueSource = CatalogueSource::Catalogue;
-        setCountTexts(state.groupCount);
+        state.catalogue.catalogueSource = CatalogueSource::Catalogue;
+        setCountTexts(state.catalogue.groupCount);
         readPrivatePictures(state);
     } else {
         if (!loadStartData(state, failure)) {
@@ -461,28 +461,29 @@ PictureGroupChooser::PictureGroupChooser(GameState& state, SoundPlayer& sound, R
         // The settings just read may name another language than the one the base set.
         showHeading();
         const WindowText exitRow[] = {{"Verlassen", TextSlot::Tooltip, exitTip}};
-        applyWindowTexts(this, exitRow, state.language);
-        applyWindowTexts(this, description().texts, state.language);
-        applyWindowTexts(this, standardBack1, state.language);
-        setCountTexts(state.groupCount); // N as read, before the cut to 45
+        applyWindowTexts(this, exitRow, state.settings.language);
+        applyWindowTexts(this, description().texts, state.settings.language);
+        applyWindowTexts(this, standardBack1, state.settings.language);
+        setCountTexts(state.catalogue.groupCount); // N as read, before the cut to 45
     }
 
     for (const char* caption : {"Text2", "Text3", "Text4"})
-        shrinkToFit(control<QLabel>(QString::fromLatin1(caption)), state.zoomPercent);
+        shrinkToFit(control<QLabel>(QString::fromLatin1(caption)), state.zoom.percent);
 
     showBusyPointer();
     m_selectedGroup = 1;
     m_shownPicture = 1;
     // The private twin opens on a group just made from photos (currentGroup), else on group 1.
-    const int first = m_private && state.currentGroup >= 1 && state.currentGroup <= MaxGroups &&
-                              state.currentGroup <= state.groupCount
-                          ? state.currentGroup
+    const int first = m_private && state.catalogue.currentGroup >= 1 &&
+                              state.catalogue.currentGroup <= MaxGroups &&
+                              state.catalogue.currentGroup <= state.catalogue.groupCount
+                          ? state.catalogue.currentGroup
                           : 1;
     selectGroup(first);
     showNormalPointer();
 
-    if (state.groupCount > MaxGroups)
-        state.groupCount = MaxGroups;
+    if (state.catalogue.groupCount > MaxGroups)
+        state.catalogue.groupCount = MaxGroups;
     loadThumbnails();
 
     // Pointers and what reacts to the mouse.
@@ -513,7 +514,7 @@ PictureGroupChooser::PictureGroupChooser(GameState& state, SoundPlayer& sound, R
         count, QAccessible::Button, [this] { toLastPicture(); }, control(QStringLiteral("Image1")));
     setKeyOrder(thumbnails);
     setFirstFocus(thumbnails.first());
-    applyWindowTexts(this, keyTexts, state.language);
+    applyWindowTexts(this, keyTexts, state.settings.language);
 
     // The single steps act as soon as the button goes down, the others on the click.
     connect(control<PictureButton>(QStringLiteral("Image1")), &PictureButton::pressed, this,
@@ -530,7 +531,7 @@ PictureGroupChooser::PictureGroupChooser(GameState& state, SoundPlayer& sound, R
     connect(control<PictureButton>(QStringLiteral("HelpPage")), &PictureButton::clicked, this,
             &PictureGroupChooser::openHelp);
     if (m_private) {
-        applyWindowTexts(this, ownGroupTexts, state.language);
+        applyWindowTexts(this, ownGroupTexts, state.settings.language);
         connect(control<QPushButton>(QStringLiteral("NeueGruppe")), &QPushButton::clicked, this,
                 &PictureGroupChooser::makeGroup);
         connect(control<QPushButton>(QStringLiteral("GruppeEntfernen")), &QPushButton::clicked,
@@ -541,11 +542,11 @@ PictureGroupChooser::PictureGroupChooser(GameState& state, SoundPlayer& sound, R
 void PictureGroupChooser::makeGroup() {
     OwnPhotosDialog window(m_state, sound(), this);
     if (window.openModal() == QDialog::Accepted)
-        showPrivateGroups(m_state.currentGroup);
+        showPrivateGroups(m_state.catalogue.currentGroup);
 }
 
 void PictureGroupChooser::removeGroup() {
-    const QString& language = m_state.language;
+    const QString& language = m_state.settings.language;
     const QString known = languageColumn(language) < 0 ? QStringLiteral("E") : language;
     const QString name = groupName(m_selectedGroup);
     const QString text = name.isEmpty()
@@ -561,7 +562,7 @@ void PictureGroupChooser::removeGroup() {
     if (question.clickedButton() != yes)
         return;
     if (!removeOwnGroup(ownGroupsRoot(m_state),
-                        resolvePath(m_state.programDir + QStringLiteral("Private.dat")),
+                        resolvePath(m_state.folders.programDir + QStringLiteral("Private.dat")),
                         m_selectedGroup))
         return;
     // The last group gone: nothing left to choose, the way out as by the exit picture.
@@ -569,27 +570,27 @@ void PictureGroupChooser::removeGroup() {
         leave();
         return;
     }
-    showPrivateGroups(qMin(int(m_selectedGroup), int(m_state.groupCount)));
+    showPrivateGroups(qMin(int(m_selectedGroup), int(m_state.catalogue.groupCount)));
 }
 
 void PictureGroupChooser::showPrivateGroups(int select) {
     showBusyPointer();
     readPrivatePictures(m_state);
-    setCountTexts(m_state.groupCount);
-    if (m_state.groupCount > MaxGroups)
-        m_state.groupCount = MaxGroups;
+    setCountTexts(m_state.catalogue.groupCount);
+    if (m_state.catalogue.groupCount > MaxGroups)
+        m_state.catalogue.groupCount = MaxGroups;
     for (int k = 1; k <= MaxGroups; ++k) {
         auto* thumbnail = control<PictureBox>(thumbnailName(k));
         thumbnail->clearPicture();
         thumbnail->hide();
     }
     loadThumbnails();
-    selectGroup(qBound(1, select, int(m_state.groupCount)));
+    selectGroup(qBound(1, select, int(m_state.catalogue.groupCount)));
     showNormalPointer();
 }
 
 void PictureGroupChooser::setCountTexts(qint16 groupsAsRead) {
-    const QString& language = m_state.language;
+    const QString& language = m_state.settings.language;
     if (languageColumn(language) < 0)
         return;
     control<QLabel>(QStringLiteral("Text5"))
@@ -598,19 +599,20 @@ void PictureGroupChooser::setCountTexts(qint16 groupsAsRead) {
     // Qt breaks a label's line at '\n' (the designed text used a carriage return).
     control<QLabel>(QStringLiteral("MaxLabel"))
         ->setText(pickText(m_private ? privateCardsLabel : cardsLabel, language) +
-                  QStringLiteral("\n ") + QString::number(m_state.totalPictures));
+                  QStringLiteral("\n ") + QString::number(m_state.catalogue.totalPictures));
 }
 
 void PictureGroupChooser::loadThumbnails() {
-    const int groups = qBound(0, int(m_state.groupCount), MaxGroups);
+    const int groups = qBound(0, int(m_state.catalogue.groupCount), MaxGroups);
     for (int g = 1; g <= groups; ++g) {
         QWidget* thumbnail = control(thumbnailName(g));
         thumbnail->show();
         // Named by its title, the name a family gave its own group; by its folder without one.
         const QString title = groupName(g);
-        const QString name = title.isEmpty()
-                                 ? m_state.groupFolder.value(g).section(QLatin1Char('/'), -2, -2)
-                                 : title;
+        const QString name =
+            title.isEmpty()
+                ? m_state.catalogue.groupFolder.value(g).section(QLatin1Char('/'), -2, -2)
+                : title;
         thumbnail->setAccessibleName(name);
         thumbnail->setToolTip(plainToolTip(name));
     }
@@ -619,16 +621,17 @@ void PictureGroupChooser::loadThumbnails() {
 }
 
 QString PictureGroupChooser::groupName(int group) const {
-    return m_state.groupTitle.value(group).trimmed();
+    return m_state.catalogue.groupTitle.value(group).trimmed();
 }
 
 qint16 PictureGroupChooser::pictureCount(int group) const {
-    return group >= 1 && group < m_state.groupPictureCount.size() ? m_state.groupPictureCount[group]
-                                                                  : qint16(0);
+    return group >= 1 && group < m_state.catalogue.groupPictureCount.size()
+               ? m_state.catalogue.groupPictureCount[group]
+               : qint16(0);
 }
 
 QString PictureGroupChooser::faceFile(int group, qint16 n) const {
-    const QString stem = m_state.groupCardPrefix.value(group);
+    const QString stem = m_state.catalogue.groupCardPrefix.value(group);
     return stem.isEmpty() ? QString() : chooserPictureFile(m_state, qint16(group), stem, n);
 }
 
@@ -693,7 +696,7 @@ void PictureGroupChooser::selectGroup(int k) {
     const QString title =
         m_private && groupName(k).isEmpty()
             ? QStringLiteral(" - Private - ")
-            : QLatin1Char(' ') + m_state.groupTitle.value(k) + QStringLiteral("  ");
+            : QLatin1Char(' ') + m_state.catalogue.groupTitle.value(k) + QStringLiteral("  ");
     control<QLabel>(QStringLiteral("Text1_Titel"))->setText(title);
     control<QLabel>(QStringLiteral("Bilderzahl"))
         ->setText(QLatin1Char('(') + QString::number(pictureCount(k)) + QLatin1Char(')'));
@@ -703,7 +706,7 @@ void PictureGroupChooser::selectGroup(int k) {
 }
 
 void PictureGroupChooser::showLargePicture(qint16 n) {
-    const QString& language = m_state.language;
+    const QString& language = m_state.settings.language;
     if (languageColumn(language) >= 0) {
         auto* number = control<QLabel>(QStringLiteral("AnzeigenFeld"));
         number->setText(pickText(pictureLabel, language) + QLatin1Char(' ') + QString::number(n));
@@ -715,7 +718,7 @@ void PictureGroupChooser::showLargePicture(qint16 n) {
         if (!m_private)
             control<QLabel>(QStringLiteral("BilderText"))
                 ->setText(pickText(groupLabel, language) +
-                          m_state.groupText.value(m_selectedGroup));
+                          m_state.catalogue.groupText.value(m_selectedGroup));
     }
     showPicture(m_largeCard, faceFile(m_selectedGroup, n));
 }
@@ -724,8 +727,8 @@ void PictureGroupChooser::showJokers() {
     for (int i = 0; i < JokerPlaces; ++i)
         control(rowName("Jokerbild", i))->hide();
     const qint16 g = m_selectedGroup;
-    const qint16 jokers = m_state.groupJokerCount.value(g);
-    const QString stem = m_state.groupJokerPrefix.value(g);
+    const qint16 jokers = m_state.catalogue.groupJokerCount.value(g);
+    const QString stem = m_state.catalogue.groupJokerPrefix.value(g);
     for (int j = 1; j <= jokers && j <= JokerPlaces; ++j) {
         auto* place = control<PictureBox>(rowName("Jokerbild", j - 1));
         place->show();
@@ -733,7 +736,7 @@ void PictureGroupChooser::showJokers() {
             break; // the first missing picture ends the row
     }
     // The credit is true of the game's own drawn groups only, not of a family's photos.
-    if (m_private || m_state.catalogueSource != CatalogueSource::Catalogue)
+    if (m_private || m_state.catalogue.catalogueSource != CatalogueSource::Catalogue)
         return;
     if (jokers == 1)
         control(QStringLiteral("Label1_0"))->show();
@@ -766,14 +769,14 @@ void PictureGroupChooser::toLastPicture() {
 }
 
 void PictureGroupChooser::showHoverText(int k) {
-    const QString& language = m_state.language;
+    const QString& language = m_state.settings.language;
     if (languageColumn(language) < 0)
         return;
     const QString count = QString::number(pictureCount(k));
     const QString text = m_private ? pickText(privateCountBefore, language) + count +
                                          pickText(privateCountAfter, language)
-                                   : m_state.groupText.value(k) + pickText(countLabel, language) +
-                                         count + QLatin1Char(')');
+                                   : m_state.catalogue.groupText.value(k) +
+                                         pickText(countLabel, language) + count + QLatin1Char(')');
     control<QLabel>(QStringLiteral("Text2_Inhalt"))->setText(text);
 }
 
@@ -809,7 +812,7 @@ void PictureGroupChooser::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PictureGroupChooser::takeGroup() {
-    m_state.currentGroup = m_selectedGroup;
+    m_state.catalogue.currentGroup = m_selectedGroup;
     finish(QDialog::Accepted);
 }
 

@@ -82,8 +82,8 @@ InfoWindow::InfoWindow(const GameState& state, SoundPlayer& sound, InfoTopic top
         } else {
             continue;
         }
-        const QString meaning = sampleMeaning(sample, state.language);
-        if (!meaning.isEmpty() && !pickText(sampleName, state.language).isNull())
-            sample->setAccessibleName(pickText(sampleName, state.language).arg(meaning));
+        const QString meaning = sampleMeaning(sample, state.settings.language);
+        if (!meaning.isEmpty() && !pickText(sampleName, state.settings.language).isNull())
+            sample->setAccessibleName(pickText(sampleName, state.settings.language).arg(meaning));
     }
 }

@@ -339,8 +339,8 @@ NamesDialog::NamesDialog(GameState& state, SoundPlayer& sound, QWidget* parent)
     m_openHand = openHandCursor(state);
     m_grabHand = grabHandCursor(state);
     const QCursor nameHand = cursorFromIco(
-        state.graphicsDir + QStringLiteral("X_GreifHand_re2.ico"), Qt::OpenHandCursor);
-    const QString language = state.language;
+        state.folders.graphicsDir + QStringLiteral("X_GreifHand_re2.ico"), Qt::OpenHandCursor);
+    const QString language = state.settings.language;
     const QString pencil = pickText(pencilTip, language);
     for (int i = 0; i < Slots; ++i) {
         auto* pen = control<PictureButton>(rowName("picNamenFeld", i));
@@ -419,11 +419,11 @@ NamesDialog::NamesDialog(GameState& state, SoundPlayer& sound, QWidget* parent)
             &NamesDialog::openHelp);
 
     // The list named in the settings file, with its picture red.
-    if (m_state.nameListFile.isEmpty())
-        m_state.nameListFile = listFile(1);
+    if (m_state.settings.nameListFile.isEmpty())
+        m_state.settings.nameListFile = listFile(1);
     readStartSettings(m_state);
-    if (m_state.nameListFile.isEmpty())
-        m_state.nameListFile = listFile(1);
+    if (m_state.settings.nameListFile.isEmpty())
+        m_state.settings.nameListFile = listFile(1);
     markCurrentList();
     readNameList(m_state);
     showNameSlots();
@@ -433,11 +433,11 @@ NamesDialog::NamesDialog(GameState& state, SoundPlayer& sound, QWidget* parent)
 void NamesDialog::showNameSlots() {
     for (int i = 0; i < Slots; ++i) {
         const int slot = i + 1;
-        control<QLabel>(rowName("NamenText", i))->setText(m_state.nameSlots[slot]);
+        control<QLabel>(rowName("NamenText", i))->setText(m_state.names.nameSlots[slot]);
         nameSlotForScreenReaders(i);
-        if (!isNamedSlot(m_state.nameSlots[slot]))
-            m_state.nameActive[slot] = 0;
-        const qint16 active = m_state.nameActive[slot];
+        if (!isNamedSlot(m_state.names.nameSlots[slot]))
+            m_state.names.nameActive[slot] = 0;
+        const qint16 active = m_state.names.nameActive[slot];
         if (active == 0 || active == 1) {
             const QString picture =
                 active == 1 ? QStringLiteral("NamenEin") : QStringLiteral("NamenAus");
@@ -460,21 +460,21 @@ void NamesDialog::nameSlotForScreenReaders(int i) {
 
 void NamesDialog::toggleSlot(int i) {
     const int slot = i + 1;
-    if (m_state.nameActive[slot] != 0 && m_state.nameActive[slot] != 1)
+    if (m_state.names.nameActive[slot] != 0 && m_state.names.nameActive[slot] != 1)
         return;
-    m_state.nameActive[slot] = m_state.nameActive[slot] == 0 ? 1 : 0;
-    const QString picture =
-        m_state.nameActive[slot] == 1 ? QStringLiteral("NamenEin") : QStringLiteral("NamenAus");
+    m_state.names.nameActive[slot] = m_state.names.nameActive[slot] == 0 ? 1 : 0;
+    const QString picture = m_state.names.nameActive[slot] == 1 ? QStringLiteral("NamenEin")
+                                                                : QStringLiteral("NamenAus");
     control<PictureBox>(rowName("NamenFeld", i))
         ->setPicture(m_store.picture(picture), m_store.fileOf(picture));
-    setAccessibleChecked(control(rowName("NamenText", i)), m_state.nameActive[slot] == 1);
+    setAccessibleChecked(control(rowName("NamenText", i)), m_state.names.nameActive[slot] == 1);
     updateSlotTip(i);
     setLamp(Lamp::Red);
 }
 
 void NamesDialog::updateSlotTip(int i) {
-    const QString tip =
-        pickText(m_state.nameActive[i + 1] == 1 ? activeTip : inactiveTip, m_state.language);
+    const QString tip = pickText(m_state.names.nameActive[i + 1] == 1 ? activeTip : inactiveTip,
+                                 m_state.settings.language);
     if (!tip.isNull())
         control(rowName("NamenText", i))->setToolTip(tip);
 }
@@ -483,7 +483,7 @@ void NamesDialog::writeSlot(int i) {
     // Exactly as typed, blanks and the untouched initial text included.
     auto* entry = control<QLineEdit>(QStringLiteral("NamenEingabe"));
     const QString name = entry->text();
-    m_state.nameSlots[i + 1] = name;
+    m_state.names.nameSlots[i + 1] = name;
     control<QLabel>(rowName("NamenText", i))->setText(name);
     nameSlotForScreenReaders(i);
     setLamp(Lamp::Red);
@@ -495,7 +495,7 @@ void NamesDialog::switchList(int k) {
     control(rowName("KX_NAME_LIST", k))->setCursor(m_openHand);
     setLamp(Lamp::Yellow);
     // The list on screen is not saved: its changes are dropped.
-    m_state.nameListFile = listFile(k + 1);
+    m_state.settings.nameListFile = listFile(k + 1);
     markCurrentList();
     writeStartSettings(m_state);
     readNameList(m_state);
@@ -503,10 +503,10 @@ void NamesDialog::switchList(int k) {
 }
 
 void NamesDialog::markCurrentList() {
-    const int current = listNumber(m_state.nameListFile);
+    const int current = listNumber(m_state.settings.nameListFile);
     for (int k = 1; k <= Lists; ++k) {
         auto* list = control<PictureBox>(rowName("KX_NAME_LIST", k - 1));
-        list->loadPicture(m_state.graphicsDir +
+        list->loadPicture(m_state.folders.graphicsDir +
                           QStringLiteral("%1-%2.jpg").arg(k).arg(k == current ? "rot" : "blau"));
         setAccessibleChecked(list, k == current);
     }
@@ -515,8 +515,9 @@ void NamesDialog::markCurrentList() {
 void NamesDialog::underline(int k) {
     for (int j = 0; j < Lists; ++j) {
         auto* line = control<PictureBox>(rowName("Unterstrich", j));
-        const QString file = m_state.graphicsDir + (j == k ? QStringLiteral("Unterstrich1.jpg")
-                                                           : QStringLiteral("Unterstrich0.jpg"));
+        const QString file =
+            m_state.folders.graphicsDir +
+            (j == k ? QStringLiteral("Unterstrich1.jpg") : QStringLiteral("Unterstrich0.jpg"));
         if (line->pictureFile() != file)
             line->loadPicture(file);
     }
@@ -526,7 +527,7 @@ void NamesDialog::save() {
     showBusyPointer();
     writeStartSettings(m_state);
     // Only the six list files are ever written, whatever the settings file names.
-    if (listNumber(m_state.nameListFile) > 0)
+    if (listNumber(m_state.settings.nameListFile) > 0)
         writeNameList(m_state);
     showNormalPointer();
 }
@@ -542,7 +543,7 @@ void NamesDialog::setLamp(Lamp lamp) {
     const QString said = pickText(lamp == Lamp::Off      ? lampOff
                                   : lamp == Lamp::Yellow ? lampYellow
                                                          : lampRed,
-                                  m_state.language);
+                                  m_state.settings.language);
     if (said.isNull())
         return;
     light->setAccessibleName(said);

@@ -135,7 +135,7 @@ const LangText setsLink = {" Hilfeseite „Bildersätze“ ", " Help page “Pic
                            " Page d'aide « Jeux d'images » ", " Helppagina ‘Plaatjessets’ "};
 
 QString setsAddress(const GameState& state) {
-    return webPage(state, pickText(setsPage, state.language));
+    return webPage(state, pickText(setsPage, state.settings.language));
 }
 // For screen readers: the three lists show no caption of their own.
 const WindowText listNames[] = {
@@ -203,33 +203,33 @@ void paintBlue(QWidget* list, int zoomPercent) {
 OpenSetDialog::OpenSetDialog(GameState& state, SoundPlayer& sound, CatalogueFailure& failure,
                              QWidget* parent)
     : KlappixDialog(state, sound, openSet, parent), m_state(state), m_failure(failure) {
-    state.setFileName = QStringLiteral("leer");
-    state.catalogueSource = CatalogueSource::PictureSet;
+    state.pictureSet.setFileName = QStringLiteral("leer");
+    state.catalogue.catalogueSource = CatalogueSource::PictureSet;
 
     // The drive, folder and file lists are no table controls: made here, with their names.
     m_drives = new QComboBox(this);
     m_drives->setObjectName(QStringLiteral("Laufwerk"));
-    m_drives->setGeometry(luRect(240, 1200, 4545, 360, state.zoomPercent));
+    m_drives->setGeometry(luRect(240, 1200, 4545, 360, state.zoom.percent));
     m_folders = new QListWidget(this);
     m_folders->setObjectName(QStringLiteral("Verzeichnis"));
-    m_folders->setGeometry(luRect(240, 2040, 3735, 5220, state.zoomPercent));
+    m_folders->setGeometry(luRect(240, 2040, 3735, 5220, state.zoom.percent));
     m_files = new QListWidget(this);
     m_files->setObjectName(QStringLiteral("DateienFeld"));
-    m_files->setGeometry(luRect(4080, 2040, 3735, 5850, state.zoomPercent));
+    m_files->setGeometry(luRect(4080, 2040, 3735, 5850, state.zoom.percent));
     for (QWidget* list : {static_cast<QWidget*>(m_drives), static_cast<QWidget*>(m_folders),
                           static_cast<QWidget*>(m_files)})
-        paintBlue(list, state.zoomPercent);
+        paintBlue(list, state.zoom.percent);
     // The keyboard after the three buttons at the top: drive, folders, sets, the web line.
     addToKeyOrder(m_drives);
     addToKeyOrder(m_folders);
     addToKeyOrder(m_files);
     m_folders->installEventFilter(this);
     m_files->installEventFilter(this);
-    applyWindowTexts(this, listNames, state.language);
+    applyWindowTexts(this, listNames, state.settings.language);
     fillPlaces();
 
     auto* link = control<QLabel>(QStringLiteral("Webadressen_2"));
-    const QString linkText = pickText(setsLink, state.language);
+    const QString linkText = pickText(setsLink, state.settings.language);
     link->setText(linkText.isNull() ? pickText(setsLink, QStringLiteral("D")) : linkText);
     link->setCursor(openHandCursor(state));
     link->installEventFilter(this);
@@ -237,7 +237,7 @@ OpenSetDialog::OpenSetDialog(GameState& state, SoundPlayer& sound, CatalogueFail
 
     // Opens on the game's DLO folder (the family's own in the user folder when there is one), or
     // on the program's own folder without one.
-    if (!changeFolder(findInDataFolders(state.programDir + QStringLiteral("DLO"))))
+    if (!changeFolder(findInDataFolders(state.folders.programDir + QStringLiteral("DLO"))))
         changeFolder(QCoreApplication::applicationDirPath());
 
     connect(m_drives, &QComboBox::activated, this,
@@ -263,7 +263,7 @@ QStringList OpenSetDialog::places(const GameState& state) {
             result.append(path);
     };
     add(QDir::homePath());
-    add(state.programDir);
+    add(state.folders.programDir);
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (volume.isValid() && volume.isReady() && isFamilyVolume(volume))
             add(volume.rootPath());
@@ -315,7 +315,7 @@ bool OpenSetDialog::changeFolder(const QString& folder) {
     }
 
     control<QLabel>(QStringLiteral("PfadAnzeigeFeld"))->setText(m_folder);
-    const QString hint = pickText(folderHint, m_state.language);
+    const QString hint = pickText(folderHint, m_state.settings.language);
     if (!hint.isNull())
         control<QLabel>(QStringLiteral("Label2"))->setText(hint);
 
@@ -335,17 +335,18 @@ bool OpenSetDialog::changeFolder(const QString& folder) {
 void OpenSetDialog::fileClicked(QListWidgetItem* item) {
     if (!item)
         return;
-    m_state.setFilePath = item->data(Qt::UserRole).toString();
-    m_state.setFolderPath =
-        m_state.setFilePath.left(m_state.setFilePath.lastIndexOf(QLatin1Char('/')) + 1);
-    m_state.setFileName = item->text();
-    control<QLabel>(QStringLiteral("PfadAnzeigeFeld"))->setText(m_state.setFilePath);
+    m_state.pictureSet.setFilePath = item->data(Qt::UserRole).toString();
+    m_state.pictureSet.setFolderPath = m_state.pictureSet.setFilePath.left(
+        m_state.pictureSet.setFilePath.lastIndexOf(QLatin1Char('/')) + 1);
+    m_state.pictureSet.setFileName = item->text();
+    control<QLabel>(QStringLiteral("PfadAnzeigeFeld"))->setText(m_state.pictureSet.setFilePath);
     control(QStringLiteral("OKTaste"))->show();
     // A set straight at the root of a volume is unusual enough to be said.
     if (QStorageInfo(m_folder).rootPath() == QDir::cleanPath(m_folder)) {
         showNormalPointer();
         QMessageBox notice(QMessageBox::Information, windowTitle(),
-                           m_state.setFolderPath + QStringLiteral(" / ") + m_state.setFilePath,
+                           m_state.pictureSet.setFolderPath + QStringLiteral(" / ") +
+                               m_state.pictureSet.setFilePath,
                            QMessageBox::Ok, this);
         prepareMessageBox(notice);
         notice.exec();
@@ -353,13 +354,13 @@ void OpenSetDialog::fileClicked(QListWidgetItem* item) {
 }
 
 void OpenSetDialog::takeSet() {
-    m_state.currentGroup = 1;
+    m_state.catalogue.currentGroup = 1;
     showNormalPointer();
     if (!readPictureSet(m_state)) {
         leave(); // a set that cannot be read: the standard catalogue, without a word
         return;
     }
-    applyBackStyle(m_state, m_state.catalogueType);
+    applyBackStyle(m_state, m_state.catalogue.catalogueType);
     finish(QDialog::Accepted);
 }
 

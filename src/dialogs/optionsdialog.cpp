@@ -177,8 +177,8 @@ const HelpPicture helpPictures[] = {
 };
 
 QString earPicture(const GameState& state) {
-    return state.soundOff == -1 ? QStringLiteral("Button07bg.jpg")
-                                : QStringLiteral("Button07g.jpg");
+    return state.settings.soundOff == -1 ? QStringLiteral("Button07bg.jpg")
+                                         : QStringLiteral("Button07g.jpg");
 }
 
 } // namespace
@@ -220,17 +220,17 @@ OptionsDialog::OptionsDialog(GameState& state, SoundPlayer& sound, QWidget* pare
 
     // As if the picture of the language in force had been clicked; an unknown code keeps the
     // designed texts.
-    if (languageColumn(state.language) >= 0)
-        switchLanguage(state.language);
+    if (languageColumn(state.settings.language) >= 0)
+        switchLanguage(state.settings.language);
     // The keyboard starts on the language in force (Enter there changes nothing).
     for (const LanguagePicture& picture : languagePictures) {
-        if (state.language == QLatin1String(picture.code))
+        if (state.settings.language == QLatin1String(picture.code))
             setFirstFocus(control(QString::fromUtf8(picture.control)));
     }
 }
 
 void OptionsDialog::switchLanguage(const QString& code) {
-    m_state.language = code;
+    m_state.settings.language = code;
     useQtTexts(code);
     applyWindowTexts(this, languageTexts, code);
     loadHeading(control<PictureBox>(QStringLiteral("Kopf")), m_state,
@@ -249,21 +249,22 @@ void OptionsDialog::switchLanguage(const QString& code) {
 void OptionsDialog::showStates() {
     for (const LanguagePicture& picture : languagePictures)
         setAccessibleChecked(control(QString::fromUtf8(picture.control)),
-                             m_state.language == QLatin1String(picture.code));
-    setAccessibleChecked(control(QStringLiteral("Ohr")), m_state.soundOff != -1);
-    setAccessibleChecked(control(QStringLiteral("StarteOnStart")), m_state.startWithQuestions == 1);
+                             m_state.settings.language == QLatin1String(picture.code));
+    setAccessibleChecked(control(QStringLiteral("Ohr")), m_state.settings.soundOff != -1);
+    setAccessibleChecked(control(QStringLiteral("StarteOnStart")),
+                         m_state.settings.startWithQuestions == 1);
 }
 
 void OptionsDialog::switchSound() {
     auto* ear = control<PictureButton>(QStringLiteral("Ohr"));
-    if (m_state.soundOff == -1) {
-        m_state.soundOff = 0;
+    if (m_state.settings.soundOff == -1) {
+        m_state.settings.soundOff = 0;
         sound().play(QStringLiteral("Halloo"));
-        const QString tip = pickText(earTipOn, m_state.language);
+        const QString tip = pickText(earTipOn, m_state.settings.language);
         if (!tip.isNull())
             ear->setToolTip(tip);
     } else {
-        m_state.soundOff = -1;
+        m_state.settings.soundOff = -1;
         ear->setToolTip(QStringLiteral(" X "));
     }
     ear->setNormalFile(earPicture(m_state));
@@ -272,18 +273,19 @@ void OptionsDialog::switchSound() {
 
 void OptionsDialog::switchStartQuestions() {
     // 2 or any other stored value counts as "no": the first click makes it 0.
-    m_state.startWithQuestions = m_state.startWithQuestions == 0 ? 1 : 0;
+    m_state.settings.startWithQuestions = m_state.settings.startWithQuestions == 0 ? 1 : 0;
     const QString text =
-        pickText(m_state.startWithQuestions == 1 ? questionsYes : questionsNo, m_state.language);
+        pickText(m_state.settings.startWithQuestions == 1 ? questionsYes : questionsNo,
+                 m_state.settings.language);
     if (!text.isNull())
         control<QLabel>(QStringLiteral("Label2"))->setText(text);
     showStates();
 }
 
 void OptionsDialog::openRules() {
-    const QString document = rulesDocument(m_state.language);
+    const QString document = rulesDocument(m_state.settings.language);
     if (!document.isEmpty())
-        openDocument(lookupFile(m_state.programDir + document));
+        openDocument(lookupFile(m_state.folders.programDir + document));
 }
 
 void OptionsDialog::leave() {

@@ -400,12 +400,12 @@ OwnPhotosDialog::OwnPhotosDialog(GameState& state, SoundPlayer& sound, QWidget* 
 
     m_bar = new QProgressBar(this);
     m_bar->setObjectName(QStringLiteral("Fortschritt"));
-    m_bar->setGeometry(luRect(6120, 1680, 4200, 495, state.zoomPercent));
+    m_bar->setGeometry(luRect(6120, 1680, 4200, 495, state.zoom.percent));
     m_bar->hide();
     m_leftOut = new QListWidget(this);
     m_leftOut->setObjectName(QStringLiteral("AuslassListe"));
-    m_leftOut->setGeometry(luRect(6120, 2880, 5520, 3600, state.zoomPercent));
-    m_leftOut->setFont(arialFont(zoomedPoints(9, state.zoomPercent)));
+    m_leftOut->setGeometry(luRect(6120, 2880, 5520, 3600, state.zoom.percent));
+    m_leftOut->setFont(arialFont(zoomedPoints(9, state.zoom.percent)));
     connect(m_leftOut, &QListWidget::itemClicked, this, &OwnPhotosDialog::takeIn);
     m_leftOut->installEventFilter(this);
 
@@ -443,7 +443,7 @@ OwnPhotosDialog::~OwnPhotosDialog() {
 }
 
 QString OwnPhotosDialog::text(int item) const {
-    return say(itemTexts[item], m_state.language);
+    return say(itemTexts[item], m_state.settings.language);
 }
 
 void OwnPhotosDialog::setIntroduction(const QString& line) {
@@ -597,7 +597,7 @@ void OwnPhotosDialog::importFinished() {
 void OwnPhotosDialog::addLeftOutRow(int photo) {
     const PhotoImport::Result& result = m_import->results()[photo];
     const QList<PhotoSource>& sources = m_import->sources();
-    QString reason = say(problemTexts[int(result.problem)], m_state.language);
+    QString reason = say(problemTexts[int(result.problem)], m_state.settings.language);
     const bool nearCopy = result.problem == PhotoProblem::NearCopy;
     if (nearCopy)
         reason = reason.arg(sources.value(result.copyOf).name);
@@ -659,7 +659,7 @@ void OwnPhotosDialog::tookIn(int photo) {
             const PhotoProblem problem =
                 result.problem == PhotoProblem::None ? PhotoProblem::Unreadable : result.problem;
             row->setText(m_import->sources()[photo].name + QStringLiteral(": ") +
-                         say(problemTexts[int(problem)], m_state.language));
+                         say(problemTexts[int(problem)], m_state.settings.language));
             row->setData(Qt::AccessibleTextRole, QVariant());
         }
         break;
@@ -769,7 +769,7 @@ void OwnPhotosDialog::showSummary() {
     }
     QString summary = text(Ready).arg(pictures) + QLatin1Char(' ');
     const CountChoice& inForce =
-        countChoiceTable()[qBound(0, int(m_state.countChoice), CountChoiceRows - 1)];
+        countChoiceTable()[qBound(0, int(m_state.countRow.countChoice), CountChoiceRows - 1)];
     if (!enough)
         summary += text(TooFew).arg(fewestPairs());
     else if (pictures >= inForce.pairs)
@@ -797,9 +797,10 @@ void OwnPhotosDialog::takeGroup() {
     group.jokers = game.jokers;
     SaveOutcome outcome = SaveOutcome::CannotWrite;
     if (!group.bonus.isEmpty() && !group.jokers.isEmpty())
-        outcome = saveOwnGroup(root, m_work->path(),
-                               resolvePath(m_state.programDir + QStringLiteral("Private.dat")),
-                               group, m_savedFolder);
+        outcome =
+            saveOwnGroup(root, m_work->path(),
+                         resolvePath(m_state.folders.programDir + QStringLiteral("Private.dat")),
+                         group, m_savedFolder);
     showNormalPointer();
     switch (outcome) {
     case SaveOutcome::Saved:
@@ -816,15 +817,15 @@ void OwnPhotosDialog::takeGroup() {
     }
 
     // The private catalogue with the new group, last in the list, is in force.
-    m_state.catalogueSource = CatalogueSource::Catalogue;
+    m_state.catalogue.catalogueSource = CatalogueSource::Catalogue;
     if (readPrivatePictures(m_state))
-        m_state.currentGroup = m_state.privateGroupCount;
+        m_state.catalogue.currentGroup = m_state.catalogue.privateGroupCount;
     const int pictures = int(group.faces.size());
     const CountChoice& inForce =
-        countChoiceTable()[qBound(0, int(m_state.countChoice), CountChoiceRows - 1)];
+        countChoiceTable()[qBound(0, int(m_state.countRow.countChoice), CountChoiceRows - 1)];
     if (pictures < inForce.pairs) {
-        m_state.countChoice = qint16(largestRowFor(pictures));
-        applyCountRow(m_state, m_state.countChoice);
+        m_state.countRow.countChoice = qint16(largestRowFor(pictures));
+        applyCountRow(m_state.countRow, m_state.countRow.countChoice);
     }
     finish(QDialog::Accepted);
 }

@@ -103,7 +103,7 @@ ResumeQuestion::ResumeQuestion(const GameState& state, SoundPlayer& sound, const
     auto* players = control<QLabel>(QStringLiteral("Spielstand"));
     players->setText(playersText(game));
     control<QLabel>(QStringLiteral("Kartenrest"))
-        ->setText(cardsLeftText(game.cardsLeft(), state.language));
+        ->setText(cardsLeftText(game.cardsLeft(), state.settings.language));
     // The table leaves room for 18 players; a family of three gets a window without a gap.
     const int spare = players->height() - qMax(players->fontMetrics().lineSpacing(),
                                                players->heightForWidth(players->width()));
@@ -121,8 +121,8 @@ ResumeQuestion::ResumeQuestion(const GameState& state, SoundPlayer& sound, const
     connect(yes, &PictureButton::clicked, this, [this] { finish(QDialog::Accepted); });
     connect(no, &PictureButton::clicked, this, &ResumeQuestion::leave);
     // The picture buttons have no text of their own: a screen reader reads these.
-    yes->setAccessibleName(pickTextOrGerman(goOn, state.language).trimmed());
-    no->setAccessibleName(pickTextOrGerman(discard, state.language).trimmed());
+    yes->setAccessibleName(pickTextOrGerman(goOn, state.settings.language).trimmed());
+    no->setAccessibleName(pickTextOrGerman(discard, state.settings.language).trimmed());
     yes->setFocus(); // Enter answers yes
 }
 

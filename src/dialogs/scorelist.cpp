@@ -218,7 +218,7 @@ ScoreList::ScoreList(GameState& state, const Game& game, SoundPlayer& sound, QWi
         control<QLabel>(rowName("PunkteText", i))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
-    const QString legendText = legend(state, state.language);
+    const QString legendText = legend(state, state.settings.language);
     if (!legendText.isNull())
         control<QLabel>(QStringLiteral("Text1"))->setText(legendText);
     fitLegend();
@@ -227,7 +227,7 @@ ScoreList::ScoreList(GameState& state, const Game& game, SoundPlayer& sound, QWi
     showScores();
     if (game.phase == TurnPhase::Over && game.namedPlayers() > 0) {
         auto* result = control<QLabel>(QStringLiteral("Ergebnis"));
-        result->setAccessibleName(SpokenTurn::winners(state.language, game));
+        result->setAccessibleName(SpokenTurn::winners(state.settings.language, game));
         result->show();
     }
 
@@ -235,8 +235,8 @@ ScoreList::ScoreList(GameState& state, const Game& game, SoundPlayer& sound, QWi
     setCursor(openHandCursor(state));
     setMouseTracking(true);
     m_face = control<PictureBox>(QStringLiteral("face_0"));
-    m_face->setCursor(cursorFromIco(state.graphicsDir + QStringLiteral("X_GreifHand_re2.ico"),
-                                    Qt::OpenHandCursor));
+    m_face->setCursor(cursorFromIco(
+        state.folders.graphicsDir + QStringLiteral("X_GreifHand_re2.ico"), Qt::OpenHandCursor));
     m_help = control(QStringLiteral("Q1"));
     for (QWidget* watched : {static_cast<QWidget*>(m_face), m_help}) {
         watched->setMouseTracking(true);
@@ -259,10 +259,10 @@ QString ScoreList::legend(const GameState& state, const QString& language) {
     const QString sep = pickText(separator, language);
     const QChar lineBreak = QLatin1Char('\n');
     return pickText(legendHeading, language) + lineBreak + sep + pickText(pairLabel, language) +
-           points(state.pointsPair) + sep + sep + pickText(jokerLabel, language) +
-           points(state.pointsJoker) + sep + sep + pickText(bonusLabel, language) +
-           points(state.pointsBonus) + sep + lineBreak + pickText(unequalLabel, language) +
-           points(state.pointsUnequal);
+           points(state.scoring.pair) + sep + sep + pickText(jokerLabel, language) +
+           points(state.scoring.joker) + sep + sep + pickText(bonusLabel, language) +
+           points(state.scoring.bonus) + sep + lineBreak + pickText(unequalLabel, language) +
+           points(state.scoring.unequal);
 }
 
 void ScoreList::showScores() {
@@ -277,7 +277,7 @@ void ScoreList::showScores() {
         // A screen reader reads the row as a sentence of its own; a bare name or number it
         // passes over.
         nameText->setAccessibleName(
-            SpokenTurn::sentence(SpokenTurn::score(m_state.language, name, score)));
+            SpokenTurn::sentence(SpokenTurn::score(m_state.settings.language, name, score)));
         control<PictureBox>(rowName("NamenFeld", i))
             ->setPicture(lit, store.fileOf(QStringLiteral("NamenEin")));
         control<QLabel>(rowName("PunkteText", i))->setText(QString::number(score));

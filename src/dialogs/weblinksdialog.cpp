@@ -147,10 +147,10 @@ WebLinksDialog::WebLinksDialog(const GameState& state, SoundPlayer& sound, QWidg
     for (int i = 0; i < LinkCount; ++i) {
         auto* row = control<QLabel>(rowName(i));
         // An unknown language keeps the designed German texts.
-        const QString caption = pickText(links[i].caption, state.language);
+        const QString caption = pickText(links[i].caption, state.settings.language);
         if (!caption.isNull()) {
             row->setText(caption);
-            row->setToolTip(pickText(links[i].tooltip, state.language));
+            row->setToolTip(pickText(links[i].tooltip, state.settings.language));
         }
         row->setCursor(openHandCursor(state));
         row->installEventFilter(this);

@@ -95,24 +95,25 @@ const std::array<CountChoice, CountChoiceRows>& countChoiceTable() {
     return table;
 }
 
-void applyCountRow(GameState& state, qint16 row) {
+void applyCountRow(CardCountRow& counts, qint16 row) {
     if (row >= 0 && row < CountChoiceRows) {
         const CountChoice& c = table[static_cast<std::size_t>(row)];
-        state.cardCount = c.cards;
-        state.pairCount = c.pairs;
-        state.jokerCount = c.jokers;
-        state.bonusCount = c.bonus;
+        counts.cardCount = c.cards;
+        counts.pairCount = c.pairs;
+        counts.jokerCount = c.jokers;
+        counts.bonusCount = c.bonus;
     }
-    state.deckSize = static_cast<qint16>(2 * state.pairCount + state.jokerCount + state.bonusCount);
+    counts.deckSize =
+        static_cast<qint16>(2 * counts.pairCount + counts.jokerCount + counts.bonusCount);
 
-    const int n = state.cardCount - 1;
-    state.mainHeight = 14910; // "any other value": n below 1 or above 98
-    state.mainWidth = 23760;
+    const int n = counts.cardCount - 1;
+    counts.mainHeight = 14910; // "any other value": n below 1 or above 98
+    counts.mainWidth = 23760;
     if (n >= 1) {
         for (const WindowRange& range : windowRanges) {
             if (n <= range.lastN) {
-                state.mainHeight = range.height;
-                state.mainWidth = range.width;
+                counts.mainHeight = range.height;
+                counts.mainWidth = range.width;
                 break;
             }
         }

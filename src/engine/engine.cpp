@@ -104,13 +104,14 @@ Engine::Engine(GameState& state, EnginePort& port, RandomSource& random)
 
 bool Engine::canDeal() const {
     const GameState& s = m_state;
-    if (s.pairCount < 0 || s.jokerCount < 0 || s.bonusCount < 0)
+    if (s.countRow.pairCount < 0 || s.countRow.jokerCount < 0 || s.countRow.bonusCount < 0)
         return false;
     // Guards against counts set by hand instead of by a table row: the shuffle needs two places.
-    const int deck = 2 * s.pairCount + s.jokerCount + s.bonusCount;
-    if (deck != s.deckSize || deck > Card::Places || deck == 1)
+    const int deck = 2 * s.countRow.pairCount + s.countRow.jokerCount + s.countRow.bonusCount;
+    if (deck != s.countRow.deckSize || deck > Card::Places || deck == 1)
         return false;
-    return groupValue(s.groupPictureCount, s.currentGroup) >= s.pairCount;
+    return groupValue(s.catalogue.groupPictureCount, s.catalogue.currentGroup) >=
+           s.countRow.pairCount;
 }
 
 bool Engine::deal() {
@@ -128,8 +129,8 @@ bool Engine::deal() {
     m_game.firstPlace = m_game.secondPlace = -1;
     m_game.waiting = TurnOutcome::None;
     m_port.showStatus();
-    m_game.jokerPicture =
-        drawFrom(m_random, groupValue(m_state.groupJokerCount, m_state.currentGroup));
+    m_game.jokerPicture = drawFrom(
+        m_random, groupValue(m_state.catalogue.groupJokerCount, m_state.catalogue.currentGroup));
     return true;
 }
 
@@ -137,13 +138,13 @@ QVector<CardCode> Engine::orderedDeck() {
     if (!canDeal())
         return {};
     const GameState& s = m_state;
-    QVector<CardCode> deck(s.deckSize, 0);
-    const int n = groupValue(s.groupPictureCount, s.currentGroup);
+    QVector<CardCode> deck(s.countRow.deckSize, 0);
+    const int n = groupValue(s.catalogue.groupPictureCount, s.catalogue.currentGroup);
     QVector<CardCode> candidates(n + 1);
     for (int i = 1; i <= n; ++i)
         candidates[i] = static_cast<CardCode>(i);
     int remaining = n;
-    const int pairs = s.pairCount;
+    const int pairs = s.countRow.pairCount;
     for (int j = 0; j < pairs; ++j) {
         const int b = drawFrom(m_random, remaining); // canDeal: remaining >= pairs - j >= 1
         const CardCode v = candidates[b];
@@ -153,10 +154,10 @@ QVector<CardCode> Engine::orderedDeck() {
             candidates[c] = candidates[c + 1];
         --remaining;
     }
-    for (int j = 0; j < s.jokerCount; ++j)
+    for (int j = 0; j < s.countRow.jokerCount; ++j)
         deck[2 * pairs + j] = Card::Joker;
-    for (int j = 0; j < s.bonusCount; ++j)
-        deck[2 * pairs + s.jokerCount + j] = Card::Bonus;
+    for (int j = 0; j < s.countRow.bonusCount; ++j)
+        deck[2 * pairs + s.countRow.jokerCount + j] = Card::Bonus;
     return deck;
 }
 
@@ -209,7 +210,7 @@ void Engine::cardClicked(int place) {
         judgeSecondCard();
     }
     // With a language outside the five, no text was set and the message line keeps its text.
-    if (g.phase == TurnPhase::Waiting && languageColumn(m_state.language) >= 0)
+    if (g.phase == TurnPhase::Waiting && languageColumn(m_state.settings.language) >= 0)
         m_port.setMessage(m_pendingMessage);
     // Kept after a judged step, and after a first picture: a game cut off then shows that card
     // again, as the players saw it.
@@ -224,11 +225,11 @@ void Engine::judgeFirstCard() {
     const CardCode code = m_game.firstFace();
     if (code == Card::Joker) {
         m_port.pointerJoker();
-        judged(m_state.pointsJoker, TurnText::JokerFirst, QStringLiteral("Joker"),
+        judged(m_state.scoring.joker, TurnText::JokerFirst, QStringLiteral("Joker"),
                TurnOutcome::JokerFirst);
     } else if (code == Card::Bonus) {
         m_port.pointerBonus();
-        judged(m_state.pointsBonus, TurnText::BonusFirst, QStringLiteral("APPLAUS1"),
+        judged(m_state.scoring.bonus, TurnText::BonusFirst, QStringLiteral("APPLAUS1"),
                TurnOutcome::BonusFirst);
     } else {
         say(TurnText::ChooseSecond);
@@ -241,11 +242,11 @@ void Engine::judgeSecondCard() {
     const CardCode code = m_game.secondFace();
     if (code == Card::Joker) {
         m_port.pointerJoker();
-        judged(m_state.pointsJoker, TurnText::JokerSecond, QStringLiteral("Joker"),
+        judged(m_state.scoring.joker, TurnText::JokerSecond, QStringLiteral("Joker"),
                TurnOutcome::JokerSecond);
     } else if (code == Card::Bonus) {
         m_port.pointerBonus();
-        judged(m_state.pointsBonus, TurnText::BonusSecond, QStringLiteral("APPLAUS1"),
+        judged(m_state.scoring.bonus, TurnText::BonusSecond, QStringLiteral("APPLAUS1"),
                TurnOutcome::BonusSecond);
     } else {
         judgePair();
@@ -255,9 +256,9 @@ void Engine::judgeSecondCard() {
 void Engine::judgePair() {
     m_port.pointerContinue();
     if (m_game.firstFace() == m_game.secondFace())
-        judged(m_state.pointsPair, TurnText::Pair, QStringLiteral("APPLAUS2"), TurnOutcome::Pair);
+        judged(m_state.scoring.pair, TurnText::Pair, QStringLiteral("APPLAUS2"), TurnOutcome::Pair);
     else
-        judged(m_state.pointsUnequal, TurnText::Unequal, QStringLiteral("Ungleich"),
+        judged(m_state.scoring.unequal, TurnText::Unequal, QStringLiteral("Ungleich"),
                TurnOutcome::Unequal);
 }
 
@@ -382,13 +383,13 @@ void Engine::showBack(int place) {
 }
 
 void Engine::say(TurnText which) {
-    const QString text = turnText(which, m_state.language);
+    const QString text = turnText(which, m_state.settings.language);
     if (!text.isNull())
         m_port.setMessage(text);
 }
 
 void Engine::setPending(TurnText which) {
-    const QString text = turnText(which, m_state.language);
+    const QString text = turnText(which, m_state.settings.language);
     if (!text.isNull())
         m_pendingMessage = text;
 }
@@ -444,7 +445,7 @@ void Engine::showCurrentPlayer() {
 void Engine::checkGameOver() {
     if (m_game.board.cardsLeft() != 0)
         return;
-    const QString text = turnText(TurnText::GameOver, m_state.language);
+    const QString text = turnText(TurnText::GameOver, m_state.settings.language);
     if (!text.isNull())
         m_port.setMessage(text);
     m_port.showButtonBarIfHidden();

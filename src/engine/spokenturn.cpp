@@ -55,14 +55,14 @@ int outcomePoints(const GameState& state, TurnOutcome outcome) {
     switch (outcome) {
     case TurnOutcome::JokerFirst:
     case TurnOutcome::JokerSecond:
-        return state.pointsJoker;
+        return state.scoring.joker;
     case TurnOutcome::BonusFirst:
     case TurnOutcome::BonusSecond:
-        return state.pointsBonus;
+        return state.scoring.bonus;
     case TurnOutcome::Pair:
-        return state.pointsPair;
+        return state.scoring.pair;
     case TurnOutcome::Unequal:
-        return state.pointsUnequal;
+        return state.scoring.unequal;
     case TurnOutcome::None:
         break;
     }
@@ -94,7 +94,7 @@ QString firstCard(const QString& language, const QString& face) {
 
 QString judged(const GameState& state, const Game& game, const QString& face,
                const QString& message, TurnOutcome outcome) {
-    const QString& language = state.language;
+    const QString& language = state.settings.language;
     QStringList parts;
     if (!face.isEmpty())
         parts.append(capitalized(face) + QLatin1Char('.'));

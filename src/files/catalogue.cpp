@@ -46,22 +46,22 @@ struct Groups {
     }
 
     void storeIn(GameState& state) {
-        state.groupFolder = std::move(folder);
-        state.groupCardPrefix = std::move(cardPrefix);
-        state.groupJokerPrefix = std::move(jokerPrefix);
-        state.groupPictureCount = std::move(pictureCount);
-        state.groupJokerCount = std::move(jokerCount);
-        const int size = state.groupFolder.size();
-        reach(state.groupBackStyle, size);
-        reach(state.groupTitle, size);
-        reach(state.groupText, size);
+        state.catalogue.groupFolder = std::move(folder);
+        state.catalogue.groupCardPrefix = std::move(cardPrefix);
+        state.catalogue.groupJokerPrefix = std::move(jokerPrefix);
+        state.catalogue.groupPictureCount = std::move(pictureCount);
+        state.catalogue.groupJokerCount = std::move(jokerCount);
+        const int size = state.catalogue.groupFolder.size();
+        reach(state.catalogue.groupBackStyle, size);
+        reach(state.catalogue.groupTitle, size);
+        reach(state.catalogue.groupText, size);
     }
 };
 
 // The groups in force are named by their own files (a family's Private.dat, a picture set), not
 // by the group texts, and keep those names in every language.
 bool namedByOwnFiles(const GameState& state) {
-    const QString folder = state.groupFolder.value(1);
+    const QString folder = state.catalogue.groupFolder.value(1);
     return folder.startsWith(QLatin1String("PRI/")) || folder.startsWith(QLatin1String("DLO/"));
 }
 
@@ -73,9 +73,10 @@ QString picturesMissingText() {
 }
 
 bool readCatalogue(GameState& state, CatalogueFailure& failure) {
-    RecordReader in = RecordReader::fromFile(state.dataDir + QStringLiteral("KX_KDaten.dat"));
+    RecordReader in =
+        RecordReader::fromFile(state.folders.dataDir + QStringLiteral("KX_KDaten.dat"));
     in.skip();
-    const int count = state.groupCount;
+    const int count = state.catalogue.groupCount;
     Groups groups(tableSize(count));
     QVector<qint16> backStyle(tableSize(count), 0);
     for (int g = 1; g <= count && in.ok(); ++g) {
@@ -89,13 +90,13 @@ bool readCatalogue(GameState& state, CatalogueFailure& failure) {
     }
     const int total = groups.total(count);
     groups.storeIn(state);
-    state.groupBackStyle = backStyle;
-    state.catalogueDir = state.programDir;
+    state.catalogue.groupBackStyle = backStyle;
+    state.catalogue.catalogueDir = state.folders.programDir;
     if (in.failed() || total < 0) {
         failure.picturesMissing();
         return false;
     }
-    state.totalPictures = static_cast<qint16>(total);
+    state.catalogue.totalPictures = static_cast<qint16>(total);
     return true;
 }
 
@@ -114,29 +115,30 @@ QString groupTextFileName(const QString& language) {
 bool readGroupTexts(GameState& state) {
     if (namedByOwnFiles(state))
         return true;
-    RecordReader in = RecordReader::fromFile(state.dataDir + groupTextFileName(state.language));
+    RecordReader in =
+        RecordReader::fromFile(state.folders.dataDir + groupTextFileName(state.settings.language));
     in.skip();
-    const int count = state.groupCount;
-    clearTable(state.groupTitle, tableSize(count));
-    clearTable(state.groupText, tableSize(count));
+    const int count = state.catalogue.groupCount;
+    clearTable(state.catalogue.groupTitle, tableSize(count));
+    clearTable(state.catalogue.groupText, tableSize(count));
     for (int g = 1; g <= count && in.ok(); ++g) {
         in.skip();
         QString title;
         QString text;
         // A group is taken whole or not at all.
         if (in.readText(title) && in.readText(text)) {
-            state.groupTitle[g] = title;
-            state.groupText[g] = text;
+            state.catalogue.groupTitle[g] = title;
+            state.catalogue.groupText[g] = text;
         }
     }
-    state.catalogueDir = state.programDir;
+    state.catalogue.catalogueDir = state.folders.programDir;
     return in.ok();
 }
 
 bool readPrivatePictures(GameState& state) {
     OwnGroupList list;
-    state.privateGroupCount = 0;
-    if (!readOwnGroupList(state.programDir + QStringLiteral("Private.dat"), list) ||
+    state.catalogue.privateGroupCount = 0;
+    if (!readOwnGroupList(state.folders.programDir + QStringLiteral("Private.dat"), list) ||
         list.groups.isEmpty())
         return false;
 
@@ -155,39 +157,40 @@ bool readPrivatePictures(GameState& state) {
     if (total < 0)
         return false;
 
-    state.privateGroupCount = qint16(count);
-    state.groupCount = qint16(count);
+    state.catalogue.privateGroupCount = qint16(count);
+    state.catalogue.groupCount = qint16(count);
     groups.storeIn(state);
     // Private groups always deal with the standard backs: their styles are 0, not the styles
     // the standard catalogue left in the table.
     for (int g = 1; g <= count; ++g) {
-        state.groupBackStyle[g] = 0;
-        state.groupTitle[g] = list.groups[g - 1].label;
-        state.groupText[g].clear();
+        state.catalogue.groupBackStyle[g] = 0;
+        state.catalogue.groupTitle[g] = list.groups[g - 1].label;
+        state.catalogue.groupText[g].clear();
     }
-    state.catalogueDir = state.programDir;
-    state.totalPictures = static_cast<qint16>(total);
+    state.catalogue.catalogueDir = state.folders.programDir;
+    state.catalogue.totalPictures = static_cast<qint16>(total);
     return true;
 }
 
 bool readPictureSet(GameState& state) {
     RecordReader in =
-        RecordReader::fromFile(state.setFilePath, RecordReader::Encoding::Utf8OrCp1252);
+        RecordReader::fromFile(state.pictureSet.setFilePath, RecordReader::Encoding::Utf8OrCp1252);
     const QString name = in.text();
-    state.groupCount = 1;
+    state.catalogue.groupCount = 1;
     Groups groups(tableSize(1));
     groups.cardPrefix[1] = kCardPrefix;
     const QString folder = folderBelow(in.text());
-    state.setFolder = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    state.pictureSet.setFolder =
+        folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     groups.folder[1] = QStringLiteral("DLO/") + folder + QLatin1Char('/');
     groups.jokerPrefix[1] = kJokerPrefix;
     bool good = readOwnCounts(in, groups.jokerCount[1], groups.pictureCount[1]);
-    qint16 type = state.catalogueType;
+    qint16 type = state.catalogue.catalogueType;
     good = in.readNumber(type, RecordReader::NonNumber::Error) && good && !folder.isNull();
     groups.storeIn(state);
-    state.groupTitle[1] = name;
-    state.groupText[1].clear();
-    state.catalogueType = type;
-    state.catalogueDir = state.programDir;
+    state.catalogue.groupTitle[1] = name;
+    state.catalogue.groupText[1].clear();
+    state.catalogue.catalogueType = type;
+    state.catalogue.catalogueDir = state.folders.programDir;
     return good;
 }

@@ -32,8 +32,8 @@ QString upperEach(const QString& s) {
 
 void trimAndMarkEmpty(GameState& state) {
     for (int i = 1; i <= kSlots; ++i) {
-        QString name = trimBlanks(state.nameSlots[i]);
-        state.nameSlots[i] = name.isEmpty() ? kSentinel : name;
+        QString name = trimBlanks(state.names.nameSlots[i]);
+        state.names.nameSlots[i] = name.isEmpty() ? kSentinel : name;
     }
 }
 
@@ -41,9 +41,9 @@ void trimAndMarkEmpty(GameState& state) {
 void exchangeSort(GameState& state) {
     for (int i = 1; i <= kSlots - 1; ++i) {
         for (int j = i; j <= kSlots; ++j) {
-            if (upperEach(state.nameSlots[j]) < upperEach(state.nameSlots[i])) {
-                std::swap(state.nameSlots[i], state.nameSlots[j]);
-                std::swap(state.nameActive[i], state.nameActive[j]);
+            if (upperEach(state.names.nameSlots[j]) < upperEach(state.names.nameSlots[i])) {
+                std::swap(state.names.nameSlots[i], state.names.nameSlots[j]);
+                std::swap(state.names.nameActive[i], state.names.nameActive[j]);
             }
         }
     }
@@ -51,8 +51,8 @@ void exchangeSort(GameState& state) {
 
 void clearSentinels(GameState& state) {
     for (int i = 1; i <= kSlots; ++i) {
-        if (trimBlanks(state.nameSlots[i]) == kSentinel)
-            state.nameSlots[i].clear();
+        if (trimBlanks(state.names.nameSlots[i]) == kSentinel)
+            state.names.nameSlots[i].clear();
     }
 }
 
@@ -67,18 +67,18 @@ QStringList builtInNames() {
 
 bool readNameList(GameState& state) {
     for (int i = 1; i <= kSlots; ++i) {
-        state.nameSlots[i].clear();
-        state.nameActive[i] = 0;
+        state.names.nameSlots[i].clear();
+        state.names.nameActive[i] = 0;
     }
 
     RecordReader in;
-    const QString file = acceptedNameListFile(state.nameListFile);
+    const QString file = acceptedNameListFile(state.settings.nameListFile);
     if (!file.isEmpty())
-        in = RecordReader::fromFile(state.dataDir + file);
+        in = RecordReader::fromFile(state.folders.dataDir + file);
     in.skip(); // the header may hold anything
     for (int i = 1; i <= kSlots && in.ok(); ++i) {
-        in.readText(state.nameSlots[i]);
-        in.readNumber(state.nameActive[i]);
+        in.readText(state.names.nameSlots[i]);
+        in.readNumber(state.names.nameActive[i]);
     }
     if (in.ok())
         return true;
@@ -86,28 +86,28 @@ bool readNameList(GameState& state) {
     const QStringList names = builtInNames();
     for (int i = 1; i <= kSlots; ++i) {
         if (i <= names.size()) {
-            state.nameSlots[i] = names[i - 1];
+            state.names.nameSlots[i] = names[i - 1];
         } else {
-            state.nameSlots[i] = QStringLiteral(" ");
-            state.nameActive[i] = 0;
+            state.names.nameSlots[i] = QStringLiteral(" ");
+            state.names.nameActive[i] = 0;
         }
     }
-    state.nameActive[1] = 1;
-    state.nameActive[2] = 1;
+    state.names.nameActive[1] = 1;
+    state.names.nameActive[2] = 1;
     return false;
 }
 
 bool writeNameList(GameState& state) {
-    state.nameListFile = acceptedNameListFile(state.nameListFile);
-    if (state.nameListFile.isEmpty())
-        state.nameListFile = Defaults::NameListFile;
+    state.settings.nameListFile = acceptedNameListFile(state.settings.nameListFile);
+    if (state.settings.nameListFile.isEmpty())
+        state.settings.nameListFile = Defaults::NameListFile;
     RecordWriter out;
     out.text(fileHeader());
     for (int i = 1; i <= kSlots; ++i) {
-        out.text(state.nameSlots[i]);
-        out.number(state.nameActive[i]);
+        out.text(state.names.nameSlots[i]);
+        out.number(state.names.nameActive[i]);
     }
-    return out.commit(state.dataDir + state.nameListFile);
+    return out.commit(state.folders.dataDir + state.settings.nameListFile);
 }
 
 void sortAlphabetically(GameState& state) {
@@ -119,13 +119,13 @@ void sortAlphabetically(GameState& state) {
 void sortActiveFirst(GameState& state) {
     trimAndMarkEmpty(state);
     for (int i = 1; i <= kSlots; ++i) {
-        if (state.nameActive[i] == 1)
-            state.nameSlots[i].prepend(kActivePrefix);
+        if (state.names.nameActive[i] == 1)
+            state.names.nameSlots[i].prepend(kActivePrefix);
     }
     exchangeSort(state);
     for (int i = 1; i <= kSlots; ++i) {
-        if (state.nameSlots[i].startsWith(kActivePrefix))
-            state.nameSlots[i].remove(0, 1);
+        if (state.names.nameSlots[i].startsWith(kActivePrefix))
+            state.names.nameSlots[i].remove(0, 1);
     }
     clearSentinels(state);
 }
@@ -152,8 +152,8 @@ bool isNamedSlot(const QString& name) {
 QStringList markedPlayers(const GameState& state) {
     QStringList names;
     for (int j = 1; j <= kSlots; ++j) {
-        if (state.nameActive[j] == 1 && isNamedSlot(state.nameSlots[j]))
-            names << state.nameSlots[j];
+        if (state.names.nameActive[j] == 1 && isNamedSlot(state.names.nameSlots[j]))
+            names << state.names.nameSlots[j];
     }
     return names;
 }

@@ -188,7 +188,7 @@ QString ownGroupListTitle() {
 QString ownGroupsRoot(const GameState& state) {
     // Where the game looks for Private.dat first: the user folder whenever one is known.
     const QString list = QStringLiteral("Private.dat");
-    const QString path = userCopyOf(state.programDir + list);
+    const QString path = userCopyOf(state.folders.programDir + list);
     return path.left(path.size() - list.size());
 }
 

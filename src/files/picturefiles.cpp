@@ -5,7 +5,7 @@
 namespace {
 
 QString folderOf(const GameState& state, qint16 g) {
-    return g >= 1 ? state.groupFolder.value(g) : QString();
+    return g >= 1 ? state.catalogue.groupFolder.value(g) : QString();
 }
 
 } // namespace
@@ -16,43 +16,45 @@ QString paddedNumber(const QString& stem, qint16 number) {
 }
 
 QString groupPictureFolder(const GameState& state, qint16 g) {
-    return state.catalogueSource == CatalogueSource::PictureSet
-               ? state.setFolderPath + state.setFolder
-               : state.catalogueDir + folderOf(state, g);
+    return state.catalogue.catalogueSource == CatalogueSource::PictureSet
+               ? state.pictureSet.setFolderPath + state.pictureSet.setFolder
+               : state.catalogue.catalogueDir + folderOf(state, g);
 }
 
 QString groupPictureFile(const GameState& state, qint16 g, const QString& stem, qint16 n) {
     return findInDataFolders(groupPictureFolder(state, g) + paddedNumber(stem, n) +
-                             state.pictureExt);
+                             state.catalogue.pictureExt);
 }
 
 QString chooserPictureFile(const GameState& state, qint16 g, const QString& stem, qint16 n) {
-    return findInDataFolders(state.programDir + folderOf(state, g) + paddedNumber(stem, n) +
-                             state.pictureExt);
+    return findInDataFolders(state.folders.programDir + folderOf(state, g) + paddedNumber(stem, n) +
+                             state.catalogue.pictureExt);
 }
 
 QString backPictureFile(const GameState& state, qint16 b) {
-    return findInDataFolders(state.backsDir + paddedNumber(state.backName, b) + state.pictureExt);
+    return findInDataFolders(state.backs.backsDir + paddedNumber(state.backs.backName, b) +
+                             state.catalogue.pictureExt);
 }
 
 qint16 takeGroupBackStyle(GameState& state) {
-    state.catalogueType = state.groupBackStyle.value(state.currentGroup, 0);
-    return state.catalogueType;
+    state.catalogue.catalogueType =
+        state.catalogue.groupBackStyle.value(state.catalogue.currentGroup, 0);
+    return state.catalogue.catalogueType;
 }
 
 CardBorder applyBackStyle(GameState& state, qint16 style) {
     switch (style) {
     case 0:
-        state.backsDir = state.backsDirN;
+        state.backs.backsDir = state.backs.backsDirN;
         return CardBorder::On;
     case 1:
-        state.backsDir = state.backsDirR;
+        state.backs.backsDir = state.backs.backsDirR;
         return CardBorder::Off;
     case 2:
-        state.backsDir = state.backsDirR2;
+        state.backs.backsDir = state.backs.backsDirR2;
         return CardBorder::Off;
     case 3:
-        state.backsDir = state.backsDirR3;
+        state.backs.backsDir = state.backs.backsDirR3;
         return CardBorder::Off;
     default:
         return CardBorder::Unchanged;

@@ -6,7 +6,7 @@
 #include "files/records.h"
 
 QString pictureNamesFile(const GameState& state, qint16 g) {
-    const QString suffix = languageSuffix(state.language);
+    const QString suffix = languageSuffix(state.settings.language);
     if (suffix.isEmpty())
         return QString();
     return findInDataFolders(groupPictureFolder(state, g) + QStringLiteral("Namen_") + suffix +

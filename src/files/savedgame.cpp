@@ -99,10 +99,10 @@ Board::Side sideOfCode(int code) {
 
 // The back style the backs in force belong to.
 qint16 backStyleInForce(const GameState& state) {
-    const QString* folders[] = {&state.backsDirN, &state.backsDirR, &state.backsDirR2,
-                                &state.backsDirR3};
+    const QString* folders[] = {&state.backs.backsDirN, &state.backs.backsDirR,
+                                &state.backs.backsDirR2, &state.backs.backsDirR3};
     for (qint16 style = 0; style < 4; ++style) {
-        if (state.backsDir == *folders[style])
+        if (state.backs.backsDir == *folders[style])
             return style;
     }
     return 0;
@@ -236,22 +236,22 @@ bool readTurn(Fields& in, int version, SavedGame& g) {
 SavedGame captureGame(const GameState& state, const Game& game, const QString& message,
                       const QString& nameDisplay) {
     SavedGame saved;
-    saved.countChoice = state.countChoice;
-    saved.cardCount = state.cardCount;
-    saved.pairCount = state.pairCount;
-    saved.jokerCount = state.jokerCount;
-    saved.bonusCount = state.bonusCount;
-    if (state.catalogueSource == CatalogueSource::PictureSet) {
+    saved.countChoice = state.countRow.countChoice;
+    saved.cardCount = state.countRow.cardCount;
+    saved.pairCount = state.countRow.pairCount;
+    saved.jokerCount = state.countRow.jokerCount;
+    saved.bonusCount = state.countRow.bonusCount;
+    if (state.catalogue.catalogueSource == CatalogueSource::PictureSet) {
         saved.pictures = SavedGame::Pictures::PictureSet;
-        saved.groupFolder = state.setFolder;
-        saved.setFile = state.setFilePath;
-        saved.setFolderPath = state.setFolderPath;
+        saved.groupFolder = state.pictureSet.setFolder;
+        saved.setFile = state.pictureSet.setFilePath;
+        saved.setFolderPath = state.pictureSet.setFolderPath;
     } else {
-        saved.groupFolder = state.groupFolder.value(state.currentGroup);
+        saved.groupFolder = state.catalogue.groupFolder.value(state.catalogue.currentGroup);
     }
-    saved.group = state.currentGroup;
+    saved.group = state.catalogue.currentGroup;
     saved.backStyle = backStyleInForce(state);
-    saved.backNumber = state.backNumber;
+    saved.backNumber = state.settings.backNumber;
     saved.game = game;
     saved.message = message;
     saved.nameDisplay = nameDisplay;
@@ -359,51 +359,52 @@ std::optional<SavedGame> parseSavedGame(const QByteArray& bytes) {
 }
 
 QString savedGameFile(const GameState& state) {
-    return state.dataDir + kFile;
+    return state.folders.dataDir + kFile;
 }
 
 bool applySavedGame(GameState& state, const SavedGame& game) {
     // The pictures, as the chooser or the open window leaves them.
     QString folder;
     if (game.pictures == SavedGame::Pictures::PictureSet) {
-        state.setFilePath = game.setFile;
-        state.setFolderPath = game.setFolderPath;
-        state.setFileName = game.setFile.mid(game.setFolderPath.size());
-        state.catalogueSource = CatalogueSource::PictureSet;
-        state.currentGroup = 1;
+        state.pictureSet.setFilePath = game.setFile;
+        state.pictureSet.setFolderPath = game.setFolderPath;
+        state.pictureSet.setFileName = game.setFile.mid(game.setFolderPath.size());
+        state.catalogue.catalogueSource = CatalogueSource::PictureSet;
+        state.catalogue.currentGroup = 1;
         if (!QFileInfo(resolvePath(game.setFile)).isFile() || !readPictureSet(state) ||
-            state.setFolder != game.groupFolder)
+            state.pictureSet.setFolder != game.groupFolder)
             return false;
-        folder = state.setFolderPath + state.setFolder;
+        folder = state.pictureSet.setFolderPath + state.pictureSet.setFolder;
     } else {
-        state.catalogueSource = CatalogueSource::Catalogue;
+        state.catalogue.catalogueSource = CatalogueSource::Catalogue;
         if (game.groupFolder.startsWith(QLatin1String("PRI/")) && !readPrivatePictures(state))
             return false;
-        if (game.group > state.groupCount ||
-            state.groupFolder.value(game.group) != game.groupFolder)
+        if (game.group > state.catalogue.groupCount ||
+            state.catalogue.groupFolder.value(game.group) != game.groupFolder)
             return false;
-        state.currentGroup = game.group;
-        folder = state.catalogueDir + game.groupFolder;
+        state.catalogue.currentGroup = game.group;
+        folder = state.catalogue.catalogueDir + game.groupFolder;
     }
     if (!QFileInfo(resolvePath(folder)).isDir())
         return false;
-    const qint16 pictures = state.groupPictureCount.value(state.currentGroup);
-    const qint16 jokerPictures = qMax<qint16>(1, state.groupJokerCount.value(state.currentGroup));
+    const qint16 pictures = state.catalogue.groupPictureCount.value(state.catalogue.currentGroup);
+    const qint16 jokerPictures =
+        qMax<qint16>(1, state.catalogue.groupJokerCount.value(state.catalogue.currentGroup));
     for (const CardCode code : game.game.board.faces()) {
         if (Card::isPicture(code) && code > pictures)
             return false;
     }
-    if (game.game.jokerPicture > jokerPictures || game.backNumber > state.backMax)
+    if (game.game.jokerPicture > jokerPictures || game.backNumber > state.backs.backMax)
         return false;
-    state.catalogueType = game.backStyle;
+    state.catalogue.catalogueType = game.backStyle;
     applyBackStyle(state, game.backStyle);
-    state.backNumber = game.backNumber;
+    state.settings.backNumber = game.backNumber;
 
     // The card-count row dealt.
-    applyCountRow(state,
+    applyCountRow(state.countRow,
                   static_cast<qint16>(dealtRow(game.countChoice, game.cardCount, game.pairCount,
                                                game.jokerCount, game.bonusCount)));
-    state.countChoice = game.countChoice;
+    state.countRow.countChoice = game.countChoice;
     return true;
 }
 

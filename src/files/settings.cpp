@@ -13,11 +13,11 @@ const QString kStartFile = QStringLiteral("KX_Start.ini");
 const QString kLimitsFile = QStringLiteral("KX_Max.ini");
 
 void startDefaults(GameState& state) {
-    state.language = Defaults::Language;
-    state.backNumber = 1;
-    state.currentGroup = 1;
-    state.startWithQuestions = 0;
-    state.nameListFile = Defaults::NameListFile;
+    state.settings.language = Defaults::Language;
+    state.settings.backNumber = 1;
+    state.catalogue.currentGroup = 1;
+    state.settings.startWithQuestions = 0;
+    state.settings.nameListFile = Defaults::NameListFile;
 }
 
 } // namespace
@@ -48,27 +48,27 @@ void recordDirectories(GameState& state) {
         locateDataFolders(programFolder, QDir::currentPath(),
                           QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     useDataFolders(folders);
-    state.startDir = folders.tree;
-    state.userDataDir = folders.user;
+    state.folders.startDir = folders.tree;
+    state.folders.userDataDir = folders.user;
 }
 
 void deriveFolders(GameState& state) {
-    state.programDir = state.startDir;
-    if (!state.programDir.endsWith(QLatin1Char('/')))
-        state.programDir += QLatin1Char('/');
-    const QString kxx = state.programDir + QStringLiteral("KXX");
-    state.soundDir = kxx + QStringLiteral("/Ton/");
-    state.backsDirN = kxx + QStringLiteral("/XRn/");
-    state.backsDirR = kxx + QStringLiteral("/XRr/");
-    state.backsDirR2 = kxx + QStringLiteral("/XRr2/");
-    state.backsDirR3 = kxx + QStringLiteral("/XRr3/");
-    state.backsDir = state.backsDirN;
-    state.graphicsDir = kxx + QStringLiteral("/Gra/");
-    state.dataDir = kxx + QLatin1Char('/');
+    state.folders.programDir = state.folders.startDir;
+    if (!state.folders.programDir.endsWith(QLatin1Char('/')))
+        state.folders.programDir += QLatin1Char('/');
+    const QString kxx = state.folders.programDir + QStringLiteral("KXX");
+    state.folders.soundDir = kxx + QStringLiteral("/Ton/");
+    state.backs.backsDirN = kxx + QStringLiteral("/XRn/");
+    state.backs.backsDirR = kxx + QStringLiteral("/XRr/");
+    state.backs.backsDirR2 = kxx + QStringLiteral("/XRr2/");
+    state.backs.backsDirR3 = kxx + QStringLiteral("/XRr3/");
+    state.backs.backsDir = state.backs.backsDirN;
+    state.folders.graphicsDir = kxx + QStringLiteral("/Gra/");
+    state.folders.dataDir = kxx + QLatin1Char('/');
 }
 
 bool readStartSettings(GameState& state) {
-    RecordReader in = RecordReader::fromFile(state.dataDir + kStartFile);
+    RecordReader in = RecordReader::fromFile(state.folders.dataDir + kStartFile);
     if (in.text() != fileHeader() || in.failed()) {
         startDefaults(state);
         return false;
@@ -85,11 +85,11 @@ bool readStartSettings(GameState& state) {
         startDefaults(state);
         return false;
     }
-    state.language = language;
-    state.backNumber = backNumber;
-    state.nameListFile = acceptedNameListFile(nameListFile);
-    state.startWithQuestions = startWithQuestions;
-    state.currentGroup = 1;
+    state.settings.language = language;
+    state.settings.backNumber = backNumber;
+    state.settings.nameListFile = acceptedNameListFile(nameListFile);
+    state.settings.startWithQuestions = startWithQuestions;
+    state.catalogue.currentGroup = 1;
     return true;
 }
 
@@ -97,18 +97,18 @@ bool writeStartSettings(const GameState& state) {
     RecordWriter out;
     out.text(fileHeader());
     out.text(QStringLiteral("[Sprache]"));
-    out.text(state.language);
+    out.text(state.settings.language);
     out.text(QStringLiteral("[Rücken]"));
-    out.number(state.backNumber);
+    out.number(state.settings.backNumber);
     out.text(QStringLiteral("[Namenliste]"));
-    out.text(state.nameListFile);
+    out.text(state.settings.nameListFile);
     out.text(QStringLiteral("[Starte m Fragefenster]"));
-    out.number(state.startWithQuestions);
-    return out.commit(state.dataDir + kStartFile);
+    out.number(state.settings.startWithQuestions);
+    return out.commit(state.folders.dataDir + kStartFile);
 }
 
 bool readLimits(GameState& state) {
-    RecordReader in = RecordReader::fromFile(state.dataDir + kLimitsFile);
+    RecordReader in = RecordReader::fromFile(state.folders.dataDir + kLimitsFile);
     bool ok = in.text() == fileHeader() && in.ok();
     qint16 groupCount = 0;
     qint16 backMax = 0;
@@ -120,7 +120,7 @@ bool readLimits(GameState& state) {
         // Every window looks up group 1 and back 1, so a count below 1 is as good as none.
         ok = in.ok() && groupCount >= 1 && backMax >= 1;
     }
-    state.groupCount = ok ? groupCount : qint16(1);
-    state.backMax = ok ? backMax : qint16(1);
+    state.catalogue.groupCount = ok ? groupCount : qint16(1);
+    state.backs.backMax = ok ? backMax : qint16(1);
     return ok;
 }

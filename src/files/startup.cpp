@@ -6,34 +6,34 @@
 namespace {
 
 void defaultPoints(GameState& state) {
-    state.pointsPair = Defaults::PointsPair;
-    state.pointsUnequal = Defaults::PointsUnequal;
-    state.pointsJoker = Defaults::PointsJoker;
-    state.pointsBonus = Defaults::PointsBonus;
+    state.scoring.pair = Defaults::PointsPair;
+    state.scoring.unequal = Defaults::PointsUnequal;
+    state.scoring.joker = Defaults::PointsJoker;
+    state.scoring.bonus = Defaults::PointsBonus;
 }
 
 } // namespace
 
 void startValues(GameState& state) {
-    state.soundOff = 0;
-    state.backNumber = 0;
-    state.countChoice = Defaults::CountChoice;
-    state.currentGroup = 1;
-    state.backName = Defaults::BackName;
-    state.pictureExt = Defaults::PictureExt;
+    state.settings.soundOff = 0;
+    state.settings.backNumber = 0;
+    state.countRow.countChoice = Defaults::CountChoice;
+    state.catalogue.currentGroup = 1;
+    state.backs.backName = Defaults::BackName;
+    state.catalogue.pictureExt = Defaults::PictureExt;
     defaultPoints(state);
 }
 
 void applyStartFallbacks(GameState& state) {
-    if (state.nameListFile.isEmpty())
-        state.nameListFile = Defaults::NameListFile;
-    if (state.language.isEmpty())
-        state.language = Defaults::Language;
+    if (state.settings.nameListFile.isEmpty())
+        state.settings.nameListFile = Defaults::NameListFile;
+    if (state.settings.language.isEmpty())
+        state.settings.language = Defaults::Language;
 }
 
 bool loadStartData(GameState& state, CatalogueFailure& failure) {
-    state.catalogueSource = CatalogueSource::Catalogue;
-    state.catalogueType = 0;
+    state.catalogue.catalogueSource = CatalogueSource::Catalogue;
+    state.catalogue.catalogueType = 0;
     readStartSettings(state);
     readLimits(state);
     if (!readCatalogue(state, failure))
@@ -45,8 +45,8 @@ bool loadStartData(GameState& state, CatalogueFailure& failure) {
 
 bool restoreDefaults(GameState& state, CatalogueFailure& failure) {
     defaultPoints(state);
-    state.privateGroupCount = 0;
-    state.currentGroup = 1;
+    state.catalogue.privateGroupCount = 0;
+    state.catalogue.currentGroup = 1;
     readStartSettings(state);
     readLimits(state);
     // With private groups listed, their number also decides how many standard groups are read.

@@ -12,7 +12,9 @@ constexpr qint64 MaxFileSize = 16;
 } // namespace
 
 QString zoomSettingFile(const GameState& state) {
-    return state.userDataDir.isEmpty() ? QString() : state.userDataDir + QStringLiteral("zoom.txt");
+    return state.folders.userDataDir.isEmpty()
+               ? QString()
+               : state.folders.userDataDir + QStringLiteral("zoom.txt");
 }
 
 int readZoomSetting(const GameState& state) {
@@ -29,11 +31,11 @@ int readZoomSetting(const GameState& state) {
 
 bool writeZoomSetting(const GameState& state) {
     const QString path = zoomSettingFile(state);
-    if (path.isEmpty() || !QDir().mkpath(state.userDataDir))
+    if (path.isEmpty() || !QDir().mkpath(state.folders.userDataDir))
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(QByteArray::number(state.zoomWanted) + '\n');
+    file.write(QByteArray::number(state.zoom.wanted) + '\n');
     return file.commit();
 }

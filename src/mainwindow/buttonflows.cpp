@@ -51,21 +51,21 @@ void ButtonFlows::run(const ButtonFlow& flow) {
 }
 
 bool ButtonFlows::openWindow(const WindowOpener& window) {
-    const QString dealtFrom = groupPictureFolder(m_state, m_state.currentGroup);
+    const QString dealtFrom = groupPictureFolder(m_state, m_state.catalogue.currentGroup);
     if (!m_window.openWindow(window))
         return false;
     // A window may put another group in force: a chooser, or a reading of the settings, which
     // sets group 1 again (the names window). The folder line and the backs follow it before
     // anything is dealt, whatever the window.
-    if (groupPictureFolder(m_state, m_state.currentGroup) != dealtFrom)
+    if (groupPictureFolder(m_state, m_state.catalogue.currentGroup) != dealtFrom)
         followGroupInForce();
     return true;
 }
 
 void ButtonFlows::followGroupInForce() {
     // A picture set deals with its own style; a group of the catalogue with the group's.
-    applyBackStyle(m_state.catalogueSource == CatalogueSource::PictureSet
-                       ? m_state.catalogueType
+    applyBackStyle(m_state.catalogue.catalogueSource == CatalogueSource::PictureSet
+                       ? m_state.catalogue.catalogueType
                        : takeGroupBackStyle(m_state));
     m_window.showDirectory();
 }
@@ -116,7 +116,7 @@ bool ButtonFlows::runStep(FlowStep step) {
         ::applyBackStyle(m_state, 0);
         return true;
     case S::CatalogueTypeOff:
-        m_state.catalogueType = 0;
+        m_state.catalogue.catalogueType = 0;
         return true;
     case S::ReloadStartData:
         loadStartData(m_state, m_window.catalogueFailure());
@@ -129,10 +129,10 @@ bool ButtonFlows::runStep(FlowStep step) {
         readPrivatePictures(m_state);
         return true;
     case S::RequirePrivateGroups:
-        if (m_state.privateGroupCount > 0)
+        if (m_state.catalogue.privateGroupCount > 0)
             return true;
         // Nothing to choose from yet: with a group made from photos the chooser opens on it.
-        if (m_window.offerOwnGroup() && m_state.privateGroupCount > 0)
+        if (m_window.offerOwnGroup() && m_state.catalogue.privateGroupCount > 0)
             return true;
         // None made: a running game goes on untouched.
         if (m_window.gameRunning() && !m_window.ending()) {
@@ -151,10 +151,11 @@ bool ButtonFlows::runStep(FlowStep step) {
         applyBackStyle(takeGroupBackStyle(m_state));
         return true;
     case S::SetBackStyle:
-        applyBackStyle(m_state.catalogueType);
+        applyBackStyle(m_state.catalogue.catalogueType);
         return true;
     case S::ReloadWithoutSet:
-        if (m_state.setFileName == QLatin1String("leer") || m_state.setFileName.isEmpty())
+        if (m_state.pictureSet.setFileName == QLatin1String("leer") ||
+            m_state.pictureSet.setFileName.isEmpty())
             loadStartData(m_state, m_window.catalogueFailure());
         return true;
     case S::ShowDirectory:
@@ -188,14 +189,14 @@ void ButtonFlows::applyBackStyle(qint16 style) {
 }
 
 void ButtonFlows::start() {
-    m_state.currentGroup = 1;
+    m_state.catalogue.currentGroup = 1;
     m_window.setBarTexts();
     m_window.normalSize();
     m_window.giveUpGame();
     m_window.setCardLook(0, 1);
-    applyCountRow(m_state, m_state.countChoice);
+    applyCountRow(m_state.countRow, m_state.countRow.countChoice);
     showBusyPointer();
-    if (m_state.startWithQuestions == 1) {
+    if (m_state.settings.startWithQuestions == 1) {
         // The windows of the names, group and count buttons in turn; the first game starts
         // with the new-game button.
         for (CommandId id : {CommandId::Names, CommandId::PictureGroup, CommandId::CardCount}) {
@@ -212,7 +213,7 @@ void ButtonFlows::start() {
             restoreDefaults(m_state, m_window.catalogueFailure());
             if (m_window.ending())
                 return;
-            applyCountRow(m_state, m_state.countChoice);
+            applyCountRow(m_state.countRow, m_state.countRow.countChoice);
             dealt = m_window.newGame(retry == StartRetries - 1);
         }
         if (m_window.ending())
@@ -220,6 +221,6 @@ void ButtonFlows::start() {
     }
     m_window.showDirectory();
     showNormalPointer();
-    if (m_state.startWithQuestions == 1)
+    if (m_state.settings.startWithQuestions == 1)
         m_window.collectActivePlayers();
 }

@@ -210,8 +210,8 @@ void MainWindow::buildBoard() {
     for (int place = 0; place < Card::Places; ++place) {
         auto* card = new CardPlace(place, this);
         const QRect r = cardPlaceRectLu(place);
-        card->setGeometry(luRect(r.left(), r.top(), r.width(), r.height(), m_state.zoomPercent));
-        card->setZoom(m_state.zoomPercent);
+        card->setGeometry(luRect(r.left(), r.top(), r.width(), r.height(), m_state.zoom.percent));
+        card->setZoom(m_state.zoom.percent);
         card->hide();
         connect(card, &CardPlace::placeClicked, this,
                 [this](int index) { m_engine.cardClicked(index); });
@@ -225,7 +225,7 @@ void MainWindow::buildBoard() {
 void MainWindow::buildStartFrame() {
     m_startFrame = new QWidget(this);
     m_startFrame->setObjectName(QStringLiteral("AnfangsFenster"));
-    m_startFrame->setGeometry(luRect(-20, 0, 13095, 7935, m_state.zoomPercent));
+    m_startFrame->setGeometry(luRect(-20, 0, 13095, 7935, m_state.zoom.percent));
     m_startFrame->setAutoFillBackground(true);
     // The frame covers the window: its clicks are not continuing clicks.
     m_startFrame->setAttribute(Qt::WA_NoMousePropagation);
@@ -239,10 +239,10 @@ void MainWindow::buildStartFrame() {
     control<QFrame>(m_startFrame, QStringLiteral("Shape2"))->lower();
     auto* lizenz = control<QLabel>(m_startFrame, QStringLiteral("LizenzText"));
     lizenz->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lizenz->setMargin(lu(90, m_state.zoomPercent));
+    lizenz->setMargin(lu(90, m_state.zoom.percent));
     control<QLabel>(m_startFrame, QStringLiteral("Sprachenwahl"))
         ->setStyleSheet(QStringLiteral("QLabel { border: %1px solid %2; }")
-                            .arg(zoomedLine(1, m_state.zoomPercent))
+                            .arg(zoomedLine(1, m_state.zoom.percent))
                             .arg(QColor::fromRgb(Colors::Accent).name()));
 
     connect(control<PictureButton>(m_startFrame, QStringLiteral("OKTaste")), &PictureBox::clicked,
@@ -263,19 +263,19 @@ void MainWindow::startSequence(Building building) {
     startValues(m_state);
     deriveFolders(m_state);
     // The window is built at the zoom the player chose last, or at the largest below that fits.
-    m_state.zoomWanted = qint16(readZoomSetting(m_state));
-    const int fits = zoomThatFits(m_state.zoomWanted, LoadWidth, LoadHeight);
-    m_state.zoomPercent = qint16(fits ? fits : Zoom::Min);
-    m_zoomShown = m_state.zoomPercent;
-    if (m_state.zoomPercent != Zoom::Normal)
-        setFont(zoomedFont(QApplication::font(), m_state.zoomPercent));
+    m_state.zoom.wanted = qint16(readZoomSetting(m_state));
+    const int fits = zoomThatFits(m_state.zoom.wanted, LoadWidth, LoadHeight);
+    m_state.zoom.percent = qint16(fits ? fits : Zoom::Min);
+    m_zoomShown = m_state.zoom.percent;
+    if (m_state.zoom.percent != Zoom::Normal)
+        setFont(zoomedFont(QApplication::font(), m_state.zoom.percent));
     zoomToolTips();
     // The start frame's pictures are decoded on another core while the window is built.
     const QScreen* screen = QGuiApplication::primaryScreen();
     m_readAhead = new PictureReadAhead(
-        this,
-        startFramePictures(m_state.graphicsDir, m_state.zoomPercent / 100.0 *
-                                                    (screen ? screen->devicePixelRatio() : 1)));
+        this, startFramePictures(m_state.folders.graphicsDir,
+                                 m_state.zoom.percent / 100.0 *
+                                     (screen ? screen->devicePixelRatio() : 1)));
     // The controls load their pictures from graphicsDir, so they are built once it is known.
     // The bar and the board lie unseen under the start frame until it goes: the program itself
     // builds them right after the frame is first drawn.
@@ -291,7 +291,7 @@ void MainWindow::startSequence(Building building) {
         buildUnderStartFrame();
     setMainSize(LoadWidth, LoadHeight);
     centreWindow(this);
-    sinkWindowEdge(this, zoomedLine(1, m_state.zoomPercent));
+    sinkWindowEdge(this, zoomedLine(1, m_state.zoom.percent));
 
     control<QLabel>(this, QStringLiteral("Sprachenwahl"))
         ->setText(QStringLiteral("Einstellungen / Optionen / Sprache") + QChar(10) +
@@ -338,9 +338,9 @@ void MainWindow::buildUnderStartFrame() {
 }
 
 void MainWindow::setBarTexts() {
-    useQtTexts(m_state.language);
-    applyWindowTexts(this, MainText::barTexts, m_state.language);
-    applyWindowTexts(this, commandTooltips(), m_state.language);
+    useQtTexts(m_state.settings.language);
+    applyWindowTexts(this, MainText::barTexts, m_state.settings.language);
+    applyWindowTexts(this, commandTooltips(), m_state.settings.language);
     // A standard group's name follows the language.
     if (m_directoryShown)
         showDirectory();
@@ -349,8 +349,8 @@ void MainWindow::setBarTexts() {
 }
 
 void MainWindow::setStartFrameTexts() {
-    useQtTexts(m_state.language);
-    applyWindowTexts(this, MainText::startFrameTexts, m_state.language);
+    useQtTexts(m_state.settings.language);
+    applyWindowTexts(this, MainText::startFrameTexts, m_state.settings.language);
     if (m_zoomShown == Zoom::Normal)
         return;
     // The bar under the frame is not seen: its texts are fitted when the frame goes. At a start
@@ -374,9 +374,9 @@ void MainWindow::fitTexts() {
 
 void MainWindow::setMainSize(int widthLu, int heightLu) {
     m_sizeLu = QSize(widthLu, heightLu);
-    const int fits = zoomThatFits(m_state.zoomWanted, widthLu, heightLu);
+    const int fits = zoomThatFits(m_state.zoom.wanted, widthLu, heightLu);
     const int zoom = fits ? fits : Zoom::Min;
-    m_state.zoomPercent = qint16(zoom);
+    m_state.zoom.percent = qint16(zoom);
     if (zoom != m_zoomShown)
         layOutAtZoom();
     setFixedSize(lu(widthLu - FrameWidth, zoom), lu(heightLu - FrameHeight, zoom));
@@ -393,7 +393,7 @@ int MainWindow::zoomThatFits(int wanted, int widthLu, int heightLu) const {
 }
 
 bool MainWindow::screenHolds(int widthLu, int heightLu) const {
-    return zoomThatFits(m_state.zoomWanted, widthLu, heightLu) != 0;
+    return zoomThatFits(m_state.zoom.wanted, widthLu, heightLu) != 0;
 }
 
 void MainWindow::normalSize() {
@@ -405,12 +405,12 @@ void MainWindow::normalSize() {
 
 // Tooltips are windows of their own, outside the main window: their font is set for the program.
 void MainWindow::zoomToolTips() {
-    QToolTip::setFont(zoomedFont(m_toolTipFont, m_state.zoomPercent));
+    QToolTip::setFont(zoomedFont(m_toolTipFont, m_state.zoom.percent));
 }
 
 void MainWindow::layOutAtZoom() {
     buildUnderStartFrame();
-    const int zoom = m_state.zoomPercent;
+    const int zoom = m_state.zoom.percent;
     m_zoomShown = zoom;
     // The controls without a font of their own write in the window's, drawn at the zoom too.
     setFont(zoom == Zoom::Normal ? QFont() : zoomedFont(QApplication::font(), zoom));
@@ -445,11 +445,11 @@ void MainWindow::layOutAtZoom() {
 void MainWindow::chooseZoom(int wanted) {
     if (m_ending || m_sizeLu.isEmpty())
         return;
-    m_state.zoomWanted = qint16(std::clamp(wanted, int(Zoom::Min), int(Zoom::Max)));
+    m_state.zoom.wanted = qint16(std::clamp(wanted, int(Zoom::Min), int(Zoom::Max)));
     writeZoomSetting(m_state);
-    const int before = m_state.zoomPercent;
+    const int before = m_state.zoom.percent;
     setMainSize(m_sizeLu.width(), m_sizeLu.height());
-    if (m_state.zoomPercent != before)
+    if (m_state.zoom.percent != before)
         centreWindow(this);
 }
 
@@ -457,14 +457,14 @@ void MainWindow::chooseZoom(int wanted) {
 // what the player saw last.
 void MainWindow::zoomIn() {
     const int larger =
-        zoomThatFits(zoomStepUp(m_state.zoomPercent), m_sizeLu.width(), m_sizeLu.height());
-    if (larger > m_state.zoomPercent)
+        zoomThatFits(zoomStepUp(m_state.zoom.percent), m_sizeLu.width(), m_sizeLu.height());
+    if (larger > m_state.zoom.percent)
         chooseZoom(larger);
 }
 
 void MainWindow::zoomOut() {
-    const int smaller = zoomStepDown(m_state.zoomPercent);
-    if (smaller < m_state.zoomPercent)
+    const int smaller = zoomStepDown(m_state.zoom.percent);
+    if (smaller < m_state.zoom.percent)
         chooseZoom(smaller);
 }
 
@@ -489,8 +489,9 @@ bool MainWindow::startFrameShown() const {
 void MainWindow::showDirectory() {
     // The group by its name (a title, a family's name, a set's name); the folder it is read from
     // in the tooltip, and on the line for a group without a name.
-    const QString folder = groupPictureFolder(m_state, m_state.currentGroup);
-    const QString name = m_state.groupTitle.value(m_state.currentGroup).trimmed();
+    const QString folder = groupPictureFolder(m_state, m_state.catalogue.currentGroup);
+    const QString name =
+        m_state.catalogue.groupTitle.value(m_state.catalogue.currentGroup).trimmed();
     m_directoryText->setText(name.isEmpty() ? folder : name);
     m_directoryText->setToolTip(plainToolTip(folder));
     m_directoryShown = true;

@@ -13,7 +13,7 @@
 #include <QMessageBox>
 
 QString MainWindow::backFile() const {
-    return backPictureFile(m_state, m_state.backNumber);
+    return backPictureFile(m_state, m_state.settings.backNumber);
 }
 
 void MainWindow::showBack(int place, const QString& file) {
@@ -41,15 +41,15 @@ void MainWindow::layBacks() {
     showBusyPointer();
     for (CardPlace* card : m_cards)
         card->hide();
-    setMainSize(m_state.mainWidth, m_state.mainHeight);
-    if (!screenHolds(m_state.mainWidth, m_state.mainHeight)) {
+    setMainSize(m_state.countRow.mainWidth, m_state.countRow.mainHeight);
+    if (!screenHolds(m_state.countRow.mainWidth, m_state.countRow.mainHeight)) {
         normalSize();
-        const QString text = pickText(MainText::screenTooSmall, m_state.language);
+        const QString text = pickText(MainText::screenTooSmall, m_state.settings.language);
         if (!text.isNull()) {
             showNormalPointer();
             showNotice(this, windowTitle(), text);
         }
-        applyCountRow(m_state, 0);
+        applyCountRow(m_state.countRow, 0);
         showNormalPointer();
         return;
     }
@@ -57,7 +57,7 @@ void MainWindow::layBacks() {
     const QString file = backFile();
     const QCursor endeMaus = m_store.cursor(QStringLiteral("EndeMaus"));
     m_backFile.clear(); // a new deal reads the back afresh (the chooser may have changed it)
-    for (int i = 0; i < m_state.cardCount && i < Card::Places; ++i) {
+    for (int i = 0; i < m_state.countRow.cardCount && i < Card::Places; ++i) {
         m_cards[i]->show();
         m_cards[i]->setCursor(endeMaus);
         showBack(i, file);
@@ -97,18 +97,18 @@ void MainWindow::showFace(CardCode code, int place) {
     if (place < 0 || place >= Card::Places)
         return;
     m_engine.playCardSound();
-    const qint16 group = m_state.currentGroup;
+    const qint16 group = m_state.catalogue.currentGroup;
     auto stemOf = [&](const QVector<QString>& table) { return table.value(group); };
     QString path;
     if (code == Card::Joker) {
-        path = groupPictureFile(m_state, group, stemOf(m_state.groupJokerPrefix),
+        path = groupPictureFile(m_state, group, stemOf(m_state.catalogue.groupJokerPrefix),
                                 m_engine.game().jokerPicture);
     } else if (code == Card::Bonus) {
-        path = groupPictureFile(m_state, group, stemOf(m_state.groupCardPrefix), 0);
+        path = groupPictureFile(m_state, group, stemOf(m_state.catalogue.groupCardPrefix), 0);
     } else if (code == Card::Empty) {
         hideCard(place);
     } else {
-        path = groupPictureFile(m_state, group, stemOf(m_state.groupCardPrefix), code);
+        path = groupPictureFile(m_state, group, stemOf(m_state.catalogue.groupCardPrefix), code);
     }
     m_cards[place]->loadPicture(path);
     m_cards[place]->setShownCode(code);
@@ -124,7 +124,7 @@ void MainWindow::setCardLook(int appearance, int borderStyle) {
 
 void MainWindow::revealAll() {
     showBusyPointer();
-    for (int i = 0; i < m_state.deckSize && i < Card::Places; ++i) {
+    for (int i = 0; i < m_state.countRow.deckSize && i < Card::Places; ++i) {
         m_cards[i]->show();
         showFace(m_engine.game().board.faceDealt(i), i);
     }
@@ -137,7 +137,7 @@ void MainWindow::revealAll() {
 
 void MainWindow::showStatus() {
     const Board& board = m_engine.game().board;
-    const QString text = statusLine(m_state.language, qint16(board.cardsLeft()),
+    const QString text = statusLine(m_state.settings.language, qint16(board.cardsLeft()),
                                     qint16(board.jokersLeft()), qint16(board.bonusLeft()));
     if (!text.isNull())
         m_status->setText(text);
@@ -146,7 +146,7 @@ void MainWindow::showStatus() {
 // ------------------------------------------------------------------ pointers
 
 void MainWindow::setCardCursors(const QCursor& cursor) {
-    for (int i = 0; i < m_state.cardCount && i < Card::Places; ++i)
+    for (int i = 0; i < m_state.countRow.cardCount && i < Card::Places; ++i)
         m_cards[i]->setCursor(cursor);
 }
 
@@ -182,17 +182,17 @@ void MainWindow::pointerBonus() {
 
 QCursor MainWindow::endHand() {
     static const LangText hands = {"Hand_ENDE", "Hand_END", "Hand_FIN", "Hand_FIN", "Hand_EINDE"};
-    return m_store.cursor(pickText(hands, m_state.language));
+    return m_store.cursor(pickText(hands, m_state.settings.language));
 }
 
 void MainWindow::pointerGameOver() {
-    if (languageColumn(m_state.language) < 0)
+    if (languageColumn(m_state.settings.language) < 0)
         return;
     setCursor(endHand());
 }
 
 void MainWindow::pointerGameOverEverywhere() {
-    if (languageColumn(m_state.language) < 0)
+    if (languageColumn(m_state.settings.language) < 0)
         return;
     const QCursor hand = endHand();
     setCardCursors(hand);

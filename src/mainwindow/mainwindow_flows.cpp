@@ -57,7 +57,7 @@ void MainWindow::restoreLook(const WindowLook& look) {
     m_directoryText->setToolTip(look.directoryTip);
     setCardLook(look.threeD ? 1 : 0, look.borders ? 1 : 0);
     // The zoom is the window's, not the flow's: it stays as the window is laid out.
-    m_state.zoomPercent = qint16(m_zoomShown);
+    m_state.zoom.percent = qint16(m_zoomShown);
 }
 
 void MainWindow::hideStartFrame() {
@@ -123,7 +123,7 @@ bool MainWindow::newGame(bool noticeOnRefusal) {
     ::showNormalPointer();
     pointerReady(1);
     m_engine.begin();
-    const QString text = pickText(MainText::newGame, m_state.language);
+    const QString text = pickText(MainText::newGame, m_state.settings.language);
     if (!text.isNull())
         setMessage(text);
     stepCompleted();
@@ -132,7 +132,7 @@ bool MainWindow::newGame(bool noticeOnRefusal) {
 }
 
 void MainWindow::showTooFewPictures() {
-    QString text = pickText(MainText::tooFewPictures, m_state.language);
+    QString text = pickText(MainText::tooFewPictures, m_state.settings.language);
     if (text.isNull())
         text = pickText(MainText::tooFewPictures, QStringLiteral("E"));
     ::showNormalPointer();
@@ -166,10 +166,10 @@ void MainWindow::rulesClicked() {
     static const LangText rules = {"DOCs/Spielregeln_de.rtf", "DOCs/Spielregeln_en.rtf",
                                    "DOCs/Spielregeln_es.rtf", "DOCs/Spielregeln_fr.rtf",
                                    "DOCs/Spielregeln_nl.rtf"};
-    const QString file = pickText(rules, m_state.language);
+    const QString file = pickText(rules, m_state.settings.language);
     if (file.isNull())
         return;
-    openDocument(lookupFile(m_state.programDir + file));
+    openDocument(lookupFile(m_state.folders.programDir + file));
 }
 
 void MainWindow::webClicked() {
@@ -208,9 +208,9 @@ void MainWindow::noPlayerMarked() {
         return;
     // No game without a player: the names window stays open until one is marked. Its reading of
     // the settings must not take the group of the cards already dealt.
-    const qint16 group = m_state.currentGroup;
+    const qint16 group = m_state.catalogue.currentGroup;
     openWindow(command(CommandId::Names).flow.window);
-    m_state.currentGroup = group;
+    m_state.catalogue.currentGroup = group;
 }
 
 void MainWindow::onePlayerMarked() {
@@ -227,7 +227,7 @@ void MainWindow::exitAtOnceClicked() {
 }
 
 void MainWindow::exitClicked() {
-    const QString text = pickText(MainText::leaving, m_state.language);
+    const QString text = pickText(MainText::leaving, m_state.settings.language);
     if (!text.isNull())
         setMessage(text);
     if (m_engine.game().running()) {

@@ -97,7 +97,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::setKeyHints() {
     // A screen reader says a button's key after its name.
     for (QAction* action : m_actions) {
-        const QString hint = keyHint(action->shortcut(), m_state.language);
+        const QString hint = keyHint(action->shortcut(), m_state.settings.language);
         if (!hint.isNull())
             control(this, action->objectName())->setAccessibleDescription(hint);
     }
@@ -106,7 +106,7 @@ void MainWindow::setKeyHints() {
 // ------------------------------------------------------------------ the board
 
 bool MainWindow::holdsCard(int place) const {
-    return place >= 0 && place < m_state.cardCount && place < Card::Places &&
+    return place >= 0 && place < m_state.countRow.cardCount && place < Card::Places &&
            !m_cards[place]->isHidden();
 }
 
@@ -150,23 +150,23 @@ void MainWindow::focusBoard() {
 }
 
 QString MainWindow::spokenCard(const CardPlace& card) const {
-    const QString& language = m_state.language;
+    const QString& language = m_state.settings.language;
     const int place = card.index();
-    if (card.isHidden() || place >= m_state.cardCount)
+    if (card.isHidden() || place >= m_state.countRow.cardCount)
         return BoardSpeech::empty(language);
-    const int number = readingNumber(place, m_state.cardCount);
+    const int number = readingNumber(place, m_state.countRow.cardCount);
     if (card.shownCode() == CardPlace::NoFace)
-        return BoardSpeech::faceDown(language, number, m_state.cardCount);
+        return BoardSpeech::faceDown(language, number, m_state.countRow.cardCount);
     return BoardSpeech::faceUp(language, number, spokenFace(card.shownCode()));
 }
 
 QString MainWindow::spokenFace(CardCode code) const {
-    const QString file = pictureNamesFile(m_state, m_state.currentGroup);
+    const QString file = pictureNamesFile(m_state, m_state.catalogue.currentGroup);
     if (file != m_namesFile) {
         m_namesFile = file;
-        m_pictureNames = readPictureNames(m_state, m_state.currentGroup);
+        m_pictureNames = readPictureNames(m_state, m_state.catalogue.currentGroup);
     }
-    return BoardSpeech::face(m_state.language, code, m_pictureNames);
+    return BoardSpeech::face(m_state.settings.language, code, m_pictureNames);
 }
 
 // ------------------------------------------------------------------ announcements
@@ -198,10 +198,10 @@ void MainWindow::announceChanges() {
         if (messageNew)
             parts.append(SpokenTurn::sentence(message));
         if ((messageNew || nameNew) && game.running())
-            parts.append(SpokenTurn::turn(m_state.language, game));
+            parts.append(SpokenTurn::turn(m_state.settings.language, game));
     }
     if (std::exchange(m_resultOwed, false))
-        parts.append(SpokenTurn::result(m_state.language, game));
+        parts.append(SpokenTurn::result(m_state.settings.language, game));
     parts.removeAll(QString());
     if (!parts.isEmpty())
         m_announcer->announce(parts.join(QLatin1Char(' ')));
@@ -210,7 +210,7 @@ void MainWindow::announceChanges() {
 QString MainWindow::spokenStep(const QString& message) const {
     const Game& game = m_engine.game();
     if (game.phase != TurnPhase::Waiting) // the first card, the second still to come
-        return SpokenTurn::firstCard(m_state.language, spokenFace(game.firstFace()));
+        return SpokenTurn::firstCard(m_state.settings.language, spokenFace(game.firstFace()));
     const TurnOutcome outcome = game.waiting;
     // A joker or bonus card is named by the message itself.
     const CardCode code = game.secondPlace >= 0 ? game.secondFace() : game.firstFace();

@@ -17,7 +17,7 @@ SavedGame MainWindow::currentGame() const {
 void MainWindow::stepCompleted() {
     // The small screen's fallback deals on places it never shows: no game to play on with.
     bool shown = false;
-    for (int p = 0; p < m_state.deckSize && p < Card::Places && !shown; ++p)
+    for (int p = 0; p < m_state.countRow.deckSize && p < Card::Places && !shown; ++p)
         shown = m_engine.isOnBoard(p) && !m_cards[p]->isHidden();
     if (m_engine.game().running() && shown)
         m_savedGames.write(savedGameFile(m_state), savedGameRecords(currentGame()));
@@ -35,7 +35,7 @@ void MainWindow::offerSavedGame() {
     const SavedGameFound found = findSavedGame(m_state);
     // A save that this screen cannot show stays as it is, unoffered; the next deal replaces it.
     if (found.kind != SavedGameFound::Kind::Usable ||
-        !screenHolds(found.resumed.mainWidth, found.resumed.mainHeight))
+        !screenHolds(found.resumed.countRow.mainWidth, found.resumed.countRow.mainHeight))
         return;
     ResumeQuestion question(m_state, m_sound, found.game, this);
     const int answer = question.openModal();
@@ -50,16 +50,16 @@ void MainWindow::offerSavedGame() {
 void MainWindow::resumeGame(const SavedGameFound& found) {
     showBusyPointer();
     closeStartFrame(); // the bar's texts are set below, fitted
-    const qint16 zoomWanted = m_state.zoomWanted;
+    const qint16 zoomWanted = m_state.zoom.wanted;
     m_state = found.resumed;
     // The zoom is the player's and the window's, not the saved game's.
-    m_state.zoomWanted = zoomWanted;
-    m_state.zoomPercent = qint16(m_zoomShown);
+    m_state.zoom.wanted = zoomWanted;
+    m_state.zoom.percent = qint16(m_zoomShown);
     setBarTexts();
     m_flows.applyBackStyle(found.game.backStyle); // back folder and card border
     m_engine.giveUp();
     layBacks();
-    if (m_state.cardCount != found.resumed.cardCount) {
+    if (m_state.countRow.cardCount != found.resumed.countRow.cardCount) {
         // The screen could not hold the board after all: the bar, as after a refused deal.
         showButtonBarIfHidden();
         return;

@@ -841,9 +841,10 @@ GameCards copyGameCards(const GameState& state, const QString& folder) {
     GameState standard = state;
     QuietFailure quiet;
     readLimits(standard);
-    const bool read = readCatalogue(standard, quiet) && standard.groupCount >= 1;
-    const QString source = read ? standard.programDir + standard.groupFolder.value(1) : QString();
-    const int jokers = read ? qBound(1, int(standard.groupJokerCount.value(1)), 8) : 2;
+    const bool read = readCatalogue(standard, quiet) && standard.catalogue.groupCount >= 1;
+    const QString source =
+        read ? standard.folders.programDir + standard.catalogue.groupFolder.value(1) : QString();
+    const int jokers = read ? qBound(1, int(standard.catalogue.groupJokerCount.value(1)), 8) : 2;
 
     GameCards cards;
     const QDir target(folder);

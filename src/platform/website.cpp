@@ -17,11 +17,11 @@ QString webPage(const GameState& state, const QString& page) {
     const QString root = QString::fromUtf8(SiteRoot);
     if (root.contains(QLatin1String("://")))
         return root + webPageFile(page);
-    return findInDataFolders(state.programDir + root + webPageFile(page));
+    return findInDataFolders(state.folders.programDir + root + webPageFile(page));
 }
 
 QString webPageInLanguage(const GameState& state, const QString& stem) {
-    const QString suffix = languageSuffix(state.language);
+    const QString suffix = languageSuffix(state.settings.language);
     return webPage(state,
                    stem + QLatin1Char('-') + (suffix.isEmpty() ? QStringLiteral("de") : suffix));
 }

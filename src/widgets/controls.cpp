@@ -155,7 +155,7 @@ QWidget* makeControl(QWidget* parent, const GameState& state, const ControlSpec&
                                  placedStretched(row) ? PictureButton::Loading::WhenPlaced
                                                       : PictureButton::Loading::Now);
     case ControlKind::PushButton:
-        return new KeyPushButton(utf8(row.text), state.zoomPercent, parent);
+        return new KeyPushButton(utf8(row.text), state.zoom.percent, parent);
     case ControlKind::LineEdit:
         return new QLineEdit(parent);
     case ControlKind::Box:
@@ -175,16 +175,16 @@ void loadPictureOf(QWidget* widget, const GameState& state, const ControlSpec& r
     if (row.kind == ControlKind::Picture && row.picture) {
         auto* box = static_cast<PictureBox*>(widget);
         if (box->stretch() && row.width > 0 && row.height > 0)
-            box->loadPictureWhenDrawn(state.graphicsDir + utf8(row.picture));
+            box->loadPictureWhenDrawn(state.folders.graphicsDir + utf8(row.picture));
         else
-            box->loadPicture(state.graphicsDir + utf8(row.picture));
+            box->loadPicture(state.folders.graphicsDir + utf8(row.picture));
     }
     if (row.kind != ControlKind::PictureButton)
         return;
     auto* button = static_cast<PictureButton*>(widget);
     button->setStretch(row.flags & ControlFlag::Stretch);
     if (placedStretched(row))
-        button->loadPictureWhenDrawn(state.graphicsDir + button->normalFile());
+        button->loadPictureWhenDrawn(state.folders.graphicsDir + button->normalFile());
 }
 
 } // namespace
@@ -224,7 +224,7 @@ void buildControls(QWidget* parent, const GameState& state, std::span<const Cont
     for (const ControlSpec& row : specs) {
         QWidget* widget = makeControl(parent, state, row);
         widget->setObjectName(utf8(row.name));
-        placeControl(widget, row, state.zoomPercent);
+        placeControl(widget, row, state.zoom.percent);
         loadPictureOf(widget, state, row);
         QColor background = colorOf(row.background);
         if (row.kind == ControlKind::Box && !background.isValid())

@@ -64,12 +64,12 @@ QCursor handCursor(const QString& path, const QCursor& fallback) {
 } // namespace
 
 QCursor openHandCursor(const GameState& state) {
-    return handCursor(state.graphicsDir + QStringLiteral("X_Greifhand_re2.ico"),
+    return handCursor(state.folders.graphicsDir + QStringLiteral("X_Greifhand_re2.ico"),
                       Qt::OpenHandCursor);
 }
 
 QCursor grabHandCursor(const GameState& state) {
-    return handCursor(state.graphicsDir + QStringLiteral("X_Greifhand_re3.ico"),
+    return handCursor(state.folders.graphicsDir + QStringLiteral("X_Greifhand_re3.ico"),
                       Qt::ClosedHandCursor);
 }
 

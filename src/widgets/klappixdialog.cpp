@@ -18,11 +18,11 @@ KlappixDialog::KlappixDialog(const GameState& state, SoundPlayer& sound,
     setObjectName(QString::fromUtf8(description.name));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
-    setFixedSize(lu(description.width, state.zoomPercent),
-                 lu(description.height, state.zoomPercent));
+    setFixedSize(lu(description.width, state.zoom.percent),
+                 lu(description.height, state.zoom.percent));
     // The controls without a font of their own write in the window's, drawn at the zoom too.
-    if (state.zoomPercent != Zoom::Normal)
-        setFont(zoomedFont(font(), state.zoomPercent));
+    if (state.zoom.percent != Zoom::Normal)
+        setFont(zoomedFont(font(), state.zoom.percent));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor::fromRgb(Colors::Window));
@@ -34,20 +34,21 @@ KlappixDialog::KlappixDialog(const GameState& state, SoundPlayer& sound,
         connect(exit, &PictureButton::clicked, this, &KlappixDialog::leave);
 
     showNormalPointer();
-    const bool soundInLanguage = !description.soundLanguage ||
-                                 state.language == QString::fromUtf8(description.soundLanguage);
+    const bool soundInLanguage =
+        !description.soundLanguage ||
+        state.settings.language == QString::fromUtf8(description.soundLanguage);
     const QString soundName = QString::fromUtf8(description.sound);
     if (description.soundMoment == SoundMoment::BeforeTexts && soundInLanguage)
         m_sound.play(soundName);
     showHeading();
     if (description.exitTip) {
         const WindowText exitTip[] = {{"Verlassen", TextSlot::Tooltip, *description.exitTip}};
-        applyWindowTexts(this, exitTip, state.language);
+        applyWindowTexts(this, exitTip, state.settings.language);
     }
-    applyWindowTexts(this, description.texts, state.language);
+    applyWindowTexts(this, description.texts, state.settings.language);
     if (description.soundMoment == SoundMoment::AfterTexts && soundInLanguage)
         m_sound.play(soundName);
-    fitTextsAtZoom(this, state.zoomPercent);
+    fitTextsAtZoom(this, state.zoom.percent);
 }
 
 void KlappixDialog::showHeading() {
@@ -57,7 +58,7 @@ void KlappixDialog::showHeading() {
     if (!m_description.title)
         return;
     // A language outside the five keeps the designed (German) texts, the name too.
-    setAccessibleName(pickTextOrGerman(*m_description.title, m_state.language));
+    setAccessibleName(pickTextOrGerman(*m_description.title, m_state.settings.language));
 }
 
 void KlappixDialog::addControls(std::span<const ControlSpec> rows) {
@@ -76,7 +77,7 @@ void KlappixDialog::addControls(std::span<const ControlSpec> rows) {
 
 void KlappixDialog::addKeyControl(QWidget* control, QAccessible::Role role,
                                   std::function<void()> action, QWidget* after) {
-    addToKeyOrder(makeKeyControl(control, role, std::move(action), m_state.zoomPercent), after);
+    addToKeyOrder(makeKeyControl(control, role, std::move(action), m_state.zoom.percent), after);
 }
 
 void KlappixDialog::addToKeyOrder(QWidget* control, QWidget* after) {
@@ -109,7 +110,7 @@ int KlappixDialog::openModal() {
     showBusyPointer();
     centreWindow(this);
     if (m_description.sunkenEdge)
-        sinkWindowEdge(this, zoomedLine(1, m_state.zoomPercent));
+        sinkWindowEdge(this, zoomedLine(1, m_state.zoom.percent));
     QWidget* first = m_firstFocus;
     if (!first && m_description.firstFocus)
         first = findChild<QWidget*>(QString::fromUtf8(m_description.firstFocus));
@@ -148,7 +149,7 @@ void KlappixDialog::keyPressEvent(QKeyEvent* event) {
 
 void KlappixDialog::showEvent(QShowEvent* event) {
     // Texts set after the window was built (names, scores, counts) fit their boxes as well.
-    fitTextsAtZoom(this, m_state.zoomPercent);
+    fitTextsAtZoom(this, m_state.zoom.percent);
     QDialog::showEvent(event);
     showNormalPointer();
 }

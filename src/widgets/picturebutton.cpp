@@ -12,18 +12,18 @@ PictureButton::PictureButton(const GameState& state, const QString& pressedFile,
                              const QString& normalFile, QWidget* parent, Loading loading)
     : PictureBox(parent), m_state(state), m_pressedFile(pressedFile), m_normalFile(normalFile) {
     if (loading == Loading::Now)
-        loadPicture(m_state.graphicsDir + m_normalFile);
+        loadPicture(m_state.folders.graphicsDir + m_normalFile);
     setCursor(openHandCursor(m_state));
 }
 
 void PictureButton::setNormalFile(const QString& normalFile) {
     m_normalFile = normalFile;
-    loadPicture(m_state.graphicsDir + m_normalFile);
+    loadPicture(m_state.folders.graphicsDir + m_normalFile);
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        loadPicture(m_state.graphicsDir + m_pressedFile);
+        loadPicture(m_state.folders.graphicsDir + m_pressedFile);
         setCursor(grabHandCursor(m_state));
     }
     PictureBox::mousePressEvent(event);
@@ -31,7 +31,7 @@ void PictureButton::mousePressEvent(QMouseEvent* event) {
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        loadPicture(m_state.graphicsDir + m_normalFile);
+        loadPicture(m_state.folders.graphicsDir + m_normalFile);
         setCursor(openHandCursor(m_state));
     }
     PictureBox::mouseReleaseEvent(event);
@@ -88,5 +88,5 @@ void PictureButton::focusOutEvent(QFocusEvent* event) {
 void PictureButton::paintEvent(QPaintEvent* event) {
     PictureBox::paintEvent(event);
     if (m_keyFocus)
-        drawDottedKeyFrame(this, m_state.zoomPercent);
+        drawDottedKeyFrame(this, m_state.zoom.percent);
 }

@@ -15,11 +15,11 @@ PictureStore::PictureStore(const GameState& state) : m_state(state) {}
 QString PictureStore::fileOf(const QString& name) const {
     for (const char* pointer : pointerNames) {
         if (name == QLatin1String(pointer))
-            return m_state.graphicsDir + name + QStringLiteral(".ico");
+            return m_state.folders.graphicsDir + name + QStringLiteral(".ico");
     }
     for (const char* picture : pictureNames) {
         if (name == QLatin1String(picture))
-            return m_state.graphicsDir + name + QStringLiteral(".jpg");
+            return m_state.folders.graphicsDir + name + QStringLiteral(".jpg");
     }
     return QString();
 }

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
         return 2;
 
     GameState state;
-    state.programDir = QDir(root).absolutePath() + QLatin1Char('/');
+    state.folders.programDir = QDir(root).absolutePath() + QLatin1Char('/');
     const GameCards game = copyGameCards(state, work.path());
     if (game.bonus.isEmpty())
         return 2;

@@ -101,9 +101,9 @@ DialogFolder::DialogFolder() : m_graphics(m_dir.path() + QStringLiteral("/Gra/")
 }
 
 void DialogFolder::prepare(GameState& state) const {
-    state.graphicsDir = m_graphics;
-    state.soundDir = m_dir.path() + QStringLiteral("/Ton/");
-    state.soundOff = 0;
+    state.folders.graphicsDir = m_graphics;
+    state.folders.soundDir = m_dir.path() + QStringLiteral("/Ton/");
+    state.settings.soundOff = 0;
 }
 
 void DialogFolder::writePicture(const QString& name, const QColor& color) const {

@@ -34,10 +34,10 @@ void FakePort::layBacks() {
     record(QStringLiteral("layBacks"));
     hidden.fill(true);
     if (screenTooSmall) {
-        applyCountRow(m_state, 0);
+        applyCountRow(m_state.countRow, 0);
         return;
     }
-    for (int i = 0; i < m_state.cardCount && i < Card::Places; ++i)
+    for (int i = 0; i < m_state.countRow.cardCount && i < Card::Places; ++i)
         hidden[i] = false;
 }
 
@@ -151,11 +151,12 @@ void ScriptedRandom::queue(int m, std::initializer_list<int> ks) {
 }
 
 void giveGroups(GameState& state, int groups, int pictures, int jokerPictures) {
-    state.groupCount = static_cast<qint16>(groups);
-    state.groupPictureCount = QVector<qint16>(groups + 1, static_cast<qint16>(pictures));
-    state.groupJokerCount = QVector<qint16>(groups + 1, static_cast<qint16>(jokerPictures));
-    state.groupPictureCount[0] = 0;
-    state.groupJokerCount[0] = 0;
+    state.catalogue.groupCount = static_cast<qint16>(groups);
+    state.catalogue.groupPictureCount = QVector<qint16>(groups + 1, static_cast<qint16>(pictures));
+    state.catalogue.groupJokerCount =
+        QVector<qint16>(groups + 1, static_cast<qint16>(jokerPictures));
+    state.catalogue.groupPictureCount[0] = 0;
+    state.catalogue.groupJokerCount[0] = 0;
 }
 
 bool startTestGame(Engine& engine) {
@@ -167,7 +168,7 @@ bool startTestGame(Engine& engine) {
 }
 
 int playWholeGame(Engine& engine, FakePort& port, bool mistakes) {
-    const int places = engine.state().deckSize;
+    const int places = engine.state().countRow.deckSize;
     auto code = [&](int place) { return engine.game().board.face(place); };
     auto open = [&](int place) { return engine.isOnBoard(place) && !port.hidden[place]; };
     auto isPicture = [&](int place) {

@@ -14,7 +14,7 @@ TempProgram::TempProgram() {
 }
 
 void TempProgram::prepare(GameState& state) const {
-    state.startDir = m_dir.path();
+    state.folders.startDir = m_dir.path();
     deriveFolders(state);
 }
 

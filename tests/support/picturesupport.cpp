@@ -140,7 +140,7 @@ void sharpPictureRows() {
 QImage drawnPicture(const QString& folder, const QString& file, bool button, const QSize& size) {
     QWidget window;
     GameState state;
-    state.graphicsDir = folder;
+    state.folders.graphicsDir = folder;
     PictureBox* box =
         button ? new PictureButton(state, file, file, &window) : new PictureBox(&window);
     box->setGeometry(QRect(QPoint(0, 0), size));

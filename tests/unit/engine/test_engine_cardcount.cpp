@@ -66,18 +66,18 @@ void TestCardCount::everyRow_data() {
 
 void TestCardCount::everyRow() {
     QFETCH(Row, expected);
-    GameState state;
-    state.countChoice = 7;
-    applyCountRow(state, static_cast<qint16>(expected.row));
-    QCOMPARE(state.cardCount, expected.cards);
-    QCOMPARE(state.pairCount, expected.pairs);
-    QCOMPARE(state.jokerCount, expected.jokers);
-    QCOMPARE(state.bonusCount, expected.bonus);
-    QCOMPARE(state.deckSize, state.cardCount);
-    QCOMPARE(state.mainWidth, expected.width);
-    QCOMPARE(state.mainHeight, expected.height);
+    CardCountRow counts;
+    counts.countChoice = 7;
+    applyCountRow(counts, static_cast<qint16>(expected.row));
+    QCOMPARE(counts.cardCount, expected.cards);
+    QCOMPARE(counts.pairCount, expected.pairs);
+    QCOMPARE(counts.jokerCount, expected.jokers);
+    QCOMPARE(counts.bonusCount, expected.bonus);
+    QCOMPARE(counts.deckSize, counts.cardCount);
+    QCOMPARE(counts.mainWidth, expected.width);
+    QCOMPARE(counts.mainHeight, expected.height);
     QCOMPARE(countChoiceTable()[expected.row].button, expected.button);
-    QCOMPARE(state.countChoice, 7); // the caller sets the choice, never the routine
+    QCOMPARE(counts.countChoice, 7); // the caller sets the choice, never the routine
 }
 
 // The size follows the card count alone; counts off the table reach every range and both
@@ -107,11 +107,11 @@ void TestCardCount::windowRanges() {
     QFETCH(int, cards);
     QFETCH(int, width);
     QFETCH(int, height);
-    GameState state;
-    state.cardCount = static_cast<qint16>(cards);
-    applyCountRow(state, -1);
-    QCOMPARE(state.mainWidth, width);
-    QCOMPARE(state.mainHeight, height);
+    CardCountRow counts;
+    counts.cardCount = static_cast<qint16>(cards);
+    applyCountRow(counts, -1);
+    QCOMPARE(counts.mainWidth, width);
+    QCOMPARE(counts.mainHeight, height);
 }
 
 void TestCardCount::indexOutsideKeepsCounts_data() {
@@ -124,20 +124,20 @@ void TestCardCount::indexOutsideKeepsCounts_data() {
 
 void TestCardCount::indexOutsideKeepsCounts() {
     QFETCH(int, index);
-    GameState state;
-    applyCountRow(state, 64);
+    CardCountRow counts;
+    applyCountRow(counts, 64);
     // deckSize and the window are recomputed from the counts in force, even hand-set ones
-    state.pairCount = 10;
-    state.cardCount = 30;
-    applyCountRow(state, static_cast<qint16>(index));
-    QCOMPARE(state.cardCount, 30);
-    QCOMPARE(state.pairCount, 10);
-    QCOMPARE(state.jokerCount, 10);
-    QCOMPARE(state.bonusCount, 11);
-    QCOMPARE(state.deckSize, 2 * 10 + 10 + 11);
-    QCOMPARE(state.mainWidth, 12840);
-    QCOMPARE(state.mainHeight, 9120);
-    QCOMPARE(state.countChoice, 34);
+    counts.pairCount = 10;
+    counts.cardCount = 30;
+    applyCountRow(counts, static_cast<qint16>(index));
+    QCOMPARE(counts.cardCount, 30);
+    QCOMPARE(counts.pairCount, 10);
+    QCOMPARE(counts.jokerCount, 10);
+    QCOMPARE(counts.bonusCount, 11);
+    QCOMPARE(counts.deckSize, 2 * 10 + 10 + 11);
+    QCOMPARE(counts.mainWidth, 12840);
+    QCOMPARE(counts.mainHeight, 9120);
+    QCOMPARE(counts.countChoice, 34);
 }
 
 void TestCardCount::buttonsAreAPermutation() {

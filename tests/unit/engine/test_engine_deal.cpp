@@ -41,15 +41,15 @@ void TestDeal::deal() {
     for (quint32 seed : {1u, 2u, 3u}) {
         GameState state;
         giveGroups(state, 3, pictures, 4);
-        state.currentGroup = 2;
-        applyCountRow(state, static_cast<qint16>(row));
+        state.catalogue.currentGroup = 2;
+        applyCountRow(state.countRow, static_cast<qint16>(row));
         FakePort port(state);
         ClockRandom random(seed);
         Engine engine(state, port, random);
         port.engine = &engine;
         QVERIFY(engine.deal());
 
-        const int deck = state.deckSize;
+        const int deck = state.countRow.deckSize;
         QVector<int> copies(pictures + 1, 0);
         int jokers = 0, bonus = 0;
         const Board& board = engine.game().board;
@@ -65,10 +65,10 @@ void TestDeal::deal() {
                 QFAIL(qPrintable(QStringLiteral("code %1 at %2").arg(c).arg(p)));
             QCOMPARE(board.side(p), Board::Side::Down);
         }
-        QCOMPARE(jokers, state.jokerCount);
-        QCOMPARE(bonus, state.bonusCount);
-        QCOMPARE(copies.count(2), state.pairCount);
-        QCOMPARE(copies.count(0), pictures + 1 - state.pairCount);
+        QCOMPARE(jokers, state.countRow.jokerCount);
+        QCOMPARE(bonus, state.countRow.bonusCount);
+        QCOMPARE(copies.count(2), state.countRow.pairCount);
+        QCOMPARE(copies.count(0), pictures + 1 - state.countRow.pairCount);
         QCOMPARE(board.size(), deck);
         QVERIFY(!engine.isOnBoard(deck));
         // dealt, not begun: no card counts before the players are gathered
@@ -78,8 +78,10 @@ void TestDeal::deal() {
         QCOMPARE(port.names(),
                  (QStringList{QStringLiteral("layBacks"), QStringLiteral("showStatus")}));
 
-        QCOMPARE(port.status,
-                 QStringLiteral("%1 %2 %3").arg(deck).arg(state.jokerCount).arg(state.bonusCount));
+        QCOMPARE(port.status, QStringLiteral("%1 %2 %3")
+                                  .arg(deck)
+                                  .arg(state.countRow.jokerCount)
+                                  .arg(state.countRow.bonusCount));
         QVERIFY(engine.game().jokerPicture >= 1 && engine.game().jokerPicture <= 4);
     }
 }
@@ -89,7 +91,7 @@ void TestDeal::deal() {
 void TestDeal::drawsPicturesWithoutRepetition() {
     GameState state;
     giveGroups(state, 1, 8, 1);
-    applyCountRow(state, 34); // 6 pairs, 1 joker, 2 bonus
+    applyCountRow(state.countRow, 34); // 6 pairs, 1 joker, 2 bonus
     FakePort port(state);
     ScriptedRandom random;
     random.queue(8, {3});
@@ -120,8 +122,8 @@ void TestDeal::shuffleCountsOnlyDistinctExchanges_data() {
 void TestDeal::shuffleCountsOnlyDistinctExchanges() {
     QFETCH(int, row);
     GameState state;
-    applyCountRow(state, static_cast<qint16>(row));
-    const int n = state.deckSize;
+    applyCountRow(state.countRow, static_cast<qint16>(row));
+    const int n = state.countRow.deckSize;
     QVector<CardCode> deck(n);
     for (int p = 0; p < n; ++p)
         deck[p] = static_cast<CardCode>(p);
@@ -166,11 +168,11 @@ void TestDeal::jokerPictureIsDrawnLast() {
     QFETCH(int, expected);
     GameState state;
     giveGroups(state, 1, 5, jokerPictures);
-    applyCountRow(state, 0);
+    applyCountRow(state.countRow, 0);
     ScriptedRandom random;
     random.queue(5, {1, 1, 1, 1, 1});
-    for (int i = 0; i < state.deckSize; ++i)
-        random.queue(state.deckSize, {1, 2});
+    for (int i = 0; i < state.countRow.deckSize; ++i)
+        random.queue(state.countRow.deckSize, {1, 2});
     random.script << (draw - 0.5) / qMax(jokerPictures, 1);
     FakePort port(state);
     Engine engine(state, port, random);
@@ -188,11 +190,11 @@ void TestDeal::smallerDealLeavesTheRest() {
     ClockRandom random(9);
     Engine engine(state, port, random);
     port.engine = &engine;
-    applyCountRow(state, 64);
+    applyCountRow(state.countRow, 64);
     QVERIFY(engine.deal());
     port.log.clear();
 
-    applyCountRow(state, 0);
+    applyCountRow(state.countRow, 0);
     QVERIFY(engine.deal());
     // The board holds the new deal alone.
     QCOMPARE(engine.game().board.size(), 10);
@@ -205,17 +207,17 @@ void TestDeal::smallerDealLeavesTheRest() {
 void TestDeal::smallScreenDealsRowZero() {
     GameState state;
     giveGroups(state, 1, 60, 2);
-    state.countChoice = 64;
-    applyCountRow(state, state.countChoice);
+    state.countRow.countChoice = 64;
+    applyCountRow(state.countRow, state.countRow.countChoice);
     FakePort port(state);
     port.screenTooSmall = true;
     ClockRandom random(5);
     Engine engine(state, port, random);
     port.engine = &engine;
     QVERIFY(engine.deal());
-    QCOMPARE(state.deckSize, 10);
+    QCOMPARE(state.countRow.deckSize, 10);
     QCOMPARE(port.status, QStringLiteral("10 0 0"));
-    QCOMPARE(state.countChoice, 64);
+    QCOMPARE(state.countRow.countChoice, 64);
     QCOMPARE(engine.game().board.size(), 10);
 }
 
@@ -242,8 +244,8 @@ void TestDeal::refusesTooSmallGroup() {
     GameState state;
     if (groups >= 0)
         giveGroups(state, groups, pictures, 3);
-    state.currentGroup = static_cast<qint16>(current);
-    applyCountRow(state, 64);
+    state.catalogue.currentGroup = static_cast<qint16>(current);
+    applyCountRow(state.countRow, 64);
     FakePort port(state);
     ScriptedRandom random;
     Engine engine(state, port, random);
@@ -268,7 +270,7 @@ void TestDeal::refusesTooSmallGroup() {
     QVERIFY(port.log.isEmpty());
     QCOMPARE(random.drawn, 0);
     QCOMPARE(engine.game(), game);
-    QCOMPARE(state.deckSize, 105);
+    QCOMPARE(state.countRow.deckSize, 105);
 
     // the single steps refuse too, instead of reading past the candidates
     QVERIFY(engine.orderedDeck().isEmpty());

@@ -47,7 +47,7 @@ struct SeededGame {
 
     SeededGame(int row, int players, quint32 seed) : random(seed) {
         giveGroups(state, 2, 60, 3);
-        applyCountRow(state, static_cast<qint16>(row));
+        applyCountRow(state.countRow, static_cast<qint16>(row));
         for (int i = 1; i <= players; ++i)
             port.players << QStringLiteral("P%1").arg(i);
         port.engine = &engine;
@@ -242,16 +242,17 @@ void TestPlayers::wholeGame() {
 
         QCOMPARE(engine.game().phase, TurnPhase::Over);
         QCOMPARE(port.status, QStringLiteral("0 0 0"));
-        for (int p = 0; p < state.deckSize; ++p) {
+        for (int p = 0; p < state.countRow.deckSize; ++p) {
             QVERIFY(!engine.isOnBoard(p));
             QVERIFY(port.hidden[p]);
         }
-        QCOMPARE(sounds.value("APPLAUS2"), state.pairCount);
-        QCOMPARE(sounds.value("Joker"), state.jokerCount);
-        QCOMPARE(sounds.value("APPLAUS1"), state.bonusCount);
+        QCOMPARE(sounds.value("APPLAUS2"), state.countRow.pairCount);
+        QCOMPARE(sounds.value("Joker"), state.countRow.jokerCount);
+        QCOMPARE(sounds.value("APPLAUS1"), state.countRow.bonusCount);
         QCOMPARE(sounds.value("Karte"), clicks);
-        QCOMPARE(sounds.value("Ungleich") > 0, mistakes && state.pairCount > 1);
-        if (mistakes && state.jokerCount + state.bonusCount >= 10) // jokers and bonus cards
+        QCOMPARE(sounds.value("Ungleich") > 0, mistakes && state.countRow.pairCount > 1);
+        if (mistakes &&
+            state.countRow.jokerCount + state.countRow.bonusCount >= 10) // jokers and bonus cards
             QVERIFY(!port.linesStartingWith("setMessage Zweite Karte").isEmpty()); // as second
         for (const Player& player : engine.game().players)
             QCOMPARE(int(player.score), tally.value(player.name));
@@ -267,7 +268,7 @@ void TestPlayers::wholeGame() {
 void TestPlayers::newGameFromTheScoreList() {
     GameState state;
     giveGroups(state, 1, 40, 2);
-    applyCountRow(state, 34);
+    applyCountRow(state.countRow, 34);
     FakePort port(state);
     port.players = {"Anna", "Ben"};
     ClockRandom random(11);
@@ -282,12 +283,12 @@ void TestPlayers::newGameFromTheScoreList() {
     // play until the end sequence has dealt again
     while (port.linesStartingWith("startNewGame").isEmpty()) {
         QVERIFY(port.log.size() < 10000);
-        for (int p = 0; p < state.deckSize && board.cardsLeft() > 0; ++p) {
+        for (int p = 0; p < state.countRow.deckSize && board.cardsLeft() > 0; ++p) {
             if (!engine.isOnBoard(p))
                 continue;
             engine.cardClicked(p);
-            for (int q = p + 1; q < state.deckSize && engine.game().phase == TurnPhase::SecondCard;
-                 ++q)
+            for (int q = p + 1;
+                 q < state.countRow.deckSize && engine.game().phase == TurnPhase::SecondCard; ++q)
                 if (board.face(q) == board.face(p))
                     engine.cardClicked(q);
             engine.continueStep();
@@ -296,11 +297,11 @@ void TestPlayers::newGameFromTheScoreList() {
     }
     const Game& game = engine.game();
     QCOMPARE(game.phase, TurnPhase::FirstCard);
-    QCOMPARE(board.cardsLeft(), state.deckSize);
+    QCOMPARE(board.cardsLeft(), state.countRow.deckSize);
     for (const Player& player : game.players)
         QCOMPARE(player.score, 0);
     QVERIFY(board.faces() != firstDeal);
-    for (int p = 0; p < state.deckSize; ++p)
+    for (int p = 0; p < state.countRow.deckSize; ++p)
         QCOMPARE(board.side(p), Board::Side::Down);
 
     port.scoreListAnswer = false;
@@ -370,11 +371,11 @@ void TestPlayers::stepByStep() {
             }
             int points = 0;
             if (face == Card::Joker)
-                points = state.pointsJoker;
+                points = state.scoring.joker;
             else if (face == Card::Bonus)
-                points = state.pointsBonus;
+                points = state.scoring.bonus;
             else
-                points = faces[open[0]] == face ? state.pointsPair : state.pointsUnequal;
+                points = faces[open[0]] == face ? state.scoring.pair : state.scoring.unequal;
             scores[current] = qMax(0, scores[current] + points);
             QCOMPARE(game.phase, TurnPhase::Waiting);
             check("judged");

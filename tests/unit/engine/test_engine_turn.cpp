@@ -45,7 +45,7 @@ struct Table {
             port.hidden[i] = false;
         }
         game.board.lay(faces);
-        state.cardCount = state.deckSize = static_cast<qint16>(deal.size());
+        state.countRow.cardCount = state.countRow.deckSize = static_cast<qint16>(deal.size());
         for (const char* name : {"Anna", "Ben", "Cleo"})
             game.players.append({QString::fromLatin1(name), 0});
         game.phase = TurnPhase::FirstCard;
@@ -383,7 +383,7 @@ void TestTurn::texts() {
 
 void TestTurn::languageOfTheMessages() {
     Table t;
-    t.state.language = QStringLiteral("NL");
+    t.state.settings.language = QStringLiteral("NL");
     t.engine.cardClicked(0);
     QCOMPARE(t.port.message, QStringLiteral("Selecteer de tweede kaart."));
     t.engine.cardClicked(1);
@@ -394,7 +394,7 @@ void TestTurn::languageOfTheMessages() {
 
 void TestTurn::unknownLanguageKeepsTheMessage() {
     Table t({"10000", "4", "4"});
-    t.state.language = QStringLiteral("X");
+    t.state.settings.language = QStringLiteral("X");
     t.port.message = QStringLiteral("before");
     t.engine.cardClicked(0);
     t.engine.continueStep();

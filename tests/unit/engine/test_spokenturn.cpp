@@ -96,7 +96,7 @@ void TestSpokenTurn::judgedNamesThePlayerWhoTurned() {
     QFETCH(int, outcome);
     QFETCH(QString, said);
     GameState state;
-    state.language = language;
+    state.settings.language = language;
     Game game = players({30, 15});
     game.current = 1;
     QCOMPARE(SpokenTurn::judged(state, game, face, message, TurnOutcome(outcome)), said);

@@ -118,23 +118,27 @@ void TestCatalogue::pictureFileNames() {
     RecordingFailure failure;
     QVERIFY(readCatalogue(state, failure));
 
-    const QString folder = state.programDir + "KXP/Tiere/";
-    QCOMPARE(groupPictureFile(state, 1, state.groupCardPrefix[1], 7), folder + "K0007.jpg");
-    QCOMPARE(groupPictureFile(state, 1, state.groupCardPrefix[1], 0), folder + "K0000.jpg");
-    QCOMPARE(groupPictureFile(state, 1, state.groupJokerPrefix[1], 2), folder + "J02.jpg");
-    QCOMPARE(groupPictureFile(state, 1, state.groupCardPrefix[1], 120), folder + "K0120.jpg");
+    const QString folder = state.folders.programDir + "KXP/Tiere/";
+    QCOMPARE(groupPictureFile(state, 1, state.catalogue.groupCardPrefix[1], 7),
+             folder + "K0007.jpg");
+    QCOMPARE(groupPictureFile(state, 1, state.catalogue.groupCardPrefix[1], 0),
+             folder + "K0000.jpg");
+    QCOMPARE(groupPictureFile(state, 1, state.catalogue.groupJokerPrefix[1], 2),
+             folder + "J02.jpg");
+    QCOMPARE(groupPictureFile(state, 1, state.catalogue.groupCardPrefix[1], 120),
+             folder + "K0120.jpg");
     QCOMPARE(chooserPictureFile(state, 1, QStringLiteral("K0000"), 1), folder + "K0001.jpg");
     // A group outside the tables has no folder of its own.
     QCOMPARE(groupPictureFile(state, 9, QStringLiteral("K0000"), 1),
-             state.programDir + "K0001.jpg");
+             state.folders.programDir + "K0001.jpg");
 }
 
 void TestCatalogue::pictureFileNamesFromASet() {
     GameState state;
-    state.catalogueSource = CatalogueSource::PictureSet;
-    state.setFolderPath = QStringLiteral("/media/Sets/");
-    state.setFolder = QStringLiteral("Tiere/");
-    state.catalogueDir = QStringLiteral("/elsewhere/");
+    state.catalogue.catalogueSource = CatalogueSource::PictureSet;
+    state.pictureSet.setFolderPath = QStringLiteral("/media/Sets/");
+    state.pictureSet.setFolder = QStringLiteral("Tiere/");
+    state.catalogue.catalogueDir = QStringLiteral("/elsewhere/");
     QCOMPARE(groupPictureFile(state, 1, QStringLiteral("K0000"), 1),
              QStringLiteral("/media/Sets/Tiere/K0001.jpg"));
     QCOMPARE(groupPictureFile(state, 1, QStringLiteral("J00"), 12),
@@ -147,8 +151,8 @@ void TestCatalogue::pictureFilesAreFoundWhateverTheCase() {
     program.prepare(state);
     program.write(QStringLiteral("kxp/TIERE/k0007.JPG"), "x");
     program.write(QStringLiteral("KXX/xrR2/r0012.jpg"), "x");
-    state.catalogueDir = state.programDir;
-    state.groupFolder = {QString(), QStringLiteral("KXP/Tiere/")};
+    state.catalogue.catalogueDir = state.folders.programDir;
+    state.catalogue.groupFolder = {QString(), QStringLiteral("KXP/Tiere/")};
     QCOMPARE(groupPictureFile(state, 1, QStringLiteral("K0000"), 7),
              program.path(QStringLiteral("kxp/TIERE/k0007.JPG")));
     applyBackStyle(state, 2);
@@ -171,7 +175,7 @@ void TestCatalogue::backFileNames() {
     QFETCH(int, back);
     QFETCH(QString, file);
     GameState state;
-    state.startDir = QStringLiteral("/games/klappix");
+    state.folders.startDir = QStringLiteral("/games/klappix");
     deriveFolders(state);
     applyBackStyle(state, qint16(style));
     QCOMPARE(backPictureFile(state, qint16(back)), "/games/klappix/" + file);
@@ -194,13 +198,13 @@ void TestCatalogue::backStyles() {
     QFETCH(QString, folder);
     QFETCH(int, border);
     GameState state;
-    state.startDir = QStringLiteral("/p/");
+    state.folders.startDir = QStringLiteral("/p/");
     deriveFolders(state);
     applyBackStyle(state, 3); // a style other than the default is in force before
-    state.catalogueType = 2;
+    state.catalogue.catalogueType = 2;
     QCOMPARE(int(applyBackStyle(state, qint16(style))), border);
-    QCOMPARE(state.backsDir, "/p/KXX/" + folder + "/");
-    QCOMPARE(state.catalogueType, qint16(2));
+    QCOMPARE(state.backs.backsDir, "/p/KXX/" + folder + "/");
+    QCOMPARE(state.catalogue.catalogueType, qint16(2));
 }
 
 void TestCatalogue::chosenGroupsBackStyle_data() {
@@ -225,17 +229,17 @@ void TestCatalogue::chosenGroupsBackStyle() {
     GameState state;
     program.prepare(state);
     program.write(kCatalogue, recordLines(catalogueLines(4))); // group g has style g % 4
-    state.groupCount = 4;
+    state.catalogue.groupCount = 4;
     RecordingFailure failure;
     QVERIFY(readCatalogue(state, failure));
-    state.catalogueType = 0;
+    state.catalogue.catalogueType = 0;
     applyBackStyle(state, 0); // as the picture-group button leaves it before the chooser
-    state.currentGroup = qint16(group);
+    state.catalogue.currentGroup = qint16(group);
 
     QCOMPARE(takeGroupBackStyle(state), qint16(style));
-    QCOMPARE(state.catalogueType, qint16(style));
-    applyBackStyle(state, state.catalogueType);
-    QCOMPARE(state.backsDir, state.dataDir + folder + "/");
+    QCOMPARE(state.catalogue.catalogueType, qint16(style));
+    applyBackStyle(state, state.catalogue.catalogueType);
+    QCOMPARE(state.backs.backsDir, state.folders.dataDir + folder + "/");
 }
 
 void TestCatalogue::catalogue() {
@@ -243,24 +247,24 @@ void TestCatalogue::catalogue() {
     GameState state;
     program.prepare(state);
     program.write(kCatalogue, recordLines(catalogueLines(5)));
-    state.groupCount = 4;
-    state.groupTitle = {QString(), QStringLiteral("kept")};
+    state.catalogue.groupCount = 4;
+    state.catalogue.groupTitle = {QString(), QStringLiteral("kept")};
     RecordingFailure failure;
     QVERIFY(readCatalogue(state, failure));
     QCOMPARE(failure.calls, 0);
-    QCOMPARE(state.groupFolder.size(), 5); // groups 1 .. 4; the fifth is not read
+    QCOMPARE(state.catalogue.groupFolder.size(), 5); // groups 1 .. 4; the fifth is not read
     for (int g = 1; g <= 4; ++g) {
-        QCOMPARE(state.groupFolder[g], QStringLiteral("KXP/G%1/").arg(g));
-        QCOMPARE(state.groupCardPrefix[g], QStringLiteral("K0000"));
-        QCOMPARE(state.groupJokerPrefix[g], QStringLiteral("J00"));
-        QCOMPARE(state.groupJokerCount[g], qint16(g));
-        QCOMPARE(state.groupPictureCount[g], qint16(10 * g));
-        QCOMPARE(state.groupBackStyle[g], qint16(g % 4));
+        QCOMPARE(state.catalogue.groupFolder[g], QStringLiteral("KXP/G%1/").arg(g));
+        QCOMPARE(state.catalogue.groupCardPrefix[g], QStringLiteral("K0000"));
+        QCOMPARE(state.catalogue.groupJokerPrefix[g], QStringLiteral("J00"));
+        QCOMPARE(state.catalogue.groupJokerCount[g], qint16(g));
+        QCOMPARE(state.catalogue.groupPictureCount[g], qint16(10 * g));
+        QCOMPARE(state.catalogue.groupBackStyle[g], qint16(g % 4));
     }
-    QCOMPARE(state.totalPictures, qint16(100));
-    QCOMPARE(state.catalogueDir, state.programDir);
-    QCOMPARE(state.groupTitle[1], QStringLiteral("kept"));
-    QVERIFY(state.groupTitle.size() >= 5);
+    QCOMPARE(state.catalogue.totalPictures, qint16(100));
+    QCOMPARE(state.catalogue.catalogueDir, state.folders.programDir);
+    QCOMPARE(state.catalogue.groupTitle[1], QStringLiteral("kept"));
+    QVERIFY(state.catalogue.groupTitle.size() >= 5);
 }
 
 void TestCatalogue::catalogueFailures_data() {
@@ -299,13 +303,13 @@ void TestCatalogue::catalogueFailures() {
         program.write(kCatalogue, bytes);
     if (QByteArray(QTest::currentDataTag()) == "a directory")
         program.makeDir(kCatalogue);
-    state.groupCount = qint16(groupCount);
+    state.catalogue.groupCount = qint16(groupCount);
     RecordingFailure failure;
     QVERIFY(!readCatalogue(state, failure));
     QCOMPARE(failure.calls, 1);
     // The tables still reach group 1 for whoever looks before the program ends.
-    QVERIFY(state.groupFolder.size() >= 2);
-    QVERIFY(state.groupPictureCount.size() >= 2);
+    QVERIFY(state.catalogue.groupFolder.size() >= 2);
+    QVERIFY(state.catalogue.groupPictureCount.size() >= 2);
 }
 
 void TestCatalogue::catalogueWithHugeGroupCount() {
@@ -313,7 +317,7 @@ void TestCatalogue::catalogueWithHugeGroupCount() {
     GameState state;
     program.prepare(state);
     program.write(kCatalogue, recordLines(catalogueLines(3)));
-    state.groupCount = 32767;
+    state.catalogue.groupCount = 32767;
     RecordingFailure failure;
     QVERIFY(!readCatalogue(state, failure));
     QCOMPARE(failure.calls, 1);
@@ -328,7 +332,7 @@ void TestCatalogue::catalogueWithHugeGroupCount() {
               << "N:0";
     program.write(kCatalogue, recordLines(lines));
     QVERIFY(readCatalogue(state, failure));
-    QCOMPARE(state.totalPictures, qint16(32767));
+    QCOMPARE(state.catalogue.totalPictures, qint16(32767));
 }
 
 void TestCatalogue::groupTextFiles_data() {
@@ -364,14 +368,14 @@ void TestCatalogue::groupTexts() {
     program.prepare(state);
     program.write(QStringLiteral("KXX/Sprache_nl.dat"), recordLines(textLines(3, "nl")));
     program.write(QStringLiteral("KXX/Sprache_en.dat"), recordLines(textLines(3, "en")));
-    state.groupCount = 3;
-    state.language = QStringLiteral("NL");
+    state.catalogue.groupCount = 3;
+    state.settings.language = QStringLiteral("NL");
     QVERIFY(readGroupTexts(state));
-    QCOMPARE(state.groupTitle[3], QStringLiteral("nl Titel 3"));
-    QCOMPARE(state.groupText[2], QStringLiteral("nl Text, lang 2"));
-    state.language = QStringLiteral("X");
+    QCOMPARE(state.catalogue.groupTitle[3], QStringLiteral("nl Titel 3"));
+    QCOMPARE(state.catalogue.groupText[2], QStringLiteral("nl Text, lang 2"));
+    state.settings.language = QStringLiteral("X");
     QVERIFY(readGroupTexts(state));
-    QCOMPARE(state.groupTitle[1], QStringLiteral("en Titel 1"));
+    QCOMPARE(state.catalogue.groupTitle[1], QStringLiteral("en Titel 1"));
 }
 
 void TestCatalogue::groupTextsDamaged_data() {
@@ -394,18 +398,18 @@ void TestCatalogue::groupTextsDamaged() {
     program.prepare(state);
     if (!bytes.isEmpty())
         program.write(QStringLiteral("KXX/Sprache_de.dat"), bytes);
-    state.groupCount = 3;
-    state.groupTitle = QVector<QString>(4, QStringLiteral("old"));
-    state.groupText = QVector<QString>(4, QStringLiteral("old"));
+    state.catalogue.groupCount = 3;
+    state.catalogue.groupTitle = QVector<QString>(4, QStringLiteral("old"));
+    state.catalogue.groupText = QVector<QString>(4, QStringLiteral("old"));
     const bool read = readGroupTexts(state);
-    QCOMPARE(state.groupTitle.size(), 4);
-    QCOMPARE(state.groupText.size(), 4);
+    QCOMPARE(state.catalogue.groupTitle.size(), 4);
+    QCOMPARE(state.catalogue.groupText.size(), 4);
     if (whole < 0)
         return; // garbage may even hold enough fields: no crash and tables in shape is what counts
     QVERIFY(!read);
     for (int g = 1; g <= 3; ++g) {
-        QCOMPARE(state.groupTitle[g].isEmpty(), g > whole);
-        QCOMPARE(state.groupText[g].isEmpty(), g > whole);
+        QCOMPARE(state.catalogue.groupTitle[g].isEmpty(), g > whole);
+        QCOMPARE(state.catalogue.groupText[g].isEmpty(), g > whole);
     }
 }
 
@@ -414,21 +418,21 @@ void TestCatalogue::privatePictures() {
     GameState state;
     program.prepare(state);
     program.write(QStringLiteral("Private.dat"), recordLines(privateLines(2, 3)));
-    state.groupCount = 10;
-    state.groupBackStyle = QVector<qint16>(11, 3);
+    state.catalogue.groupCount = 10;
+    state.catalogue.groupBackStyle = QVector<qint16>(11, 3);
     QVERIFY(readPrivatePictures(state));
-    QCOMPARE(state.privateGroupCount, qint16(2));
-    QCOMPARE(state.groupCount, qint16(2));
-    QCOMPARE(state.groupFolder[2], QStringLiteral("PRI/Meine2/"));
-    QCOMPARE(state.groupJokerCount[2], qint16(3));
-    QCOMPARE(state.groupPictureCount[1], qint16(21));
-    QCOMPARE(state.totalPictures, qint16(43));
+    QCOMPARE(state.catalogue.privateGroupCount, qint16(2));
+    QCOMPARE(state.catalogue.groupCount, qint16(2));
+    QCOMPARE(state.catalogue.groupFolder[2], QStringLiteral("PRI/Meine2/"));
+    QCOMPARE(state.catalogue.groupJokerCount[2], qint16(3));
+    QCOMPARE(state.catalogue.groupPictureCount[1], qint16(21));
+    QCOMPARE(state.catalogue.totalPictures, qint16(43));
     // The table keeps its size; the private groups deal with the standard backs.
-    QCOMPARE(state.groupBackStyle.size(), 11);
-    QCOMPARE(state.groupBackStyle[1], qint16(0));
-    QCOMPARE(state.groupBackStyle[2], qint16(0));
-    QCOMPARE(groupPictureFile(state, 2, state.groupJokerPrefix[2], 1),
-             state.programDir + "PRI/Meine2/J01.jpg");
+    QCOMPARE(state.catalogue.groupBackStyle.size(), 11);
+    QCOMPARE(state.catalogue.groupBackStyle[1], qint16(0));
+    QCOMPARE(state.catalogue.groupBackStyle[2], qint16(0));
+    QCOMPARE(groupPictureFile(state, 2, state.catalogue.groupJokerPrefix[2], 1),
+             state.folders.programDir + "PRI/Meine2/J01.jpg");
 }
 
 void TestCatalogue::privatePicturesNotThere_data() {
@@ -458,18 +462,18 @@ void TestCatalogue::privatePicturesNotThere() {
     if (!bytes.isEmpty())
         program.write(QStringLiteral("Private.dat"), bytes);
     program.write(kCatalogue, recordLines(catalogueLines(3)));
-    state.groupCount = 3;
+    state.catalogue.groupCount = 3;
     RecordingFailure failure;
     QVERIFY(readCatalogue(state, failure));
     const GameState before = state;
-    state.privateGroupCount = 5;
+    state.catalogue.privateGroupCount = 5;
 
     QVERIFY(!readPrivatePictures(state));
-    QCOMPARE(state.privateGroupCount, qint16(0));
-    QCOMPARE(state.groupCount, before.groupCount);
-    QCOMPARE(state.groupFolder, before.groupFolder);
-    QCOMPARE(state.groupPictureCount, before.groupPictureCount);
-    QCOMPARE(state.totalPictures, before.totalPictures);
+    QCOMPARE(state.catalogue.privateGroupCount, qint16(0));
+    QCOMPARE(state.catalogue.groupCount, before.catalogue.groupCount);
+    QCOMPARE(state.catalogue.groupFolder, before.catalogue.groupFolder);
+    QCOMPARE(state.catalogue.groupPictureCount, before.catalogue.groupPictureCount);
+    QCOMPARE(state.catalogue.totalPictures, before.catalogue.totalPictures);
 }
 
 void TestCatalogue::pictureSet() {
@@ -478,31 +482,31 @@ void TestCatalogue::pictureSet() {
     program.prepare(state);
     program.write(QStringLiteral("Sets/tiere.kxd"),
                   recordLines({"T:Bilder", "T:Tiere", "N:4", "N:60", "N:3"}));
-    state.setFilePath = program.path(QStringLiteral("Sets/tiere.kxd"));
-    state.setFolderPath = program.path(QStringLiteral("Sets/"));
-    state.catalogueSource = CatalogueSource::PictureSet;
-    state.groupCount = 12;
-    state.totalPictures = 500;
+    state.pictureSet.setFilePath = program.path(QStringLiteral("Sets/tiere.kxd"));
+    state.pictureSet.setFolderPath = program.path(QStringLiteral("Sets/"));
+    state.catalogue.catalogueSource = CatalogueSource::PictureSet;
+    state.catalogue.groupCount = 12;
+    state.catalogue.totalPictures = 500;
     QVERIFY(readPictureSet(state));
-    QCOMPARE(state.groupCount, qint16(1));
-    QCOMPARE(state.setFolder, QStringLiteral("Tiere/"));
-    QCOMPARE(state.groupFolder[1], QStringLiteral("DLO/Tiere/"));
-    QCOMPARE(state.groupJokerCount[1], qint16(4));
-    QCOMPARE(state.groupPictureCount[1], qint16(60));
-    QCOMPARE(state.catalogueType, qint16(3));
-    QCOMPARE(state.totalPictures, qint16(500));
-    QCOMPARE(groupPictureFile(state, 1, state.groupCardPrefix[1], 1),
+    QCOMPARE(state.catalogue.groupCount, qint16(1));
+    QCOMPARE(state.pictureSet.setFolder, QStringLiteral("Tiere/"));
+    QCOMPARE(state.catalogue.groupFolder[1], QStringLiteral("DLO/Tiere/"));
+    QCOMPARE(state.catalogue.groupJokerCount[1], qint16(4));
+    QCOMPARE(state.catalogue.groupPictureCount[1], qint16(60));
+    QCOMPARE(state.catalogue.catalogueType, qint16(3));
+    QCOMPARE(state.catalogue.totalPictures, qint16(500));
+    QCOMPARE(groupPictureFile(state, 1, state.catalogue.groupCardPrefix[1], 1),
              program.path(QStringLiteral("Sets/Tiere/K0001.jpg")));
-    QCOMPARE(applyBackStyle(state, state.catalogueType), CardBorder::Off);
-    QCOMPARE(state.backsDir, state.backsDirR3);
+    QCOMPARE(applyBackStyle(state, state.catalogue.catalogueType), CardBorder::Off);
+    QCOMPARE(state.backs.backsDir, state.backs.backsDirR3);
 
     // A folder written with a Windows separator at its end.
     program.write(QStringLiteral("Sets/b.kxd"),
                   recordLines({"T:x", "T:Tiere\\", "N:1", "N:2", "N:0"}));
-    state.setFilePath = program.path(QStringLiteral("Sets/B.KXD"));
+    state.pictureSet.setFilePath = program.path(QStringLiteral("Sets/B.KXD"));
     QVERIFY(readPictureSet(state));
-    QCOMPARE(state.setFolder, QStringLiteral("Tiere/"));
-    QCOMPARE(state.groupFolder[1], QStringLiteral("DLO/Tiere//"));
+    QCOMPARE(state.pictureSet.setFolder, QStringLiteral("Tiere/"));
+    QCOMPARE(state.catalogue.groupFolder[1], QStringLiteral("DLO/Tiere//"));
 }
 
 void TestCatalogue::pictureSetDamaged_data() {
@@ -525,10 +529,10 @@ void TestCatalogue::pictureSetDamaged() {
     program.prepare(state);
     if (!bytes.isEmpty())
         program.write(QStringLiteral("x.kxd"), bytes);
-    state.setFilePath = program.path(QStringLiteral("x.kxd"));
+    state.pictureSet.setFilePath = program.path(QStringLiteral("x.kxd"));
     QVERIFY(!readPictureSet(state));
-    QCOMPARE(state.groupCount, qint16(1));
-    QCOMPARE(state.groupFolder.size(), 2);
+    QCOMPARE(state.catalogue.groupCount, qint16(1));
+    QCOMPARE(state.catalogue.groupFolder.size(), 2);
 }
 
 namespace {
@@ -555,11 +559,11 @@ OwnGroupRead readOwnGroup(const QString& folderField, const QString& jokers,
                   bytes({"T:Bilder", folderField, jokers, pictures, "N:1"}));
     OwnGroupRead read;
     if (readPrivatePictures(state))
-        read.privateFolder = state.groupFolder[1];
-    state.setFilePath = program.path(QStringLiteral("Sets/set.kxd"));
-    state.setFolderPath = program.path(QStringLiteral("Sets/"));
+        read.privateFolder = state.catalogue.groupFolder[1];
+    state.pictureSet.setFilePath = program.path(QStringLiteral("Sets/set.kxd"));
+    state.pictureSet.setFolderPath = program.path(QStringLiteral("Sets/"));
     if (readPictureSet(state))
-        read.setFolder = state.setFolder;
+        read.setFolder = state.pictureSet.setFolder;
     return read;
 }
 

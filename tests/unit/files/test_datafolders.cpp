@@ -164,12 +164,12 @@ void TestDataFolders::writes() {
     place.makeDir(QStringLiteral("tree/KXX"));
     place.makeDir(QStringLiteral("user"));
     GameState state;
-    state.startDir = place.path(QStringLiteral("tree"));
+    state.folders.startDir = place.path(QStringLiteral("tree"));
     deriveFolders(state);
-    useDataFolders({state.programDir, place.path(QStringLiteral("user/")), readOnly});
-    state.language = QStringLiteral("NL");
-    state.nameListFile = QStringLiteral("skx_names3.dat");
-    state.nameSlots[1] = QStringLiteral("Oma");
+    useDataFolders({state.folders.programDir, place.path(QStringLiteral("user/")), readOnly});
+    state.settings.language = QStringLiteral("NL");
+    state.settings.nameListFile = QStringLiteral("skx_names3.dat");
+    state.names.nameSlots[1] = QStringLiteral("Oma");
 
     QVERIFY(writeStartSettings(state));
     QVERIFY(writeNameList(state));
@@ -180,13 +180,13 @@ void TestDataFolders::writes() {
 
     // Read back through the same paths: the files written are the ones in force.
     GameState again;
-    again.startDir = state.startDir;
+    again.folders.startDir = state.folders.startDir;
     deriveFolders(again);
     QVERIFY(readStartSettings(again));
-    QCOMPARE(again.language, QStringLiteral("NL"));
-    QCOMPARE(again.nameListFile, QStringLiteral("skx_names3.dat"));
+    QCOMPARE(again.settings.language, QStringLiteral("NL"));
+    QCOMPARE(again.settings.nameListFile, QStringLiteral("skx_names3.dat"));
     QVERIFY(readNameList(again));
-    QCOMPARE(again.nameSlots[1], QStringLiteral("Oma"));
+    QCOMPARE(again.names.nameSlots[1], QStringLiteral("Oma"));
     if (!readOnly)
         return;
 
@@ -228,20 +228,20 @@ void TestDataFolders::privateGroupAndSetFromTheUserFolder() {
                      QStringLiteral("N:52"), QStringLiteral("N:2")}));
     place.write(QStringLiteral("user/DLO/Zoo/K0007.jpg"), "user");
     GameState state;
-    state.startDir = place.path(QStringLiteral("tree"));
+    state.folders.startDir = place.path(QStringLiteral("tree"));
     deriveFolders(state);
-    useDataFolders({state.programDir, place.path(QStringLiteral("user/")), readOnly});
+    useDataFolders({state.folders.programDir, place.path(QStringLiteral("user/")), readOnly});
 
     QVERIFY(readPrivatePictures(state));
-    QCOMPARE(state.groupFolder[1], QStringLiteral("PRI/Oma/"));
+    QCOMPARE(state.catalogue.groupFolder[1], QStringLiteral("PRI/Oma/"));
     QCOMPARE(groupPictureFile(state, 1, QStringLiteral("K0000"), 1),
              place.path(QStringLiteral("user/PRI/Oma/K0001.jpg")));
 
-    state.setFilePath = state.programDir + QStringLiteral("DLO/Zoo.kxd");
+    state.pictureSet.setFilePath = state.folders.programDir + QStringLiteral("DLO/Zoo.kxd");
     QVERIFY(readPictureSet(state));
-    QCOMPARE(state.catalogueType, qint16(2));
-    state.catalogueSource = CatalogueSource::PictureSet;
-    state.setFolderPath = state.programDir + QStringLiteral("DLO/");
+    QCOMPARE(state.catalogue.catalogueType, qint16(2));
+    state.catalogue.catalogueSource = CatalogueSource::PictureSet;
+    state.pictureSet.setFolderPath = state.folders.programDir + QStringLiteral("DLO/");
     QCOMPARE(groupPictureFile(state, 1, QStringLiteral("K0000"), 7),
              place.path(QStringLiteral("user/DLO/Zoo/K0007.jpg")));
 }

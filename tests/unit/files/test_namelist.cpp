@@ -14,15 +14,16 @@ void setSlots(GameState& state, const QStringList& entries) {
     for (int i = 1; i <= Card::MaxPlayers; ++i) {
         const QStringList parts =
             i <= entries.size() ? entries[i - 1].split(QLatin1Char('|')) : QStringList{"", "0"};
-        state.nameSlots[i] = parts.value(0);
-        state.nameActive[i] = qint16(parts.value(1).toInt());
+        state.names.nameSlots[i] = parts.value(0);
+        state.names.nameActive[i] = qint16(parts.value(1).toInt());
     }
 }
 
 QStringList slotsOf(const GameState& state, int count) {
     QStringList out;
     for (int i = 1; i <= count; ++i)
-        out << state.nameSlots[i] + QLatin1Char('|') + QString::number(state.nameActive[i]);
+        out << state.names.nameSlots[i] + QLatin1Char('|') +
+                   QString::number(state.names.nameActive[i]);
     return out;
 }
 
@@ -45,13 +46,13 @@ void checkBuiltIn(const GameState& state) {
     const QStringList names = builtInNames();
     QCOMPARE(names.size(), 12);
     for (int i = 1; i <= 12; ++i)
-        QCOMPARE(state.nameSlots[i], names[i - 1]);
+        QCOMPARE(state.names.nameSlots[i], names[i - 1]);
     for (int i = 13; i <= Card::MaxPlayers; ++i) {
-        QCOMPARE(state.nameSlots[i], QStringLiteral(" "));
-        QCOMPARE(state.nameActive[i], qint16(0));
+        QCOMPARE(state.names.nameSlots[i], QStringLiteral(" "));
+        QCOMPARE(state.names.nameActive[i], qint16(0));
     }
-    QCOMPARE(state.nameActive[1], qint16(1));
-    QCOMPARE(state.nameActive[2], qint16(1));
+    QCOMPARE(state.names.nameActive[1], qint16(1));
+    QCOMPARE(state.names.nameActive[2], qint16(1));
 }
 
 } // namespace
@@ -83,7 +84,7 @@ void TestNameList::fileBytes() {
     TempProgram program;
     GameState state;
     program.prepare(state);
-    state.nameListFile = QStringLiteral("skx_names2.dat");
+    state.settings.nameListFile = QStringLiteral("skx_names2.dat");
     setSlots(state, {"Jürgen|1", "Meier, Anna|0", " |0", "|1"});
     QVERIFY(writeNameList(state));
 
@@ -98,7 +99,7 @@ void TestNameList::readBack() {
     TempProgram program;
     GameState state;
     program.prepare(state);
-    state.nameListFile = QStringLiteral("skx_names2.dat");
+    state.settings.nameListFile = QStringLiteral("skx_names2.dat");
     QStringList entries;
     for (int i = 1; i <= Card::MaxPlayers; ++i)
         entries << QStringLiteral("Nämé %1, ß€|%2").arg(i).arg(i % 3);
@@ -109,7 +110,7 @@ void TestNameList::readBack() {
 
     GameState back;
     program.prepare(back);
-    back.nameListFile = QStringLiteral("SKX_NAMES2.DAT"); // found whatever the case
+    back.settings.nameListFile = QStringLiteral("SKX_NAMES2.DAT"); // found whatever the case
     QVERIFY(readNameList(back));
     QCOMPARE(slotsOf(back, Card::MaxPlayers), entries);
 }
@@ -140,11 +141,11 @@ void TestNameList::damaged() {
         program.write(kList, bytes);
     if (QByteArray(QTest::currentDataTag()) == "a directory")
         program.makeDir(kList);
-    state.nameListFile = fileName;
+    state.settings.nameListFile = fileName;
     setSlots(state, {"Old|1", "Old|1", "Old|1"});
     QVERIFY(!readNameList(state));
     checkBuiltIn(state);
-    QCOMPARE(state.nameListFile, fileName); // reading never changes the list's name
+    QCOMPARE(state.settings.nameListFile, fileName); // reading never changes the list's name
 }
 
 void TestNameList::cutAtEveryLine_data() {
@@ -158,22 +159,22 @@ void TestNameList::cutAtEveryLine() {
     TempProgram program;
     GameState state;
     program.prepare(state);
-    state.nameListFile = QStringLiteral("skx_names2.dat");
+    state.settings.nameListFile = QStringLiteral("skx_names2.dat");
     program.write(kList, recordLines(fullListLines().mid(0, keep)));
     QVERIFY(!readNameList(state));
     checkBuiltIn(state);
     // Flags 3 .. 12 stay as read before the file ran out (slot i's flag is line 3 + 2(i - 1)).
     for (int i = 3; i <= 12; ++i)
-        QCOMPARE(state.nameActive[i], qint16(3 + 2 * (i - 1) <= keep ? 1 : 0));
+        QCOMPARE(state.names.nameActive[i], qint16(3 + 2 * (i - 1) <= keep ? 1 : 0));
 }
 
 void TestNameList::emptyFileNameWritesFirstList() {
     TempProgram program;
     GameState state;
     program.prepare(state);
-    state.nameListFile.clear();
+    state.settings.nameListFile.clear();
     QVERIFY(writeNameList(state));
-    QCOMPARE(state.nameListFile, QStringLiteral("skx_names1.dat"));
+    QCOMPARE(state.settings.nameListFile, QStringLiteral("skx_names1.dat"));
     QVERIFY(program.exists(QStringLiteral("KXX/skx_names1.dat")));
     program.remove(QStringLiteral("KXX"));
     QVERIFY(!writeNameList(state)); // silently skipped
@@ -206,13 +207,13 @@ void TestNameList::listStaysInTheDataFolder() {
 
     GameState state;
     program.prepare(state);
-    state.nameListFile = nameListFile;
+    state.settings.nameListFile = nameListFile;
     QVERIFY(readNameList(state));
-    QCOMPARE(state.nameSlots[1], QStringLiteral("First"));
+    QCOMPARE(state.names.nameSlots[1], QStringLiteral("First"));
 
-    state.nameSlots[1] = QStringLiteral("Written");
+    state.names.nameSlots[1] = QStringLiteral("Written");
     QVERIFY(writeNameList(state));
-    QCOMPARE(state.nameListFile, QStringLiteral("skx_names1.dat"));
+    QCOMPARE(state.settings.nameListFile, QStringLiteral("skx_names1.dat"));
     QCOMPARE(program.read(outside), outsideBytes);
     QVERIFY(program.read(QStringLiteral("KXX/skx_names1.dat")).contains("Written"));
 }
@@ -260,7 +261,7 @@ void TestNameList::sorts() {
     QCOMPARE(slotsOf(state, after.size()), after);
     // Every slot beyond the expected part is empty.
     for (int i = after.size() + 1; i <= Card::MaxPlayers; ++i)
-        QCOMPARE(state.nameSlots[i], QString());
+        QCOMPARE(state.names.nameSlots[i], QString());
 }
 
 void TestNameList::equalNamesAreNotSwapped() {
@@ -315,12 +316,12 @@ void TestNameList::storableNamesSurviveASave() {
     GameState state;
     program.prepare(state);
     for (int i = 1; i <= Card::MaxPlayers; ++i)
-        state.nameSlots[i] = every.mid((i - 1) * 12, 17);
+        state.names.nameSlots[i] = every.mid((i - 1) * 12, 17);
     QVERIFY(writeNameList(state));
     GameState back;
     program.prepare(back);
     QVERIFY(readNameList(back));
-    QCOMPARE(back.nameSlots, state.nameSlots);
+    QCOMPARE(back.names.nameSlots, state.names.nameSlots);
 }
 
 void TestNameList::collectActive_data() {

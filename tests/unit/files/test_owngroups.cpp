@@ -182,9 +182,9 @@ void TestOwnGroups::saveNewGroup() {
     GameState state;
     root.prepare(state);
     QVERIFY(readPrivatePictures(state));
-    QCOMPARE(state.groupFolder[1], QStringLiteral("PRI/Oma Opa/"));
-    QCOMPARE(state.groupPictureCount[1], qint16(6));
-    QCOMPARE(state.groupJokerCount[1], qint16(2));
+    QCOMPARE(state.catalogue.groupFolder[1], QStringLiteral("PRI/Oma Opa/"));
+    QCOMPARE(state.catalogue.groupPictureCount[1], qint16(6));
+    QCOMPARE(state.catalogue.groupJokerCount[1], qint16(2));
 }
 
 void TestOwnGroups::saveAddsToTheListInForce() {

@@ -381,18 +381,18 @@ void TestSavedGame::cutAnywhere() {
 void TestSavedGame::capture() {
     const SavedGame g = sampleGame();
     GameState state;
-    state.countChoice = g.countChoice;
-    state.cardCount = state.deckSize = g.cardCount;
-    state.pairCount = g.pairCount;
-    state.jokerCount = g.jokerCount;
-    state.bonusCount = g.bonusCount;
-    state.currentGroup = 1;
-    state.groupFolder = {QString(), QStringLiteral("KXP/Tiere/")};
-    state.setFilePath = QStringLiteral("/old/set.kxd"); // an earlier set, not in force
-    state.backsDirR = QStringLiteral("/t/KXX/XRr/");
-    state.backsDir = state.backsDirR;
-    state.catalogueType = 77; // a set's unknown style left the backs as they were
-    state.backNumber = g.backNumber;
+    state.countRow.countChoice = g.countChoice;
+    state.countRow.cardCount = state.countRow.deckSize = g.cardCount;
+    state.countRow.pairCount = g.pairCount;
+    state.countRow.jokerCount = g.jokerCount;
+    state.countRow.bonusCount = g.bonusCount;
+    state.catalogue.currentGroup = 1;
+    state.catalogue.groupFolder = {QString(), QStringLiteral("KXP/Tiere/")};
+    state.pictureSet.setFilePath = QStringLiteral("/old/set.kxd"); // an earlier set, not in force
+    state.backs.backsDirR = QStringLiteral("/t/KXX/XRr/");
+    state.backs.backsDir = state.backs.backsDirR;
+    state.catalogue.catalogueType = 77; // a set's unknown style left the backs as they were
+    state.settings.backNumber = g.backNumber;
     QCOMPARE(captureGame(state, g.game, g.message, g.nameDisplay), g);
 }
 
@@ -433,16 +433,16 @@ void TestSavedGame::apply() {
     QCOMPARE(applySavedGame(state, g), applies);
     if (!applies)
         return;
-    QCOMPARE(state.currentGroup, 1);
-    QCOMPARE(state.catalogueSource, CatalogueSource::Catalogue);
-    QCOMPARE(state.catalogueType, 1);
-    QCOMPARE(state.backsDir, state.backsDirR);
-    QCOMPARE(state.backNumber, 3);
-    QCOMPARE(state.countChoice, 34);
-    QCOMPARE(state.cardCount, 15);
-    QCOMPARE(state.deckSize, 15);
-    QCOMPARE(state.mainWidth, 12795);
-    QCOMPARE(state.mainHeight, 7200);
+    QCOMPARE(state.catalogue.currentGroup, 1);
+    QCOMPARE(state.catalogue.catalogueSource, CatalogueSource::Catalogue);
+    QCOMPARE(state.catalogue.catalogueType, 1);
+    QCOMPARE(state.backs.backsDir, state.backs.backsDirR);
+    QCOMPARE(state.settings.backNumber, 3);
+    QCOMPARE(state.countRow.countChoice, 34);
+    QCOMPARE(state.countRow.cardCount, 15);
+    QCOMPARE(state.countRow.deckSize, 15);
+    QCOMPARE(state.countRow.mainWidth, 12795);
+    QCOMPARE(state.countRow.mainHeight, 7200);
 }
 
 // A private group puts the private catalogue in force, a picture set the set, as their windows
@@ -456,10 +456,10 @@ void TestSavedGame::applyPrivateAndSet() {
     g.backStyle = 0;
     GameState state = startState(program);
     QVERIFY(applySavedGame(state, g));
-    QCOMPARE(state.groupCount, 1);
-    QCOMPARE(state.privateGroupCount, 1);
-    QCOMPARE(state.groupPictureCount.value(1), 9);
-    QCOMPARE(state.backsDir, state.backsDirN);
+    QCOMPARE(state.catalogue.groupCount, 1);
+    QCOMPARE(state.catalogue.privateGroupCount, 1);
+    QCOMPARE(state.catalogue.groupPictureCount.value(1), 9);
+    QCOMPARE(state.backs.backsDir, state.backs.backsDirN);
 
     g.pictures = SavedGame::Pictures::PictureSet;
     g.groupFolder = QStringLiteral("Hof/");
@@ -469,10 +469,10 @@ void TestSavedGame::applyPrivateAndSet() {
     g.backStyle = 3;
     state = startState(program);
     QVERIFY(applySavedGame(state, g));
-    QCOMPARE(state.catalogueSource, CatalogueSource::PictureSet);
-    QCOMPARE(state.setFileName, QStringLiteral("Hof.kxd"));
-    QCOMPARE(state.setFolder, QStringLiteral("Hof/"));
-    QCOMPARE(state.backsDir, state.backsDirR3);
+    QCOMPARE(state.catalogue.catalogueSource, CatalogueSource::PictureSet);
+    QCOMPARE(state.pictureSet.setFileName, QStringLiteral("Hof.kxd"));
+    QCOMPARE(state.pictureSet.setFolder, QStringLiteral("Hof/"));
+    QCOMPARE(state.backs.backsDir, state.backs.backsDirR3);
 
     program.remove(QStringLiteral("DLO/Hof"));
     state = startState(program);

@@ -20,11 +20,11 @@ QStringList goodMaxLines() {
 
 // Settings that differ from every default, so that a fallback shows.
 void dirty(GameState& state) {
-    state.language = QStringLiteral("F");
-    state.backNumber = 5;
-    state.nameListFile = QStringLiteral("skx_names3.dat");
-    state.startWithQuestions = 1;
-    state.currentGroup = 5;
+    state.settings.language = QStringLiteral("F");
+    state.settings.backNumber = 5;
+    state.settings.nameListFile = QStringLiteral("skx_names3.dat");
+    state.settings.startWithQuestions = 1;
+    state.catalogue.currentGroup = 5;
 }
 
 void addDamaged(const QStringList& good) {
@@ -76,25 +76,25 @@ void TestSettings::foldersFromAnotherWorkingDirectory() {
     QDir::setCurrent(before);
 
     const QString home = QDir(program.path()).canonicalPath() + QLatin1Char('/');
-    QCOMPARE(QDir(state.startDir).canonicalPath() + QLatin1Char('/'), home);
-    QVERIFY(state.programDir.endsWith(QLatin1Char('/')));
-    QCOMPARE(QDir(state.programDir).canonicalPath() + QLatin1Char('/'), home);
-    QCOMPARE(state.dataDir, state.programDir + "KXX/");
-    QCOMPARE(state.soundDir, state.programDir + "KXX/Ton/");
-    QCOMPARE(state.graphicsDir, state.programDir + "KXX/Gra/");
-    QCOMPARE(state.backsDirN, state.programDir + "KXX/XRn/");
-    QCOMPARE(state.backsDirR, state.programDir + "KXX/XRr/");
-    QCOMPARE(state.backsDirR2, state.programDir + "KXX/XRr2/");
-    QCOMPARE(state.backsDirR3, state.programDir + "KXX/XRr3/");
-    QCOMPARE(state.backsDir, state.backsDirN);
+    QCOMPARE(QDir(state.folders.startDir).canonicalPath() + QLatin1Char('/'), home);
+    QVERIFY(state.folders.programDir.endsWith(QLatin1Char('/')));
+    QCOMPARE(QDir(state.folders.programDir).canonicalPath() + QLatin1Char('/'), home);
+    QCOMPARE(state.folders.dataDir, state.folders.programDir + "KXX/");
+    QCOMPARE(state.folders.soundDir, state.folders.programDir + "KXX/Ton/");
+    QCOMPARE(state.folders.graphicsDir, state.folders.programDir + "KXX/Gra/");
+    QCOMPARE(state.backs.backsDirN, state.folders.programDir + "KXX/XRn/");
+    QCOMPARE(state.backs.backsDirR, state.folders.programDir + "KXX/XRr/");
+    QCOMPARE(state.backs.backsDirR2, state.folders.programDir + "KXX/XRr2/");
+    QCOMPARE(state.backs.backsDirR3, state.folders.programDir + "KXX/XRr3/");
+    QCOMPARE(state.backs.backsDir, state.backs.backsDirN);
 }
 
 void TestSettings::foldersFromRoot() {
     GameState state;
-    state.startDir = QStringLiteral("/");
+    state.folders.startDir = QStringLiteral("/");
     deriveFolders(state);
-    QCOMPARE(state.programDir, QStringLiteral("/"));
-    QCOMPARE(state.dataDir, QStringLiteral("/KXX/"));
+    QCOMPARE(state.folders.programDir, QStringLiteral("/"));
+    QCOMPARE(state.folders.dataDir, QStringLiteral("/KXX/"));
 }
 
 void TestSettings::startFileBytes() {
@@ -121,21 +121,21 @@ void TestSettings::startFileReadBack() {
     TempProgram program;
     GameState state;
     program.prepare(state);
-    state.language = QStringLiteral("NL");
-    state.backNumber = -3;
-    state.nameListFile = QStringLiteral("skx_names6.dat");
-    state.startWithQuestions = 1;
+    state.settings.language = QStringLiteral("NL");
+    state.settings.backNumber = -3;
+    state.settings.nameListFile = QStringLiteral("skx_names6.dat");
+    state.settings.startWithQuestions = 1;
     QVERIFY(writeStartSettings(state));
 
     GameState back;
     program.prepare(back);
-    back.currentGroup = 4;
+    back.catalogue.currentGroup = 4;
     QVERIFY(readStartSettings(back));
-    QCOMPARE(back.language, QStringLiteral("NL"));
-    QCOMPARE(back.backNumber, qint16(-3));
-    QCOMPARE(back.nameListFile, QStringLiteral("skx_names6.dat"));
-    QCOMPARE(back.startWithQuestions, qint16(1));
-    QCOMPARE(back.currentGroup, qint16(1));
+    QCOMPARE(back.settings.language, QStringLiteral("NL"));
+    QCOMPARE(back.settings.backNumber, qint16(-3));
+    QCOMPARE(back.settings.nameListFile, QStringLiteral("skx_names6.dat"));
+    QCOMPARE(back.settings.startWithQuestions, qint16(1));
+    QCOMPARE(back.catalogue.currentGroup, qint16(1));
 }
 
 void TestSettings::startFileWithOtherLineEnds() {
@@ -146,12 +146,12 @@ void TestSettings::startFileWithOtherLineEnds() {
     QByteArray lf = recordLines(goodStartLines()).replace("\r\n", "\n");
     program.write(kStart, lf);
     QVERIFY(readStartSettings(state));
-    QCOMPARE(state.nameListFile, QStringLiteral("skx_names4.dat"));
+    QCOMPARE(state.settings.nameListFile, QStringLiteral("skx_names4.dat"));
     program.write(kStart, recordLines(goodStartLines()).replace("\r\n", "\r"));
     QVERIFY(readStartSettings(state));
-    QCOMPARE(state.language, QStringLiteral("NL"));
-    QCOMPARE(state.backNumber, qint16(7));
-    QCOMPARE(state.startWithQuestions, qint16(1));
+    QCOMPARE(state.settings.language, QStringLiteral("NL"));
+    QCOMPARE(state.settings.backNumber, qint16(7));
+    QCOMPARE(state.settings.startWithQuestions, qint16(1));
 }
 
 void TestSettings::startFileDamaged_data() {
@@ -180,11 +180,11 @@ void TestSettings::startFileDamaged() {
     dirty(state);
 
     QVERIFY(!readStartSettings(state));
-    QCOMPARE(state.language, QStringLiteral("D"));
-    QCOMPARE(state.backNumber, qint16(1));
-    QCOMPARE(state.nameListFile, QStringLiteral("skx_names1.dat"));
-    QCOMPARE(state.startWithQuestions, qint16(0));
-    QCOMPARE(state.currentGroup, qint16(1));
+    QCOMPARE(state.settings.language, QStringLiteral("D"));
+    QCOMPARE(state.settings.backNumber, qint16(1));
+    QCOMPARE(state.settings.nameListFile, QStringLiteral("skx_names1.dat"));
+    QCOMPARE(state.settings.startWithQuestions, qint16(0));
+    QCOMPARE(state.catalogue.currentGroup, qint16(1));
     // Reading never touches the file.
     if (present)
         QCOMPARE(program.read(kStart), bytes);
@@ -210,8 +210,8 @@ void TestSettings::startFileNumbers() {
     lines[4] = backLine;
     program.write(kStart, recordLines(lines));
     QVERIFY(readStartSettings(state));
-    QCOMPARE(state.backNumber, backNumber);
-    QCOMPARE(state.language, QStringLiteral("NL"));
+    QCOMPARE(state.settings.backNumber, backNumber);
+    QCOMPARE(state.settings.language, QStringLiteral("NL"));
 }
 
 // The name list is a file name below KXX, one of the six; anything else must not lead the game
@@ -258,9 +258,9 @@ void TestSettings::startFileNameList() {
     program.write(kStart, recordLines(lines));
     dirty(state);
     QVERIFY(readStartSettings(state));
-    QCOMPARE(state.nameListFile, nameListFile);
-    QCOMPARE(state.language, QStringLiteral("NL")); // the other settings are taken as read
-    QCOMPARE(state.backNumber, qint16(7));
+    QCOMPARE(state.settings.nameListFile, nameListFile);
+    QCOMPARE(state.settings.language, QStringLiteral("NL")); // the other settings are taken as read
+    QCOMPARE(state.settings.backNumber, qint16(7));
     QCOMPARE(acceptedNameListFile(value), nameListFile);
     QCOMPARE(nameListFileName(1), QString(Defaults::NameListFile));
 }
@@ -282,8 +282,8 @@ void TestSettings::limits() {
     program.prepare(state);
     program.write(kMax, recordLines(goodMaxLines()));
     QVERIFY(readLimits(state));
-    QCOMPARE(state.groupCount, qint16(12));
-    QCOMPARE(state.backMax, qint16(9));
+    QCOMPARE(state.catalogue.groupCount, qint16(12));
+    QCOMPARE(state.backs.backMax, qint16(9));
 }
 
 void TestSettings::limitsDamaged_data() {
@@ -308,11 +308,11 @@ void TestSettings::limitsDamaged() {
     program.prepare(state);
     if (present)
         program.write(kMax, bytes);
-    state.groupCount = 30;
-    state.backMax = 30;
+    state.catalogue.groupCount = 30;
+    state.backs.backMax = 30;
     QVERIFY(!readLimits(state));
-    QCOMPARE(state.groupCount, qint16(1));
-    QCOMPARE(state.backMax, qint16(1));
+    QCOMPARE(state.catalogue.groupCount, qint16(1));
+    QCOMPARE(state.backs.backMax, qint16(1));
 }
 
 void TestSettings::limitsHugeCount() {
@@ -323,7 +323,7 @@ void TestSettings::limitsHugeCount() {
     lines[2] = QStringLiteral("N:32767");
     program.write(kMax, recordLines(lines));
     QVERIFY(readLimits(state));
-    QCOMPARE(state.groupCount, qint16(32767));
+    QCOMPARE(state.catalogue.groupCount, qint16(32767));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -72,43 +72,43 @@ void TestStartup::startValuesAndFolders() {
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(program.path()));
     GameState state;
-    state.soundOff = -1;
-    state.backNumber = 4;
-    state.countChoice = 80;
-    state.currentGroup = 3;
-    state.pointsPair = 1;
-    state.pointsUnequal = 1;
-    state.pointsJoker = 1;
-    state.pointsBonus = 1;
+    state.settings.soundOff = -1;
+    state.settings.backNumber = 4;
+    state.countRow.countChoice = 80;
+    state.catalogue.currentGroup = 3;
+    state.scoring.pair = 1;
+    state.scoring.unequal = 1;
+    state.scoring.joker = 1;
+    state.scoring.bonus = 1;
     recordDirectories(state);
     startValues(state);
     deriveFolders(state);
     QDir::setCurrent(before);
 
-    QCOMPARE(state.soundOff, qint16(0));
-    QCOMPARE(state.backNumber, qint16(0));
-    QCOMPARE(state.countChoice, qint16(34));
-    QCOMPARE(state.currentGroup, qint16(1));
-    QCOMPARE(state.backName, QStringLiteral("R0000"));
-    QCOMPARE(state.pictureExt, QStringLiteral(".jpg"));
-    QCOMPARE(state.pointsPair, qint16(5));
-    QCOMPARE(state.pointsUnequal, qint16(0));
-    QCOMPARE(state.pointsJoker, qint16(-10));
-    QCOMPARE(state.pointsBonus, qint16(10));
-    QCOMPARE(QFileInfo(state.dataDir).canonicalFilePath(),
+    QCOMPARE(state.settings.soundOff, qint16(0));
+    QCOMPARE(state.settings.backNumber, qint16(0));
+    QCOMPARE(state.countRow.countChoice, qint16(34));
+    QCOMPARE(state.catalogue.currentGroup, qint16(1));
+    QCOMPARE(state.backs.backName, QStringLiteral("R0000"));
+    QCOMPARE(state.catalogue.pictureExt, QStringLiteral(".jpg"));
+    QCOMPARE(state.scoring.pair, qint16(5));
+    QCOMPARE(state.scoring.unequal, qint16(0));
+    QCOMPARE(state.scoring.joker, qint16(-10));
+    QCOMPARE(state.scoring.bonus, qint16(10));
+    QCOMPARE(QFileInfo(state.folders.dataDir).canonicalFilePath(),
              QFileInfo(program.path(QStringLiteral("KXX"))).canonicalFilePath());
 }
 
 void TestStartup::fallbacks() {
     GameState state;
-    state.nameListFile.clear();
-    state.language.clear();
+    state.settings.nameListFile.clear();
+    state.settings.language.clear();
     applyStartFallbacks(state);
-    QCOMPARE(state.nameListFile, QStringLiteral("skx_names1.dat"));
-    QCOMPARE(state.language, QStringLiteral("D"));
-    state.language = QStringLiteral("X");
+    QCOMPARE(state.settings.nameListFile, QStringLiteral("skx_names1.dat"));
+    QCOMPARE(state.settings.language, QStringLiteral("D"));
+    state.settings.language = QStringLiteral("X");
     applyStartFallbacks(state);
-    QCOMPARE(state.language, QStringLiteral("X"));
+    QCOMPARE(state.settings.language, QStringLiteral("X"));
 }
 
 void TestStartup::loadFirstStart() {
@@ -116,21 +116,21 @@ void TestStartup::loadFirstStart() {
     writeTree(program);
     GameState state;
     program.prepare(state);
-    state.catalogueSource = CatalogueSource::PictureSet;
-    state.catalogueType = 3;
-    state.currentGroup = 2;
+    state.catalogue.catalogueSource = CatalogueSource::PictureSet;
+    state.catalogue.catalogueType = 3;
+    state.catalogue.currentGroup = 2;
     RecordingFailure failure;
     QVERIFY(loadStartData(state, failure));
     QCOMPARE(failure.calls, 0);
-    QCOMPARE(state.catalogueSource, CatalogueSource::Catalogue);
-    QCOMPARE(state.catalogueType, qint16(0));
-    QCOMPARE(state.currentGroup, qint16(1));
-    QCOMPARE(state.language, QStringLiteral("D")); // no settings file yet
-    QCOMPARE(state.groupCount, qint16(3));
-    QCOMPARE(state.backMax, qint16(4));
-    QCOMPARE(state.groupFolder[3], QStringLiteral("KXP/S3/"));
-    QCOMPARE(state.groupTitle[2], QStringLiteral("Titel 2"));
-    QCOMPARE(state.nameSlots[18], QStringLiteral("N18"));
+    QCOMPARE(state.catalogue.catalogueSource, CatalogueSource::Catalogue);
+    QCOMPARE(state.catalogue.catalogueType, qint16(0));
+    QCOMPARE(state.catalogue.currentGroup, qint16(1));
+    QCOMPARE(state.settings.language, QStringLiteral("D")); // no settings file yet
+    QCOMPARE(state.catalogue.groupCount, qint16(3));
+    QCOMPARE(state.backs.backMax, qint16(4));
+    QCOMPARE(state.catalogue.groupFolder[3], QStringLiteral("KXP/S3/"));
+    QCOMPARE(state.catalogue.groupTitle[2], QStringLiteral("Titel 2"));
+    QCOMPARE(state.names.nameSlots[18], QStringLiteral("N18"));
     QVERIFY(!program.exists(QStringLiteral("KXX/KX_Start.ini"))); // loading writes nothing
 }
 
@@ -155,26 +155,26 @@ void TestStartup::restoreDefaultsReadsPrivateGroupsFirst() {
         recordLines({"T:p", "T:p", "N:2", "T:a", "T:A", "N:1", "N:9", "T:b", "T:B", "N:1", "N:9"}));
     GameState state;
     program.prepare(state);
-    state.pointsPair = 50;
-    state.pointsJoker = 0;
-    state.currentGroup = 3;
+    state.scoring.pair = 50;
+    state.scoring.joker = 0;
+    state.catalogue.currentGroup = 3;
     RecordingFailure failure;
     QVERIFY(restoreDefaults(state, failure));
-    QCOMPARE(state.pointsPair, qint16(5));
-    QCOMPARE(state.pointsJoker, qint16(-10));
-    QCOMPARE(state.currentGroup, qint16(1));
+    QCOMPARE(state.scoring.pair, qint16(5));
+    QCOMPARE(state.scoring.joker, qint16(-10));
+    QCOMPARE(state.catalogue.currentGroup, qint16(1));
     // Two private groups listed: two standard groups are read after them.
-    QCOMPARE(state.groupCount, qint16(2));
-    QCOMPARE(state.groupFolder.size(), 3);
-    QCOMPARE(state.groupFolder[2], QStringLiteral("KXP/S2/"));
-    QCOMPARE(state.totalPictures, qint16(40));
+    QCOMPARE(state.catalogue.groupCount, qint16(2));
+    QCOMPARE(state.catalogue.groupFolder.size(), 3);
+    QCOMPARE(state.catalogue.groupFolder[2], QStringLiteral("KXP/S2/"));
+    QCOMPARE(state.catalogue.totalPictures, qint16(40));
 }
 
 void TestStartup::endByExitButton() {
     TempProgram program;
     GameState state;
     program.prepare(state);
-    state.language = QStringLiteral("E");
+    state.settings.language = QStringLiteral("E");
     RecordingEnd end(program);
     endProgram(state, end);
     // The sound was loaded at start; the end waits for it (at most 2 s), or it is never heard.
@@ -184,7 +184,7 @@ void TestStartup::endByExitButton() {
     GameState back;
     program.prepare(back);
     QVERIFY(readStartSettings(back));
-    QCOMPARE(back.language, QStringLiteral("E"));
+    QCOMPARE(back.settings.language, QStringLiteral("E"));
 }
 
 void TestStartup::endOnMissingPictures() {

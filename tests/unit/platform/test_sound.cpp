@@ -98,10 +98,10 @@ void TestSound::silentWhileSoundIsOff() {
     program.prepare(state);
     program.write(QStringLiteral("KXX/Ton/OFF.wst"), goodWave());
     ListeningPlayer player(state);
-    state.soundOff = -1;
+    state.settings.soundOff = -1;
     player.play(QStringLiteral("OFF"));
     QVERIFY(player.heard.isEmpty());
-    state.soundOff = 0; // read at every call, not kept from construction
+    state.settings.soundOff = 0; // read at every call, not kept from construction
     player.play(QStringLiteral("OFF"));
     QCOMPARE(player.heard, (QStringList{"stop", "OFF.wst"}));
 }
@@ -214,7 +214,7 @@ void TestSound::waitUntilDone() {
     QFETCH(int, atLeast);
     QFETCH(int, below);
     GameState state;
-    state.soundOff = soundOn ? 0 : -1;
+    state.settings.soundOff = soundOn ? 0 : -1;
     ListeningPlayer player(state);
     player.audio = audio;
     player.playing = playsFor != 0;

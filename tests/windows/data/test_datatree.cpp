@@ -33,7 +33,7 @@ public:
 
 GameState freshState() {
     GameState state;
-    state.startDir = kData;
+    state.folders.startDir = kData;
     deriveFolders(state);
     return state;
 }
@@ -203,18 +203,18 @@ void TestDataTree::knownNamesExist() {
 void TestDataTree::catalogueMatchesPictures() {
     GameState state = freshState();
     QVERIFY(readLimits(state));
-    QVERIFY2(state.groupCount >= 12, "at least twelve picture groups");
+    QVERIFY2(state.catalogue.groupCount >= 12, "at least twelve picture groups");
     NoteFailure failure;
     QVERIFY(readCatalogue(state, failure));
     QVERIFY(!failure.failed);
-    for (qint16 g = 1; g <= state.groupCount; ++g) {
-        const QString folder = state.groupFolder[g];
-        QVERIFY2(state.groupPictureCount[g] >= 60, qPrintable(folder));
-        QVERIFY2(state.groupJokerCount[g] >= 1, qPrintable(folder));
-        QVERIFY(state.groupBackStyle[g] >= 0 && state.groupBackStyle[g] <= 3);
+    for (qint16 g = 1; g <= state.catalogue.groupCount; ++g) {
+        const QString folder = state.catalogue.groupFolder[g];
+        QVERIFY2(state.catalogue.groupPictureCount[g] >= 60, qPrintable(folder));
+        QVERIFY2(state.catalogue.groupJokerCount[g] >= 1, qPrintable(folder));
+        QVERIFY(state.catalogue.groupBackStyle[g] >= 0 && state.catalogue.groupBackStyle[g] <= 3);
         QSet<QByteArray> faces;
-        for (qint16 n = 0; n <= state.groupPictureCount[g]; ++n) {
-            const QString file = groupPictureFile(state, g, state.groupCardPrefix[g], n);
+        for (qint16 n = 0; n <= state.catalogue.groupPictureCount[g]; ++n) {
+            const QString file = groupPictureFile(state, g, state.catalogue.groupCardPrefix[g], n);
             const QImage image(file);
             QVERIFY2(!image.isNull(), qPrintable(file));
             QCOMPARE(image.size(), QSize(105, 129));
@@ -223,14 +223,16 @@ void TestDataTree::catalogueMatchesPictures() {
             faces.insert(pixelHash(image));
         }
         // No picture beyond the count: the catalogue tells the truth about the folder.
-        QVERIFY(!QFileInfo::exists(groupPictureFile(state, g, state.groupCardPrefix[g],
-                                                    qint16(state.groupPictureCount[g] + 1))));
-        for (qint16 j = 1; j <= state.groupJokerCount[g]; ++j) {
-            const QString file = groupPictureFile(state, g, state.groupJokerPrefix[g], j);
+        QVERIFY(
+            !QFileInfo::exists(groupPictureFile(state, g, state.catalogue.groupCardPrefix[g],
+                                                qint16(state.catalogue.groupPictureCount[g] + 1))));
+        for (qint16 j = 1; j <= state.catalogue.groupJokerCount[g]; ++j) {
+            const QString file = groupPictureFile(state, g, state.catalogue.groupJokerPrefix[g], j);
             QVERIFY2(!QImage(file).isNull(), qPrintable(file));
         }
-        QVERIFY(!QFileInfo::exists(groupPictureFile(state, g, state.groupJokerPrefix[g],
-                                                    qint16(state.groupJokerCount[g] + 1))));
+        QVERIFY(
+            !QFileInfo::exists(groupPictureFile(state, g, state.catalogue.groupJokerPrefix[g],
+                                                qint16(state.catalogue.groupJokerCount[g] + 1))));
     }
 }
 
@@ -238,15 +240,15 @@ void TestDataTree::groupTextsInEveryLanguage() {
     for (const char* code : {"D", "E", "S", "F", "NL"}) {
         GameState state = freshState();
         QVERIFY(readLimits(state));
-        state.language = QLatin1String(code);
+        state.settings.language = QLatin1String(code);
         QVERIFY2(readGroupTexts(state), code);
         QSet<QString> titles;
-        for (qint16 g = 1; g <= state.groupCount; ++g) {
-            QVERIFY2(!state.groupTitle[g].trimmed().isEmpty(), code);
-            QVERIFY2(state.groupText[g].size() > 60, code);
-            titles.insert(state.groupTitle[g]);
+        for (qint16 g = 1; g <= state.catalogue.groupCount; ++g) {
+            QVERIFY2(!state.catalogue.groupTitle[g].trimmed().isEmpty(), code);
+            QVERIFY2(state.catalogue.groupText[g].size() > 60, code);
+            titles.insert(state.catalogue.groupTitle[g]);
         }
-        QCOMPARE(titles.size(), int(state.groupCount));
+        QCOMPARE(titles.size(), int(state.catalogue.groupCount));
     }
 }
 
@@ -289,11 +291,11 @@ void TestDataTree::pictureNamesInEveryLanguage() {
     QVERIFY(readLimits(state));
     NoteFailure failure;
     QVERIFY(readCatalogue(state, failure));
-    state.language = language;
-    for (qint16 g = 1; g <= state.groupCount; ++g) {
+    state.settings.language = language;
+    for (qint16 g = 1; g <= state.catalogue.groupCount; ++g) {
         const QStringList names = readPictureNames(state, g);
-        const QString folder = state.groupFolder[g];
-        QCOMPARE(names.size(), int(state.groupPictureCount[g]));
+        const QString folder = state.catalogue.groupFolder[g];
+        QCOMPARE(names.size(), int(state.catalogue.groupPictureCount[g]));
         QVERIFY2(names.count(QString()) <= 3, qPrintable(folder));
         // Two faces that sound alike could not be told apart by ear.
         QStringList named = names;
@@ -307,52 +309,54 @@ void TestDataTree::pictureNamesInEveryLanguage() {
             QCOMPARE(names.value(26), sign);
     }
     // A picture set has them too; an unknown language has none.
-    state.catalogueSource = CatalogueSource::PictureSet;
-    state.setFolderPath = kData + QStringLiteral("/DLO/");
-    state.setFolder = QStringLiteral("Bauernhof/");
+    state.catalogue.catalogueSource = CatalogueSource::PictureSet;
+    state.pictureSet.setFolderPath = kData + QStringLiteral("/DLO/");
+    state.pictureSet.setFolder = QStringLiteral("Bauernhof/");
     QVERIFY(readPictureNames(state, 1).size() >= 60);
-    state.language = QStringLiteral("X");
+    state.settings.language = QStringLiteral("X");
     QVERIFY(readPictureNames(state, 1).isEmpty());
 }
 
 void TestDataTree::backsInEveryFolder() {
     GameState state = freshState();
     QVERIFY(readLimits(state));
-    QVERIFY(state.backMax >= 24);
+    QVERIFY(state.backs.backMax >= 24);
     for (qint16 style = 0; style <= 3; ++style) {
         applyBackStyle(state, style);
         QSet<QByteArray> backs;
-        for (qint16 b = 1; b <= state.backMax; ++b) {
+        for (qint16 b = 1; b <= state.backs.backMax; ++b) {
             const QImage image(backPictureFile(state, b));
             QVERIFY2(!image.isNull(), qPrintable(backPictureFile(state, b)));
             QCOMPARE(image.size(), QSize(105, 129));
             backs.insert(pixelHash(image));
         }
-        QCOMPARE(backs.size(), int(state.backMax));
-        QVERIFY(!QFileInfo::exists(backPictureFile(state, qint16(state.backMax + 1))));
+        QCOMPARE(backs.size(), int(state.backs.backMax));
+        QVERIFY(!QFileInfo::exists(backPictureFile(state, qint16(state.backs.backMax + 1))));
     }
 }
 
 void TestDataTree::privateGroupAndPictureSet() {
     GameState state = freshState();
     QVERIFY(readPrivatePictures(state));
-    QCOMPARE(state.privateGroupCount, qint16(1));
-    for (qint16 n = 0; n <= state.groupPictureCount[1]; ++n)
-        QVERIFY(!QImage(groupPictureFile(state, 1, state.groupCardPrefix[1], n)).isNull());
+    QCOMPARE(state.catalogue.privateGroupCount, qint16(1));
+    for (qint16 n = 0; n <= state.catalogue.groupPictureCount[1]; ++n)
+        QVERIFY(
+            !QImage(groupPictureFile(state, 1, state.catalogue.groupCardPrefix[1], n)).isNull());
 
     const QStringList sets = QDir(kData + "/DLO").entryList({"*.kxd"}, QDir::Files);
     QVERIFY(!sets.isEmpty());
     GameState set = freshState();
-    set.setFilePath = kData + "/DLO/" + sets.first();
-    set.setFolderPath = kData + "/DLO/";
+    set.pictureSet.setFilePath = kData + "/DLO/" + sets.first();
+    set.pictureSet.setFolderPath = kData + "/DLO/";
     QVERIFY(readPictureSet(set));
-    QVERIFY2(set.catalogueType >= 1 && set.catalogueType <= 3, "a set with its own back style");
-    QVERIFY(set.groupPictureCount[1] >= 52);
-    set.catalogueSource = CatalogueSource::PictureSet;
-    for (qint16 n = 0; n <= set.groupPictureCount[1]; ++n)
-        QVERIFY(!QImage(groupPictureFile(set, 1, set.groupCardPrefix[1], n)).isNull());
-    for (qint16 j = 1; j <= set.groupJokerCount[1]; ++j)
-        QVERIFY(!QImage(groupPictureFile(set, 1, set.groupJokerPrefix[1], j)).isNull());
+    QVERIFY2(set.catalogue.catalogueType >= 1 && set.catalogue.catalogueType <= 3,
+             "a set with its own back style");
+    QVERIFY(set.catalogue.groupPictureCount[1] >= 52);
+    set.catalogue.catalogueSource = CatalogueSource::PictureSet;
+    for (qint16 n = 0; n <= set.catalogue.groupPictureCount[1]; ++n)
+        QVERIFY(!QImage(groupPictureFile(set, 1, set.catalogue.groupCardPrefix[1], n)).isNull());
+    for (qint16 j = 1; j <= set.catalogue.groupJokerCount[1]; ++j)
+        QVERIFY(!QImage(groupPictureFile(set, 1, set.catalogue.groupJokerPrefix[1], j)).isNull());
 }
 
 void TestDataTree::pointerIcons() {

@@ -334,9 +334,9 @@ void TestWebsite::gameFindsItsPages() {
     QFETCH(QString, page);
     QFETCH(QString, file);
     GameState state;
-    state.programDir = QStringLiteral(KLAPPIX_DATA_DIR "/");
+    state.folders.programDir = QStringLiteral(KLAPPIX_DATA_DIR "/");
     const QString target = webPage(state, page);
-    QCOMPARE(target, state.programDir + QStringLiteral("Web/") + file);
+    QCOMPARE(target, state.folders.programDir + QStringLiteral("Web/") + file);
     QVERIFY(QFileInfo(target).isFile());
 }
 
@@ -383,9 +383,9 @@ void TestWebsite::pictureSetLinkOpensThePictureSetPage() {
     DataCopy data(QStringLiteral(KLAPPIX_DATA_DIR));
     QVERIFY(data.isValid());
     GameState state;
-    state.startDir = data.path();
+    state.folders.startDir = data.path();
     deriveFolders(state);
-    state.language = language;
+    state.settings.language = language;
     RecordingSound sound(state);
     RecordingCatalogueFailure failure;
     OpenSetDialog window(state, sound, failure);
@@ -417,7 +417,7 @@ void TestWebsite::pagesNameButtonsAsTheWindowsShowThem() {
     QFETCH(QString, open);
     QFETCH(QString, close);
     GameState state;
-    state.language = language;
+    state.settings.language = language;
     RecordingSound sound(state);
     const Game game;
     ScoreList scoreList(state, game, sound);

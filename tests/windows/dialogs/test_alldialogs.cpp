@@ -79,11 +79,11 @@ withCatalogue(std::function<std::unique_ptr<KlappixDialog>(GameState&, SoundPlay
             return true;
         }();
         Q_UNUSED(written);
-        const QString graphics = state.graphicsDir;
-        const QString sounds = state.soundDir;
+        const QString graphics = state.folders.graphicsDir;
+        const QString sounds = state.folders.soundDir;
         program.prepare(state);
-        state.graphicsDir = graphics;
-        state.soundDir = sounds;
+        state.folders.graphicsDir = graphics;
+        state.folders.soundDir = sounds;
         // The settings on disk name the language in force, as the game's own do.
         writeStartSettings(state);
         return make(state, sound);
@@ -285,8 +285,8 @@ private:
 void TestAllDialogs::init() {
     m_state = GameState();
     m_folder.prepare(m_state);
-    m_state.dataDir = m_data.path() + QLatin1Char('/');
-    m_state.language = QStringLiteral("D");
+    m_state.folders.dataDir = m_data.path() + QLatin1Char('/');
+    m_state.settings.language = QStringLiteral("D");
 }
 
 void TestAllDialogs::openAndLeave_data() {
@@ -349,8 +349,8 @@ void TestAllDialogs::headingShown() {
     QFETCH(QString, language);
     QFETCH(QString, suffix);
     const DialogRow& dialog = dialogs[row];
-    m_state.language = language;
-    m_state.graphicsDir = QStringLiteral(KLAPPIX_DATA_DIR "/KXX/Gra/");
+    m_state.settings.language = language;
+    m_state.folders.graphicsDir = QStringLiteral(KLAPPIX_DATA_DIR "/KXX/Gra/");
     RecordingSound sound(m_state);
     std::unique_ptr<KlappixDialog> window = dialog.make(m_state, sound);
     auto* heading = window->findChild<PictureBox*>(QStringLiteral("Kopf"));
@@ -359,7 +359,7 @@ void TestAllDialogs::headingShown() {
         return;
     }
     QVERIFY(heading);
-    const QString file = m_state.graphicsDir + QString::fromUtf8(dialog.heading) +
+    const QString file = m_state.folders.graphicsDir + QString::fromUtf8(dialog.heading) +
                          QLatin1Char('_') + suffix + QStringLiteral(".jpg");
     const QImage expected(file);
     QVERIFY2(!expected.isNull(), qPrintable(file + QStringLiteral(" is not in the data tree")));
@@ -391,7 +391,7 @@ void TestAllDialogs::keyboard() {
     const KeyRow& keys = keyRows[row];
     const DialogRow* dialog = dialogNamed(keys.name);
     QVERIFY(dialog);
-    m_state.language = language;
+    m_state.settings.language = language;
     RecordingSound sound(m_state);
     std::unique_ptr<KlappixDialog> window = dialog->make(m_state, sound);
 
@@ -407,8 +407,8 @@ void TestAllDialogs::keyboard() {
         windowName = open->accessibleName();
         auto* heading = open->findChild<PictureBox*>(QStringLiteral("Kopf"));
         if (heading && heading->hasPicture())
-            headingName =
-                headingText(QString::fromUtf8(window->description().heading), m_state.language);
+            headingName = headingText(QString::fromUtf8(window->description().heading),
+                                      m_state.settings.language);
         open->activateWindow();
         const bool focused =
             QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000);
@@ -482,10 +482,10 @@ void TestAllDialogs::zoomed() {
     const DialogRow& dialog = dialogs[row];
     const double factor = zoom / 100.0;
     const double slack = 1.0 + 0.5 * factor;
-    m_state.language = language;
+    m_state.settings.language = language;
     RecordingSound sound(m_state);
     std::unique_ptr<KlappixDialog> normal = dialog.make(m_state, sound);
-    m_state.zoomPercent = qint16(zoom);
+    m_state.zoom.percent = qint16(zoom);
     std::unique_ptr<KlappixDialog> large = dialog.make(m_state, sound);
     normal->show();
     large->show();
@@ -574,7 +574,7 @@ void TestAllDialogs::spokenInTheLanguage() {
     const QMap<QString, SpokenTexts> germanTexts = spokenTexts(german.get());
     german.reset();
     m_state = before;
-    m_state.language = language;
+    m_state.settings.language = language;
     writeStartSettings(m_state);
     std::unique_ptr<KlappixDialog> window = dialog.make(m_state, sound);
     const QStringList faults =
@@ -646,8 +646,8 @@ void TestAllDialogs::checkedStates() {
     QFETCH(QString, before);
     QFETCH(QString, click);
     QFETCH(QString, after);
-    m_state.soundOff = 0;
-    m_state.startWithQuestions = 1;
+    m_state.settings.soundOff = 0;
+    m_state.settings.startWithQuestions = 1;
     RecordingSound sound(m_state);
     const DialogRow* dialog = dialogNamed(qPrintable(window));
     QVERIFY(dialog);
@@ -692,7 +692,7 @@ void TestAllDialogs::helpSamplesStayOutOfTheWay_data() {
 void TestAllDialogs::helpSamplesStayOutOfTheWay() {
     QFETCH(int, row);
     QFETCH(QString, language);
-    m_state.language = language;
+    m_state.settings.language = language;
     RecordingSound sound(m_state);
     std::unique_ptr<KlappixDialog> window = dialogs[row].make(m_state, sound);
     const QString example =

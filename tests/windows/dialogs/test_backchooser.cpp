@@ -104,8 +104,8 @@ void TestRueckenKarte::stepping() {
     QFETCH(int, start);
     QFETCH(QString, arrow);
     QFETCH(int, expected);
-    m_state.backMax = qint16(backMax);
-    m_state.backNumber = qint16(start);
+    m_state.backs.backMax = qint16(backMax);
+    m_state.settings.backNumber = qint16(start);
     BackChooser window(m_state, *m_sound);
     QCOMPARE(counter(window), QString::number(start));
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("aufMax"))->text(),
@@ -125,12 +125,12 @@ void TestRueckenKarte::stepping() {
                  ->pictureFile()
                  .section(QLatin1Char('/'), -1),
              QStringLiteral("R%1.jpg").arg(start, 4, 10, QLatin1Char('0')));
-    QCOMPARE(m_state.backNumber, qint16(start));
+    QCOMPARE(m_state.settings.backNumber, qint16(start));
 }
 
 void TestRueckenKarte::okWritesBeforeTheWindowCloses() {
-    m_state.backMax = 20;
-    m_state.backNumber = 1;
+    m_state.backs.backMax = 20;
+    m_state.settings.backNumber = 1;
     BackChooser window(m_state, *m_sound);
     ReadOnHide reader(m_program->path(QStringLiteral("KXX/KX_Start.ini")));
     window.installEventFilter(&reader);
@@ -140,16 +140,16 @@ void TestRueckenKarte::okWritesBeforeTheWindowCloses() {
         clickChild(modal, QStringLiteral("OKTaste"));
     });
     QCOMPARE(window.openModal(), int(QDialog::Accepted));
-    QCOMPARE(m_state.backNumber, qint16(12));
+    QCOMPARE(m_state.settings.backNumber, qint16(12));
     QVERIFY(reader.seen);
     // "[Rücken]" in Windows-1252, then the number on the next line.
     QVERIFY2(reader.bytes.contains("\"[R\xfc"
                                    "cken]\"\r\n12\r\n"),
              reader.bytes.constData());
     GameState read;
-    read.dataDir = m_state.dataDir;
+    read.folders.dataDir = m_state.folders.dataDir;
     QVERIFY(readStartSettings(read));
-    QCOMPARE(read.backNumber, qint16(12));
+    QCOMPARE(read.settings.backNumber, qint16(12));
 }
 
 void TestRueckenKarte::exitChangesNothing_data() {
@@ -161,26 +161,26 @@ void TestRueckenKarte::exitChangesNothing_data() {
 
 void TestRueckenKarte::exitChangesNothing() {
     QFETCH(QString, how);
-    m_state.backMax = 20;
-    m_state.backNumber = 7;
+    m_state.backs.backMax = 20;
+    m_state.settings.backNumber = 7;
     BackChooser window(m_state, *m_sound);
     whenModalOpens([how](QWidget* modal) {
         clickChild(modal, QStringLiteral("PfeilRe05"));
         answerModal(modal, how);
     });
     window.openModal();
-    QCOMPARE(m_state.backNumber, qint16(7));
+    QCOMPARE(m_state.settings.backNumber, qint16(7));
     QVERIFY(!m_program->exists(QStringLiteral("KXX/KX_Start.ini")));
 }
 
 void TestRueckenKarte::backsOfTheStyleInForce() {
-    m_state.backMax = 24;
-    m_state.backNumber = 3;
-    m_state.backsDir = m_state.backsDirR2;
+    m_state.backs.backMax = 24;
+    m_state.settings.backNumber = 3;
+    m_state.backs.backsDir = m_state.backs.backsDirR2;
     BackChooser window(m_state, *m_sound);
     QCOMPARE(candidate(window), QStringLiteral("XRr2/R0003.jpg"));
     // A back missing from the folder keeps the picture; the number still moves.
-    m_state.backMax = 30;
+    m_state.backs.backMax = 30;
     clickChild(&window, QStringLiteral("aufMax"));
     QCOMPARE(counter(window), QStringLiteral("30"));
     QCOMPARE(candidate(window), QStringLiteral("XRr2/R0003.jpg"));

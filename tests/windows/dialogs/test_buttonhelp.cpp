@@ -35,8 +35,8 @@ private:
 void TestC2Hilfe::init() {
     m_state = GameState();
     // The pictures as the build draws them.
-    m_state.graphicsDir = QStringLiteral(KLAPPIX_DATA_DIR "/KXX/Gra/");
-    m_state.soundDir = QStringLiteral(KLAPPIX_DATA_DIR "/KXX/Ton/");
+    m_state.folders.graphicsDir = QStringLiteral(KLAPPIX_DATA_DIR "/KXX/Gra/");
+    m_state.folders.soundDir = QStringLiteral(KLAPPIX_DATA_DIR "/KXX/Ton/");
 }
 
 void TestC2Hilfe::texts_data() {
@@ -83,7 +83,7 @@ void TestC2Hilfe::texts() {
     QFETCH(QString, text2);
     QFETCH(QString, label3);
     QFETCH(QString, exitTip);
-    m_state.language = language;
+    m_state.settings.language = language;
     RecordingSound sound(m_state);
     ButtonHelp help(m_state, sound, helpedButtons());
     QCOMPARE(help.size(), QSize(913, 625));
@@ -107,7 +107,7 @@ void TestC2Hilfe::texts() {
 void TestC2Hilfe::labelsFitInEveryLanguage() {
     QSet<QString> seen;
     for (const char* language : {"D", "E", "S", "F", "NL"}) {
-        m_state.language = QString::fromLatin1(language);
+        m_state.settings.language = QString::fromLatin1(language);
         RecordingSound sound(m_state);
         ButtonHelp help(m_state, sound, helpedButtons());
         for (QLabel* label : help.findChildren<QLabel*>()) {
@@ -146,7 +146,7 @@ void TestC2Hilfe::zoomKeysTold_data() {
 void TestC2Hilfe::zoomKeysTold() {
     QFETCH(QString, language);
     QFETCH(QStringList, words);
-    m_state.language = language;
+    m_state.settings.language = language;
     RecordingSound sound(m_state);
     ButtonHelp help(m_state, sound, helpedButtons());
     const QString tip = help.toolTip();

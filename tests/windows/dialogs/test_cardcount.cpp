@@ -68,7 +68,7 @@ void TestKartenzahl::init() {
     for (const char* name : {"Lampe_aus.jpg", "Lampe_an.jpg", "Pfeil_leer.jpg", "OK_N.jpg",
                              "OK_G.jpg", "Y_Kartenzahl_de.jpg", "Y_Kartenzahl_nl.jpg"})
         m_folder.writePicture(QString::fromLatin1(name), Qt::blue);
-    applyCountRow(m_state, m_state.countChoice);
+    applyCountRow(m_state.countRow, m_state.countRow.countChoice);
 }
 
 void TestKartenzahl::columnEnds_data() {
@@ -125,7 +125,7 @@ void TestKartenzahl::columnEnds() {
     QFETCH(int, row);
     QFETCH(QStringList, fields);
     QFETCH(QString, line);
-    m_state.language = language;
+    m_state.settings.language = language;
     RecordingSound sound(m_state);
     CardCountDialog window(m_state, sound);
     window.show();
@@ -140,7 +140,7 @@ void TestKartenzahl::columnEnds() {
     QCOMPARE(schalter->text(), caption);
     QTest::mouseClick(schalter, Qt::LeftButton);
     QVERIFY(!window.control(QStringLiteral("OKTaste"))->isHidden());
-    QCOMPARE(m_state.countSelection, qint16(row));
+    QCOMPARE(m_state.countRow.countSelection, qint16(row));
     QCOMPARE((QStringList{text(window, "KartenFeld"), text(window, "JokerFeld"),
                           text(window, "BonusFeld")}),
              fields);
@@ -149,8 +149,8 @@ void TestKartenzahl::columnEnds() {
         QVERIFY2(lampFile(window, b).endsWith(b == button ? "Lampe_an.jpg" : "Lampe_aus.jpg"),
                  qPrintable(QString::number(b)));
     // Choosing is not taking: nothing is applied before OK.
-    QCOMPARE(m_state.countChoice, qint16(34));
-    QCOMPARE(m_state.cardCount, qint16(15));
+    QCOMPARE(m_state.countRow.countChoice, qint16(34));
+    QCOMPARE(m_state.countRow.cardCount, qint16(15));
 }
 
 void TestKartenzahl::lampActsAsItsButton() {
@@ -159,7 +159,7 @@ void TestKartenzahl::lampActsAsItsButton() {
     window.show();
     QTest::mouseClick(window.control(QStringLiteral("Schalter2_5")), Qt::LeftButton);
     QTest::mouseClick(window.control(QStringLiteral("Schalter1_64")), Qt::LeftButton);
-    QCOMPARE(m_state.countSelection, qint16(64));
+    QCOMPARE(m_state.countRow.countSelection, qint16(64));
     QCOMPARE(text(window, "KartenFeld"), QString("105"));
     QCOMPARE(text(window, "JokerFeld"), QString("10"));
     QCOMPARE(text(window, "BonusFeld"), QString("11"));
@@ -198,7 +198,7 @@ void TestKartenzahl::texts() {
     QFETCH(QString, okTip);
     QFETCH(QString, cardsTitle);
     QFETCH(QString, okCaption);
-    m_state.language = language;
+    m_state.settings.language = language;
     RecordingSound sound(m_state);
     CardCountDialog window(m_state, sound);
     const QString shown = window.control<PictureBox>(QStringLiteral("Kopf"))->pictureFile();
@@ -220,13 +220,13 @@ void TestKartenzahl::exitTakesNothing() {
         clickChild(open, QStringLiteral("Verlassen"));
     });
     QCOMPARE(window.openModal(), int(QDialog::Rejected));
-    QCOMPARE(m_state.countSelection, qint16(999));
-    QCOMPARE(m_state.countChoice, before.countChoice);
-    QCOMPARE(m_state.cardCount, before.cardCount);
-    QCOMPARE(m_state.pairCount, before.pairCount);
-    QCOMPARE(m_state.jokerCount, before.jokerCount);
-    QCOMPARE(m_state.bonusCount, before.bonusCount);
-    QCOMPARE(m_state.deckSize, before.deckSize);
+    QCOMPARE(m_state.countRow.countSelection, qint16(999));
+    QCOMPARE(m_state.countRow.countChoice, before.countRow.countChoice);
+    QCOMPARE(m_state.countRow.cardCount, before.countRow.cardCount);
+    QCOMPARE(m_state.countRow.pairCount, before.countRow.pairCount);
+    QCOMPARE(m_state.countRow.jokerCount, before.countRow.jokerCount);
+    QCOMPARE(m_state.countRow.bonusCount, before.countRow.bonusCount);
+    QCOMPARE(m_state.countRow.deckSize, before.countRow.deckSize);
 }
 
 void TestKartenzahl::okTakesTheClickedRow() {
@@ -237,11 +237,11 @@ void TestKartenzahl::okTakesTheClickedRow() {
         clickChild(open, QStringLiteral("OKTaste"));
     });
     QCOMPARE(window.openModal(), int(QDialog::Accepted));
-    QCOMPARE(m_state.countChoice, qint16(44));
-    QCOMPARE(m_state.cardCount, qint16(60));
-    QCOMPARE(m_state.pairCount, qint16(28));
-    QCOMPARE(m_state.jokerCount, qint16(1));
-    QCOMPARE(m_state.bonusCount, qint16(3));
+    QCOMPARE(m_state.countRow.countChoice, qint16(44));
+    QCOMPARE(m_state.countRow.cardCount, qint16(60));
+    QCOMPARE(m_state.countRow.pairCount, qint16(28));
+    QCOMPARE(m_state.countRow.jokerCount, qint16(1));
+    QCOMPARE(m_state.countRow.bonusCount, qint16(3));
 }
 
 void TestKartenzahl::keyboardStartsAtTheCountInForce_data() {
@@ -255,7 +255,7 @@ void TestKartenzahl::keyboardStartsAtTheCountInForce_data() {
 void TestKartenzahl::keyboardStartsAtTheCountInForce() {
     QFETCH(int, choice);
     QFETCH(int, button);
-    m_state.countChoice = qint16(choice);
+    m_state.countRow.countChoice = qint16(choice);
     RecordingSound sound(m_state);
     CardCountDialog window(m_state, sound);
     window.show();
@@ -272,7 +272,7 @@ void TestKartenzahl::keyboardStartsAtTheCountInForce() {
     QTest::keyClick(ok, Qt::Key_Return);
     QVERIFY(!window.isVisible());
     QCOMPARE(window.result(), int(QDialog::Accepted));
-    QCOMPARE(m_state.countChoice, qint16(CardCountDialog::rowOfButton(button)));
+    QCOMPARE(m_state.countRow.countChoice, qint16(CardCountDialog::rowOfButton(button)));
     QVERIFY(ok->grab().toImage() != framed);
 }
 
@@ -293,7 +293,7 @@ void TestKartenzahl::enterTakesTheClickedCountWithoutFocusMarks() {
     QTest::keyClick(ok, Qt::Key_Enter);
     QVERIFY(!window.isVisible());
     QCOMPARE(window.result(), int(QDialog::Accepted));
-    QCOMPARE(m_state.countChoice, qint16(44));
+    QCOMPARE(m_state.countRow.countChoice, qint16(44));
     // Without the focus OK looks as it did: no frame for a mouse pick. And no count is ever
     // drawn as the window's default button.
     QCOMPARE(ok->grab().toImage(), okFocused);
@@ -325,7 +325,7 @@ void TestKartenzahl::choicesSpoken() {
     QFETCH(int, button);
     QFETCH(QString, name);
     QFETCH(QString, inForce);
-    m_state.language = language;
+    m_state.settings.language = language;
     RecordingSound sound(m_state);
     CardCountDialog window(m_state, sound);
     const auto face = [&window](int b) {
@@ -366,7 +366,7 @@ void TestKartenzahl::helpWindow() {
     QFETCH(QString, language);
     QFETCH(QStringList, sounds);
     QFETCH(QString, exitTip);
-    m_state.language = language;
+    m_state.settings.language = language;
     RecordingSound sound(m_state);
     CardCountDialog window(m_state, sound);
     QString opened;
@@ -408,7 +408,7 @@ void TestKartenzahl::helpWindow() {
 // Its text says the blue light comes on beside the button clicked last: the sample beside it
 // is that lamp lit, the very picture the window shows after a click.
 void TestKartenzahl::helpShowsTheLampLit() {
-    m_state.language = QStringLiteral("D");
+    m_state.settings.language = QStringLiteral("D");
     RecordingSound sound(m_state);
     CardCountDialog window(m_state, sound);
     clickChild(&window, QStringLiteral("Schalter2_0"));
@@ -451,7 +451,7 @@ void TestKartenzahl::newGameAfterTheWindow() {
     clickChild(&window, QStringLiteral("BilderZahl"));
     QCOMPARE(opened, QString("A3_Kartenzahl"));
     QVERIFY(window.engine().game().running());
-    QCOMPARE(state.cardCount, qint16(places));
+    QCOMPARE(state.countRow.cardCount, qint16(places));
     int shown = 0;
     for (int i = 0; i < Card::Places; ++i)
         shown += window.card(i)->isHidden() ? 0 : 1;

@@ -174,8 +174,8 @@ void TestBilderWahl::fiftyGroupsOfferFortyFive() {
     clickChild(m_window.get(), QStringLiteral("Bild_45"));
     QCOMPARE(m_window->selectedGroup(), qint16(45));
     clickChild(m_window.get(), QStringLiteral("OKTaste"));
-    QCOMPARE(m_state.groupCount, qint16(45));
-    QCOMPARE(m_state.currentGroup, qint16(45));
+    QCOMPARE(m_state.catalogue.groupCount, qint16(45));
+    QCOMPARE(m_state.catalogue.currentGroup, qint16(45));
 }
 
 void TestBilderWahl::jokerRow_data() {
@@ -232,7 +232,7 @@ void TestBilderWahl::creditOnlyUnderTheGamesOwnPictures() {
     QFETCH(bool, isPrivate);
     QFETCH(QString, language);
     QFETCH(QString, credit);
-    m_state.language = language;
+    m_state.settings.language = language;
     writeStartSettings(m_state);
     QList<TestGroup> catalogue = groups(1);
     catalogue[0].jokers = 1;
@@ -300,22 +300,23 @@ void TestBilderWahl::closing() {
     });
     m_window->openModal();
     QVERIFY(!m_window->isVisible());
-    QCOMPARE(m_state.currentGroup, qint16(group));
+    QCOMPARE(m_state.catalogue.currentGroup, qint16(group));
     if (how == QLatin1String("OKTaste")) {
-        QCOMPARE(m_state.groupCount, qint16(isPrivate ? 2 : 4));
-        QCOMPARE(m_state.groupFolder[group],
+        QCOMPARE(m_state.catalogue.groupCount, qint16(isPrivate ? 2 : 4));
+        QCOMPARE(m_state.catalogue.groupFolder[group],
                  (isPrivate ? QStringLiteral("PRI/G%1/") : QStringLiteral("KXP/G%1/")).arg(group));
     } else {
         // Every way out reads the standard catalogue again.
-        QCOMPARE(m_state.groupCount, qint16(4));
-        QCOMPARE(m_state.groupFolder[1], QStringLiteral("KXP/G1/"));
-        QCOMPARE(m_state.catalogueSource, CatalogueSource::Catalogue);
+        QCOMPARE(m_state.catalogue.groupCount, qint16(4));
+        QCOMPARE(m_state.catalogue.groupFolder[1], QStringLiteral("KXP/G1/"));
+        QCOMPARE(m_state.catalogue.catalogueSource, CatalogueSource::Catalogue);
     }
     QCOMPARE(m_failure.calls, 0);
 }
 
 void TestBilderWahl::germanTexts() {
-    m_state.groupCount = 99; // whatever was in force: the window reads the catalogue afresh
+    m_state.catalogue.groupCount =
+        99; // whatever was in force: the window reads the catalogue afresh
     m_window = open(false);
     QCOMPARE(labelText(QStringLiteral("Text1_Titel")), QStringLiteral(" Title 1  "));
     clickChild(m_window.get(), QStringLiteral("Bild_3"));
@@ -336,7 +337,7 @@ void TestBilderWahl::germanTexts() {
 }
 
 void TestBilderWahl::privateTwinDiffers() {
-    m_state.language = QStringLiteral("F");
+    m_state.settings.language = QStringLiteral("F");
     writeStartSettings(m_state);
     m_window = open(true);
     QCOMPARE(m_window->objectName(), QStringLiteral("BilderWahl2"));
@@ -387,7 +388,7 @@ void TestBilderWahl::ownGroupsByTheirNames() {
     own[0].name = name;
     own[1].name = QStringLiteral("");
     writePrivateCatalogue(*m_program, own);
-    m_state.language = language;
+    m_state.settings.language = language;
     writeStartSettings(m_state);
     m_window = open(true);
 
@@ -422,14 +423,14 @@ void TestBilderWahl::ownGroupsByTheirNames() {
     QCOMPARE(asked.size(), 2);
     QVERIFY2(asked[0].startsWith(numbered), qPrintable(asked[0]));
     QVERIFY2(asked[1].startsWith(named), qPrintable(asked[1]));
-    QCOMPARE(m_state.groupCount, qint16(2));
+    QCOMPARE(m_state.catalogue.groupCount, qint16(2));
 }
 
 void TestBilderWahl::unknownLanguageKeepsTheDesignedTexts() {
-    m_state.language = QStringLiteral("X");
+    m_state.settings.language = QStringLiteral("X");
     writeStartSettings(m_state);
     m_window = open(false);
-    QCOMPARE(m_state.language, QStringLiteral("X"));
+    QCOMPARE(m_state.settings.language, QStringLiteral("X"));
     QCOMPARE(labelText(QStringLiteral("MaxLabel")), QStringLiteral("START"));
     QCOMPARE(labelText(QStringLiteral("BilderText")), QStringLiteral("Bildertext"));
     QCOMPARE(labelText(QStringLiteral("AnzeigenFeld")), QString());

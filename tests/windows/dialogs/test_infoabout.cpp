@@ -61,7 +61,7 @@ void TestInfoAbout::aboutTexts() {
     QFETCH(QString, language);
     QFETCH(QString, frame);
     QFETCH(QString, title);
-    m_state.language = language;
+    m_state.settings.language = language;
     RecordingSound sound(m_state);
     InfoWindow about(m_state, sound, InfoTopic::About);
     QCOMPARE(about.objectName(), QStringLiteral("Info03"));
@@ -82,7 +82,7 @@ void TestInfoAbout::aboutTexts() {
 void TestInfoAbout::aboutParagraphsFit() {
     QSet<QString> seen;
     for (const char* language : {"D", "E", "S", "F", "NL"}) {
-        m_state.language = QString::fromLatin1(language);
+        m_state.settings.language = QString::fromLatin1(language);
         RecordingSound sound(m_state);
         InfoWindow about(m_state, sound, InfoTopic::About);
         const QRect frame = about.control(QStringLiteral("TextBox"))->geometry();
@@ -105,9 +105,9 @@ void TestInfoAbout::aboutParagraphsFit() {
 
 // A missing header picture and a missing sound are skipped; the texts still come.
 void TestInfoAbout::aboutSkipsWhatIsMissing() {
-    m_state.language = QStringLiteral("F");
+    m_state.settings.language = QStringLiteral("F");
     m_folder.removePicture(QStringLiteral("Y_Infos_fr.jpg"));
-    m_state.soundDir = QStringLiteral("/nonexistent/");
+    m_state.folders.soundDir = QStringLiteral("/nonexistent/");
     RecordingSound sound(m_state);
     InfoWindow about(m_state, sound, InfoTopic::About);
     m_folder.writePicture(QStringLiteral("Y_Infos_fr.jpg"), Qt::gray); // for the other tests
@@ -154,7 +154,7 @@ void TestInfoAbout::everyInfoWindow() {
     QFETCH(QString, exitTip);
     QFETCH(bool, sound);
     static const char* const suffixes[] = {"de", "en", "es", "fr", "nl"};
-    m_state.language = language;
+    m_state.settings.language = language;
     RecordingSound sounds(m_state);
     InfoWindow info(m_state, sounds, InfoTopic(number));
     QCOMPARE(info.objectName(), QStringLiteral("Info%1").arg(number, 2, 10, QLatin1Char('0')));

@@ -107,7 +107,7 @@ void TestInfoWindow::texts() {
     QFETCH(QString, heading);
     QFETCH(QString, title);
     QFETCH(QString, exitTip);
-    m_state.language = language;
+    m_state.settings.language = language;
     RecordingSound sound(m_state);
     InfoWindow info(m_state, sound, InfoTopic(number));
     QCOMPARE(info.objectName(), QStringLiteral("Info0%1").arg(number));
@@ -141,7 +141,7 @@ void TestInfoWindow::paragraphsDifferPerLanguageAndFit() {
     QFETCH(int, number);
     QSet<QString> seen;
     for (const char* language : {"D", "E", "S", "F", "NL"}) {
-        m_state.language = QString::fromLatin1(language);
+        m_state.settings.language = QString::fromLatin1(language);
         RecordingSound sound(m_state);
         InfoWindow info(m_state, sound, InfoTopic(number));
         for (QLabel* label : info.findChildren<QLabel*>()) {
@@ -204,8 +204,9 @@ void TestInfoWindow::ownPicturesLink_data() {
 void TestInfoWindow::ownPicturesLink() {
     QFETCH(QString, language);
     QFETCH(QString, page);
-    m_state.language = language;
-    m_state.programDir = QStringLiteral(KLAPPIX_DATA_DIR "/"); // the site as the build writes it
+    m_state.settings.language = language;
+    m_state.folders.programDir =
+        QStringLiteral(KLAPPIX_DATA_DIR "/"); // the site as the build writes it
     RecordingSound sound(m_state);
     InfoWindow info(m_state, sound, InfoTopic::OwnPictures);
     QCOMPARE(info.objectName(), QStringLiteral("Info11"));

@@ -144,7 +144,7 @@ void TestVerlassen::texts() {
     QFETCH(QString, heading);
     QFETCH(QStringList, labels);
     QFETCH(QStringList, tooltips);
-    m_state.language = language;
+    m_state.settings.language = language;
     RecordingSound sound(m_state);
     auto question = makeQuestion(window, m_state, sound);
     auto* kopf = question->findChild<PictureBox*>("Kopf");
@@ -163,7 +163,7 @@ void TestVerlassen::texts() {
 // Without any picture the two answers are still there to be clicked.
 void TestVerlassen::missingPicturesStillAsk() {
     GameState bare;
-    bare.graphicsDir = QStringLiteral("/nonexistent/Gra/");
+    bare.folders.graphicsDir = QStringLiteral("/nonexistent/Gra/");
     RecordingSound sound(bare);
     GiveUpQuestion question(bare, sound);
     whenModalOpens([](QWidget* modal) {

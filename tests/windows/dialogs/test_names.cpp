@@ -100,24 +100,24 @@ void TestNamen::init() {
         m_folder.writePicture(QStringLiteral("%1-rot.jpg").arg(k), Qt::red);
     }
     m_data = std::make_unique<QTemporaryDir>();
-    m_state.dataDir = m_data->path() + QLatin1Char('/');
+    m_state.folders.dataDir = m_data->path() + QLatin1Char('/');
     writeSettings(QStringLiteral("D"), QStringLiteral("skx_names1.dat"));
     writeList(1, {"Oma", "Opa", "Kim", "Lu"}, 2);
 }
 
 void TestNamen::writeSettings(const QString& language, const QString& listFile) {
     GameState settings = m_state;
-    settings.language = language;
-    settings.nameListFile = listFile;
+    settings.settings.language = language;
+    settings.settings.nameListFile = listFile;
     QVERIFY(writeStartSettings(settings));
 }
 
 void TestNamen::writeList(int k, const QStringList& names, int active) {
     GameState list = m_state;
-    list.nameListFile = NamesDialog::listFile(k);
+    list.settings.nameListFile = NamesDialog::listFile(k);
     for (int slot = 1; slot <= Card::MaxPlayers; ++slot) {
-        list.nameSlots[slot] = names.value(slot - 1);
-        list.nameActive[slot] = slot <= active ? 1 : 0;
+        list.names.nameSlots[slot] = names.value(slot - 1);
+        list.names.nameActive[slot] = slot <= active ? 1 : 0;
     }
     QVERIFY(writeNameList(list));
 }
@@ -168,14 +168,14 @@ void TestNamen::pencilWithTheUntouchedBox() {
     QFETCH(QString, language);
     QFETCH(QString, initial);
     writeSettings(language, QStringLiteral("skx_names1.dat"));
-    m_state.language = language;
+    m_state.settings.language = language;
     RecordingSound sound(m_state);
     NamesDialog window(m_state, sound);
     window.show();
     QVERIFY(clickChild(&window, QStringLiteral("picNamenFeld_2")));
-    QCOMPARE(m_state.nameSlots[3], initial);
+    QCOMPARE(m_state.names.nameSlots[3], initial);
     QCOMPARE(slotText(window, 2), initial);
-    QCOMPARE(m_state.nameActive[3], qint16(0)); // the flag stays
+    QCOMPARE(m_state.names.nameActive[3], qint16(0)); // the flag stays
 }
 
 void TestNamen::emptySlotLitThenUnlit_data() {
@@ -191,18 +191,18 @@ void TestNamen::emptySlotLitThenUnlit() {
     NamesDialog window(m_state, sound);
     window.show();
     QVERIFY(clickChild(&window, QStringLiteral("NamenText_10"))); // slot 11 has no name
-    QCOMPARE(m_state.nameActive[11], qint16(1));
+    QCOMPARE(m_state.names.nameActive[11], qint16(1));
     QCOMPARE(pictureOf(window, "NamenFeld_10"), QString("NamenEin.jpg"));
     QVERIFY(clickChild(&window, then));
     for (int slot = 1; slot <= Card::MaxPlayers; ++slot) {
-        const bool named = !m_state.nameSlots[slot].trimmed().isEmpty();
+        const bool named = !m_state.names.nameSlots[slot].trimmed().isEmpty();
         if (!named) {
-            QCOMPARE(m_state.nameActive[slot], qint16(0));
+            QCOMPARE(m_state.names.nameActive[slot], qint16(0));
             QCOMPARE(pictureOf(window, QStringLiteral("NamenFeld_%1").arg(slot - 1)),
                      QString("NamenAus.jpg"));
         }
     }
-    QCOMPARE(m_state.nameActive.count(qint16(1)), 2); // Oma and Opa
+    QCOMPARE(m_state.names.nameActive.count(qint16(1)), 2); // Oma and Opa
 }
 
 void TestNamen::switchingListsLosesTheEdit() {
@@ -218,16 +218,16 @@ void TestNamen::switchingListsLosesTheEdit() {
     QCOMPARE(lampPicture(window), QString("Ampel_rot.jpg"));
     QVERIFY(clickChild(&window, "KX_NAME_LIST_1"));
     QCOMPARE(lampPicture(window), QString("Ampel_gelb.jpg"));
-    QCOMPARE(m_state.nameListFile, QString("skx_names2.dat"));
+    QCOMPARE(m_state.settings.nameListFile, QString("skx_names2.dat"));
     QCOMPARE(slotText(window, 0), QString("Ada"));
     QCOMPARE(pictureOf(window, "KX_NAME_LIST_1"), QString("2-rot.jpg"));
     QCOMPARE(pictureOf(window, "KX_NAME_LIST_0"), QString("1-blau.jpg"));
     QVERIFY(clickChild(&window, "KX_NAME_LIST_0"));
     QCOMPARE(slotText(window, 0), QString("Oma"));
     // The switch wrote the settings, never the list that was on screen.
-    QVERIFY(fileBytes(m_state.dataDir + "KX_Start.ini").contains("\"skx_names1.dat\""));
-    QVERIFY(!fileBytes(m_state.dataDir + "skx_names1.dat").contains("Zora"));
-    QVERIFY(!fileBytes(m_state.dataDir + "skx_names2.dat").contains("Zora"));
+    QVERIFY(fileBytes(m_state.folders.dataDir + "KX_Start.ini").contains("\"skx_names1.dat\""));
+    QVERIFY(!fileBytes(m_state.folders.dataDir + "skx_names1.dat").contains("Zora"));
+    QVERIFY(!fileBytes(m_state.folders.dataDir + "skx_names2.dat").contains("Zora"));
 }
 
 void TestNamen::opensTheListOfTheSettings_data() {
@@ -252,11 +252,11 @@ void TestNamen::opensTheListOfTheSettings() {
     writeList(3, {"Cleo"}, 1);
     writeList(6, {"Fin"}, 1);
     writeSettings("D", setting);
-    m_state.nameListFile = QStringLiteral("skx_names1.dat"); // the settings file decides
+    m_state.settings.nameListFile = QStringLiteral("skx_names1.dat"); // the settings file decides
     RecordingSound sound(m_state);
     NamesDialog window(m_state, sound);
     window.show();
-    QCOMPARE(m_state.nameListFile, listFile);
+    QCOMPARE(m_state.settings.nameListFile, listFile);
     for (int k = 0; k < 6; ++k)
         QCOMPARE(pictureOf(window, QStringLiteral("KX_NAME_LIST_%1").arg(k)),
                  QStringLiteral("%1-%2.jpg").arg(k + 1).arg(k == red ? "rot" : "blau"));
@@ -265,7 +265,7 @@ void TestNamen::opensTheListOfTheSettings() {
     const QStringList before = QDir(m_data->path() + "/..").entryList(QDir::Files);
     QVERIFY(clickChild(&window, "Save"));
     QCOMPARE(QDir(m_data->path() + "/..").entryList(QDir::Files), before);
-    QVERIFY(QFileInfo::exists(m_state.dataDir + listFile));
+    QVERIFY(QFileInfo::exists(m_state.folders.dataDir + listFile));
 }
 
 void TestNamen::savedBytes() {
@@ -288,8 +288,8 @@ void TestNamen::savedBytes() {
                           "e\"\r\n1\r\n";
     for (int slot = 6; slot <= Card::MaxPlayers; ++slot)
         expected += "\"\"\r\n0\r\n";
-    QCOMPARE(fileBytes(m_state.dataDir + "skx_names1.dat"), expected);
-    QVERIFY(fileBytes(m_state.dataDir + "KX_Start.ini").contains("\"skx_names1.dat\""));
+    QCOMPARE(fileBytes(m_state.folders.dataDir + "skx_names1.dat"), expected);
+    QVERIFY(fileBytes(m_state.folders.dataDir + "KX_Start.ini").contains("\"skx_names1.dat\""));
     QVERIFY(window.isVisible()); // Save does not close
 }
 
@@ -344,7 +344,7 @@ void TestNamen::leavingSavesAndCollects() {
     // Saved whatever the lamp showed; the players in slot order.
     GameState saved = m_state;
     QVERIFY(readNameList(saved));
-    QCOMPARE(saved.nameActive, m_state.nameActive);
+    QCOMPARE(saved.names.nameActive, m_state.names.nameActive);
     QCOMPARE(markedPlayers(m_state), players);
 }
 
@@ -409,12 +409,12 @@ void TestNamen::programEndSavesWithoutNotice() {
     QVERIFY(opened.isEmpty());
     QVERIFY(sound.played.isEmpty()); // no notice greeted anyone
     QCOMPARE(markedPlayers(m_state), QStringList{"Oma"});
-    QVERIFY(fileBytes(m_state.dataDir + "skx_names1.dat").contains("\"Opa\"\r\n0\r\n"));
+    QVERIFY(fileBytes(m_state.folders.dataDir + "skx_names1.dat").contains("\"Opa\"\r\n0\r\n"));
 }
 
 void TestNamen::pointerOverNamesAndLists() {
     writeSettings("E", QStringLiteral("skx_names1.dat"));
-    m_state.language = QStringLiteral("E");
+    m_state.settings.language = QStringLiteral("E");
     RecordingSound sound(m_state);
     NamesDialog window(m_state, sound);
     window.show();
@@ -554,7 +554,7 @@ void TestNamen::texts() {
     QFETCH(QString, listTip);
     QFETCH(QString, exitTip);
     writeSettings(language, QStringLiteral("skx_names1.dat"));
-    m_state.language = language;
+    m_state.settings.language = language;
     RecordingSound sound(m_state);
     NamesDialog window(m_state, sound);
     QCOMPARE(pictureOf(window, "Kopf"), heading);
@@ -580,7 +580,7 @@ void TestNamen::helpWindow() {
     QFETCH(QString, language);
     QFETCH(QString, exitTip);
     writeSettings(language, QStringLiteral("skx_names1.dat"));
-    m_state.language = language;
+    m_state.settings.language = language;
     RecordingSound sound(m_state);
     NamesDialog window(m_state, sound);
     QString opened;

@@ -100,7 +100,7 @@ int TestOeffnen::run(const std::function<void(QWidget*)>& steps) {
 }
 
 void TestOeffnen::opensOnTheGameFolder() {
-    m_state.catalogueSource = CatalogueSource::Catalogue;
+    m_state.catalogue.catalogueSource = CatalogueSource::Catalogue;
     OpenSetDialog window(m_state, *m_sound, m_failure);
     QCOMPARE(window.folder(), m_program->path(QStringLiteral("DLO/")));
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("PfadAnzeigeFeld"))->text(), window.folder());
@@ -108,8 +108,8 @@ void TestOeffnen::opensOnTheGameFolder() {
     QCOMPARE(rows(&window, "DateienFeld"), QStringList({"Kurz.KXD", "Tiere.kxd"}));
     QVERIFY(rows(&window, "Verzeichnis").last().endsWith(QLatin1String("Tiere")));
     QVERIFY(window.findChild<QWidget*>(QStringLiteral("OKTaste"))->isHidden());
-    QCOMPARE(m_state.setFileName, QStringLiteral("leer"));
-    QCOMPARE(m_state.catalogueSource, CatalogueSource::PictureSet);
+    QCOMPARE(m_state.pictureSet.setFileName, QStringLiteral("leer"));
+    QCOMPARE(m_state.catalogue.catalogueSource, CatalogueSource::PictureSet);
     QVERIFY(!window.findChild<QLabel*>(QStringLiteral("Label2"))->text().isEmpty());
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Webadressen_2"))->text(),
              QString::fromUtf8(" Hilfeseite „Bildersätze“ "));
@@ -148,34 +148,34 @@ void TestOeffnen::ok() {
         QVERIFY(!window->findChild<QWidget*>(QStringLiteral("OKTaste"))->isHidden());
         clickChild(window, QStringLiteral("OKTaste"));
     });
-    QCOMPARE(m_state.setFileName, file);
-    QCOMPARE(m_state.setFolderPath, m_program->path(QStringLiteral("DLO/")));
-    QCOMPARE(m_state.currentGroup, qint16(1));
+    QCOMPARE(m_state.pictureSet.setFileName, file);
+    QCOMPARE(m_state.pictureSet.setFolderPath, m_program->path(QStringLiteral("DLO/")));
+    QCOMPARE(m_state.catalogue.currentGroup, qint16(1));
     QCOMPARE(m_failure.calls, 0);
     if (opened) {
         QCOMPARE(result, int(QDialog::Accepted));
-        QCOMPARE(m_state.catalogueSource, CatalogueSource::PictureSet);
-        QCOMPARE(m_state.groupCount, qint16(1));
-        QCOMPARE(m_state.catalogueType, qint16(2));
-        QCOMPARE(m_state.backsDir, m_state.backsDirR2);
-        QCOMPARE(groupPictureFile(m_state, 1, m_state.groupCardPrefix[1], 12),
+        QCOMPARE(m_state.catalogue.catalogueSource, CatalogueSource::PictureSet);
+        QCOMPARE(m_state.catalogue.groupCount, qint16(1));
+        QCOMPARE(m_state.catalogue.catalogueType, qint16(2));
+        QCOMPARE(m_state.backs.backsDir, m_state.backs.backsDirR2);
+        QCOMPARE(groupPictureFile(m_state, 1, m_state.catalogue.groupCardPrefix[1], 12),
                  m_program->path(QStringLiteral("DLO/Tiere/K0012.jpg")));
     } else {
         // No word about it: the standard catalogue is back in force.
         QCOMPARE(result, int(QDialog::Rejected));
-        QCOMPARE(m_state.catalogueSource, CatalogueSource::Catalogue);
-        QCOMPARE(m_state.groupCount, qint16(3));
-        QCOMPARE(m_state.groupFolder[3], QStringLiteral("KXP/C/"));
+        QCOMPARE(m_state.catalogue.catalogueSource, CatalogueSource::Catalogue);
+        QCOMPARE(m_state.catalogue.groupCount, qint16(3));
+        QCOMPARE(m_state.catalogue.groupFolder[3], QStringLiteral("KXP/C/"));
     }
 }
 
 void TestOeffnen::exitRightAfterOpening() {
-    m_state.groupCount = 1;
+    m_state.catalogue.groupCount = 1;
     run([](QWidget*) {});
-    QCOMPARE(m_state.setFileName, QStringLiteral("leer"));
-    QCOMPARE(m_state.catalogueSource, CatalogueSource::Catalogue);
-    QCOMPARE(m_state.groupCount, qint16(3));
-    QCOMPARE(m_state.catalogueType, qint16(0));
+    QCOMPARE(m_state.pictureSet.setFileName, QStringLiteral("leer"));
+    QCOMPARE(m_state.catalogue.catalogueSource, CatalogueSource::Catalogue);
+    QCOMPARE(m_state.catalogue.groupCount, qint16(3));
+    QCOMPARE(m_state.catalogue.catalogueType, qint16(0));
 }
 
 void TestOeffnen::fileClickedThenFolderChanged() {
@@ -189,8 +189,8 @@ void TestOeffnen::fileClickedThenFolderChanged() {
         clickChild(window, QStringLiteral("OKTaste"));
     });
     QCOMPARE(result, int(QDialog::Accepted));
-    QCOMPARE(m_state.setFilePath, m_program->path(QStringLiteral("DLO/Tiere.kxd")));
-    QCOMPARE(m_state.catalogueSource, CatalogueSource::PictureSet);
+    QCOMPARE(m_state.pictureSet.setFilePath, m_program->path(QStringLiteral("DLO/Tiere.kxd")));
+    QCOMPARE(m_state.catalogue.catalogueSource, CatalogueSource::PictureSet);
 }
 
 // The family's sets in the user folder come first in the game's DLO folder, the game's own after
@@ -217,15 +217,15 @@ void TestOeffnen::familySetsFromTheUserFolder() {
         QCOMPARE(static_cast<OpenSetDialog*>(window)->folder(), user.path(QStringLiteral("DLO/")));
         QCOMPARE(rows(window, "DateienFeld"), QStringList({"kurz.kxd", "Zoo.kxd", "Tiere.kxd"}));
         QVERIFY(clickRow(window, "DateienFeld", QStringLiteral("Tiere.kxd")));
-        QCOMPARE(m_state.setFilePath, m_program->path(QStringLiteral("DLO/Tiere.kxd")));
+        QCOMPARE(m_state.pictureSet.setFilePath, m_program->path(QStringLiteral("DLO/Tiere.kxd")));
         QVERIFY(clickRow(window, "DateienFeld", QStringLiteral("Zoo.kxd")));
         clickChild(window, QStringLiteral("OKTaste"));
     });
     QCOMPARE(result, int(QDialog::Accepted));
-    QCOMPARE(m_state.setFilePath, user.path(QStringLiteral("DLO/Zoo.kxd")));
-    QCOMPARE(m_state.setFolderPath, user.path(QStringLiteral("DLO/")));
-    QCOMPARE(m_state.catalogueType, qint16(1));
-    QCOMPARE(groupPictureFile(m_state, 1, m_state.groupCardPrefix[1], 12),
+    QCOMPARE(m_state.pictureSet.setFilePath, user.path(QStringLiteral("DLO/Zoo.kxd")));
+    QCOMPARE(m_state.pictureSet.setFolderPath, user.path(QStringLiteral("DLO/")));
+    QCOMPARE(m_state.catalogue.catalogueType, qint16(1));
+    QCOMPARE(groupPictureFile(m_state, 1, m_state.catalogue.groupCardPrefix[1], 12),
              user.path(QStringLiteral("DLO/Zoo/K0012.jpg")));
 }
 

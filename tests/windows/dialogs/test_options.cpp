@@ -96,15 +96,15 @@ void TestOptionen::cleanupTestCase() {
 void TestOptionen::init() {
     m_state = GameState();
     m_folder.prepare(m_state);
-    m_state.dataDir = m_data.path() + QLatin1Char('/');
-    m_state.programDir = m_data.path() + QLatin1Char('/');
-    m_state.groupCount = 1;
+    m_state.folders.dataDir = m_data.path() + QLatin1Char('/');
+    m_state.folders.programDir = m_data.path() + QLatin1Char('/');
+    m_state.catalogue.groupCount = 1;
     m_urls.opened.clear();
     for (const char* name :
          {"Button07g.jpg", "Button07bg.jpg", "Y_Einstellungen_de.jpg", "Y_Einstellungen_en.jpg",
           "Y_Einstellungen_es.jpg", "Y_Einstellungen_fr.jpg", "Y_Einstellungen_nl.jpg"})
         m_folder.writePicture(QString::fromLatin1(name), Qt::darkYellow);
-    QFile::copy(m_state.soundDir + "Hallo.wst", m_state.soundDir + "Halloo.wst");
+    QFile::copy(m_state.folders.soundDir + "Hallo.wst", m_state.folders.soundDir + "Halloo.wst");
     // One group whose title names its language.
     for (const char* code : {"D", "E", "S", "F", "NL"}) {
         RecordWriter texts;
@@ -112,7 +112,7 @@ void TestOptionen::init() {
         texts.number(1);
         texts.text(QStringLiteral("Titel %1").arg(code));
         texts.text(QStringLiteral("Text %1").arg(code));
-        QVERIFY(texts.commit(m_state.dataDir + groupTextFileName(code)));
+        QVERIFY(texts.commit(m_state.folders.dataDir + groupTextFileName(code)));
     }
 }
 
@@ -154,7 +154,7 @@ void TestOptionen::openingInALanguage() {
     QFETCH(QString, heading);
     QFETCH(QStringList, captions);
     QFETCH(QStringList, tips);
-    m_state.language = language;
+    m_state.settings.language = language;
     RecordingSound sound(m_state);
     OptionsDialog window(m_state, sound);
     QCOMPARE(pictureOf(window, "Kopf"), heading);
@@ -162,9 +162,9 @@ void TestOptionen::openingInALanguage() {
                           caption(window, "Label3"), caption(window, "Label2")}),
              captions);
     QCOMPARE((QStringList{tip(window, "Verlassen"), tip(window, "Ohr")}), tips);
-    QCOMPARE(m_state.groupTitle.value(1), QStringLiteral("Titel ") + language);
-    QCOMPARE(m_state.groupText.value(1), QStringLiteral("Text ") + language);
-    QCOMPARE(m_state.language, language);
+    QCOMPARE(m_state.catalogue.groupTitle.value(1), QStringLiteral("Titel ") + language);
+    QCOMPARE(m_state.catalogue.groupText.value(1), QStringLiteral("Text ") + language);
+    QCOMPARE(m_state.settings.language, language);
     QVERIFY(sound.played.isEmpty());
     // The fixed captions beside the pictures stay in their own languages.
     QCOMPARE(caption(window, "Label1_2"), QString("Français"));
@@ -172,8 +172,8 @@ void TestOptionen::openingInALanguage() {
 }
 
 void TestOptionen::unknownLanguageKeepsTheDesign() {
-    m_state.language = QStringLiteral("DE");
-    m_state.groupTitle = {QString(), QStringLiteral("as before")};
+    m_state.settings.language = QStringLiteral("DE");
+    m_state.catalogue.groupTitle = {QString(), QStringLiteral("as before")};
     RecordingSound sound(m_state);
     OptionsDialog window(m_state, sound);
     QCOMPARE(caption(window, "Command2"), QString("Command2"));
@@ -183,16 +183,16 @@ void TestOptionen::unknownLanguageKeepsTheDesign() {
     QCOMPARE(tip(window, "Verlassen"), QString("Fertig!"));
     QCOMPARE(tip(window, "Ohr"), QString("Ton ein-/ausschalten."));
     QCOMPARE(pictureOf(window, "Kopf"), QString());
-    QCOMPARE(m_state.groupTitle.value(1), QString("as before"));
-    QCOMPARE(m_state.language, QString("DE"));
+    QCOMPARE(m_state.catalogue.groupTitle.value(1), QString("as before"));
+    QCOMPARE(m_state.settings.language, QString("DE"));
     // A language picture then sets everything.
     window.show();
     QVERIFY(clickChild(&window, "SpanischeSprache"));
-    QCOMPARE(m_state.language, QString("S"));
+    QCOMPARE(m_state.settings.language, QString("S"));
     QCOMPARE(caption(window, "Command2"), QString("Las reglas"));
     QCOMPARE(caption(window, "Sprachenanzeige"), QString("Español"));
     QCOMPARE(pictureOf(window, "Kopf"), QString("Y_Einstellungen_es.jpg"));
-    QCOMPARE(m_state.groupTitle.value(1), QString("Titel S"));
+    QCOMPARE(m_state.catalogue.groupTitle.value(1), QString("Titel S"));
 }
 
 void TestOptionen::startQuestions_data() {
@@ -214,34 +214,34 @@ void TestOptionen::startQuestions() {
     QFETCH(int, afterFirst);
     QFETCH(QString, firstLabel);
     QFETCH(QString, secondLabel);
-    m_state.startWithQuestions = qint16(stored);
+    m_state.settings.startWithQuestions = qint16(stored);
     RecordingSound sound(m_state);
     OptionsDialog window(m_state, sound);
     window.show();
     QCOMPARE(caption(window, "Label2"), QString("Starte mit Abfragen: Ja/nein"));
     QVERIFY(clickChild(&window, "StarteOnStart"));
-    QCOMPARE(m_state.startWithQuestions, qint16(afterFirst));
+    QCOMPARE(m_state.settings.startWithQuestions, qint16(afterFirst));
     QCOMPARE(caption(window, "Label2"), firstLabel);
     QVERIFY(clickChild(&window, "StarteOnStart"));
-    QCOMPARE(m_state.startWithQuestions, qint16(stored == 0 ? 0 : 1));
+    QCOMPARE(m_state.settings.startWithQuestions, qint16(stored == 0 ? 0 : 1));
     QCOMPARE(caption(window, "Label2"), secondLabel);
 }
 
 void TestOptionen::sound() {
-    m_state.soundOff = -1;
-    m_state.language = QStringLiteral("E");
+    m_state.settings.soundOff = -1;
+    m_state.settings.language = QStringLiteral("E");
     RecordingSound sound(m_state);
     OptionsDialog window(m_state, sound);
     window.show();
     auto* ear = window.findChild<PictureButton*>("Ohr");
     QCOMPARE(pictureOf(window, "Ohr"), QString("Button07bg.jpg"));
     QVERIFY(clickChild(&window, "Ohr"));
-    QCOMPARE(m_state.soundOff, qint16(0));
+    QCOMPARE(m_state.settings.soundOff, qint16(0));
     QCOMPARE(sound.played, QStringList{"Halloo"});
     QCOMPARE(ear->toolTip(), QString(" Switch off sound "));
     QCOMPARE(pictureOf(window, "Ohr"), QString("Button07g.jpg"));
     QVERIFY(clickChild(&window, "Ohr"));
-    QCOMPARE(m_state.soundOff, qint16(-1));
+    QCOMPARE(m_state.settings.soundOff, qint16(-1));
     QCOMPARE(sound.played, QStringList{"Halloo"}); // nothing more
     QCOMPARE(ear->toolTip(), QString(" X "));
     QCOMPARE(pictureOf(window, "Ohr"), QString("Button07bg.jpg"));
@@ -256,10 +256,10 @@ void TestOptionen::closingWritesTheSettings_data() {
 
 void TestOptionen::closingWritesTheSettings() {
     QFETCH(QString, how);
-    m_state.language = QStringLiteral("D");
-    m_state.backNumber = 7;
-    m_state.nameListFile = QStringLiteral("skx_names4.dat");
-    m_state.startWithQuestions = 0;
+    m_state.settings.language = QStringLiteral("D");
+    m_state.settings.backNumber = 7;
+    m_state.settings.nameListFile = QStringLiteral("skx_names4.dat");
+    m_state.settings.startWithQuestions = 0;
     RecordingSound sound(m_state);
     OptionsDialog window(m_state, sound);
     whenModalOpens([how](QWidget* open) {
@@ -270,12 +270,12 @@ void TestOptionen::closingWritesTheSettings() {
     window.openModal();
     QVERIFY(!window.isVisible());
     GameState read;
-    read.dataDir = m_state.dataDir;
+    read.folders.dataDir = m_state.folders.dataDir;
     QVERIFY(readStartSettings(read));
-    QCOMPARE(read.language, QString("NL"));
-    QCOMPARE(read.backNumber, qint16(7));
-    QCOMPARE(read.nameListFile, QString("skx_names4.dat"));
-    QCOMPARE(read.startWithQuestions, qint16(1));
+    QCOMPARE(read.settings.language, QString("NL"));
+    QCOMPARE(read.settings.backNumber, qint16(7));
+    QCOMPARE(read.settings.nameListFile, QString("skx_names4.dat"));
+    QCOMPARE(read.settings.startWithQuestions, qint16(1));
 }
 
 void TestOptionen::pagesAndRules_data() {
@@ -293,7 +293,7 @@ void TestOptionen::pagesAndRules_data() {
 void TestOptionen::pagesAndRules() {
     QFETCH(QString, language);
     QFETCH(QString, rules);
-    m_state.language = language;
+    m_state.settings.language = language;
     RecordingSound sound(m_state);
     OptionsDialog window(m_state, sound);
     window.show();
@@ -311,7 +311,7 @@ void TestOptionen::pagesAndRules() {
         QVERIFY(m_urls.opened.isEmpty());
     } else {
         QCOMPARE(m_urls.opened.size(), 1);
-        QCOMPARE(m_urls.opened.first(), QUrl::fromLocalFile(m_state.programDir + rules));
+        QCOMPARE(m_urls.opened.first(), QUrl::fromLocalFile(m_state.folders.programDir + rules));
     }
 }
 
@@ -331,7 +331,7 @@ void TestOptionen::qtTextsFollowTheLanguage_data() {
 void TestOptionen::qtTextsFollowTheLanguage() {
     QFETCH(QString, picture);
     QFETCH(QString, lookIn);
-    m_state.language = QStringLiteral("F");
+    m_state.settings.language = QStringLiteral("F");
     RecordingSound sound(m_state);
     OptionsDialog window(m_state, sound);
     window.show();

@@ -67,7 +67,7 @@ void TestEigeneFotos::init() {
     m_program = std::make_unique<TempProgram>();
     m_state = GameState();
     m_program->prepare(m_state);
-    m_state.language = QStringLiteral("D");
+    m_state.settings.language = QStringLiteral("D");
     m_sound = std::make_unique<RecordingSound>(m_state);
     // The game's own bonus and jokers come from the first standard group.
     writeStandardCatalogue(*m_program, {{.folder = QStringLiteral("Tiere"), .jokers = 3}});
@@ -115,7 +115,7 @@ void TestEigeneFotos::texts() {
     QFETCH(QString, language);
     QFETCH(QString, folderButton);
     QFETCH(QString, okTip);
-    m_state.language = language;
+    m_state.settings.language = language;
     OwnPhotosDialog window(m_state, *m_sound);
     QCOMPARE(window.control<QPushButton>(QStringLiteral("OrdnerTaste"))->text(), folderButton);
     QCOMPARE(window.control(QStringLiteral("OKTaste"))->toolTip(), okTip);
@@ -175,11 +175,11 @@ void TestEigeneFotos::folderBecomesAGroup() {
     QCOMPARE(QImage(group.filePath(QStringLiteral("K0003.jpg"))).size(), PhotoCard::Size);
     QCOMPARE(fileBytes(group.filePath(QStringLiteral("J02.jpg"))),
              fileBytes(m_program->path(QStringLiteral("KXP/Tiere/J02.jpg"))));
-    QCOMPARE(m_state.privateGroupCount, qint16(1));
-    QCOMPARE(m_state.currentGroup, qint16(1));
-    QCOMPARE(m_state.groupFolder[1], QStringLiteral("PRI/Urlaub am Meer/"));
-    QCOMPARE(m_state.groupPictureCount[1], qint16(6));
-    QCOMPARE(m_state.countChoice, Defaults::CountChoice); // 6 pairs are enough for row 34
+    QCOMPARE(m_state.catalogue.privateGroupCount, qint16(1));
+    QCOMPARE(m_state.catalogue.currentGroup, qint16(1));
+    QCOMPARE(m_state.catalogue.groupFolder[1], QStringLiteral("PRI/Urlaub am Meer/"));
+    QCOMPARE(m_state.catalogue.groupPictureCount[1], qint16(6));
+    QCOMPARE(m_state.countRow.countChoice, Defaults::CountChoice); // 6 pairs are enough for row 34
 
     // The photos can go: the group lives on its copies.
     QVERIFY(QDir(folder).removeRecursively());
@@ -226,7 +226,7 @@ void TestEigeneFotos::nearCopyTakenInAndLeftOut() {
     QFETCH(QString, row);
     QFETCH(QString, taken);
     QFETCH(QString, kept);
-    m_state.language = language;
+    m_state.settings.language = language;
     const QString folder = photoFolder(QStringLiteral("Kopien"));
     const QStringList photos = writePhotos(folder, 6);
     QFile::copy(photos[2], QDir(folder).filePath(QStringLiteral("Foto_03_Kopie.jpg")));
@@ -279,7 +279,7 @@ void TestEigeneFotos::nearCopyTakenInAndLeftOut() {
     QCOMPARE(window.bonus(), 0);
     clickChild(&window, QStringLiteral("OKTaste"));
     QCOMPARE(window.result(), int(QDialog::Accepted));
-    QCOMPARE(m_state.groupPictureCount[1], qint16(6));
+    QCOMPARE(m_state.catalogue.groupPictureCount[1], qint16(6));
     const QDir group(m_program->path(QStringLiteral("PRI/Kopien")));
     QCOMPARE(group.entryList({QStringLiteral("K*.jpg")}, QDir::Files).size(), 7);
     // Only the cards of the group are left in its folder.
@@ -346,8 +346,8 @@ void TestEigeneFotos::previewsByKeyboard() {
 }
 
 void TestEigeneFotos::smallGroupSetsTheCardCount() {
-    m_state.countChoice = 12; // 98 cards, 49 pairs
-    applyCountRow(m_state, m_state.countChoice);
+    m_state.countRow.countChoice = 12; // 98 cards, 49 pairs
+    applyCountRow(m_state.countRow, m_state.countRow.countChoice);
     writePhotos(photoFolder(QStringLiteral("Zoo")), 12);
     OwnPhotosDialog window(m_state, *m_sound);
     window.importFolder(photoFolder(QStringLiteral("Zoo")));
@@ -359,8 +359,8 @@ void TestEigeneFotos::smallGroupSetsTheCardCount() {
              qPrintable(window.control<QLabel>(QStringLiteral("KartenHinweis"))->text()));
     clickChild(&window, QStringLiteral("OKTaste"));
     QCOMPARE(window.result(), int(QDialog::Accepted));
-    QCOMPARE(countChoiceTable()[m_state.countChoice].cards, qint16(20));
-    QCOMPARE(m_state.pairCount, qint16(9));
+    QCOMPARE(countChoiceTable()[m_state.countRow.countChoice].cards, qint16(20));
+    QCOMPARE(m_state.countRow.pairCount, qint16(9));
 }
 
 void TestEigeneFotos::anyCharactersInTheName() {
@@ -382,7 +382,7 @@ void TestEigeneFotos::anyCharactersInTheName() {
     const QByteArray list = fileBytes(m_program->path(QStringLiteral("Private.dat")));
     QVERIFY(list.startsWith("\xef\xbb\xbf"));
     QVERIFY(list.contains(QStringLiteral("\"Oma Erna & 家族 👵\"").toUtf8()));
-    QCOMPARE(m_state.groupFolder[1], QStringLiteral("PRI/Oma Erna/"));
+    QCOMPARE(m_state.catalogue.groupFolder[1], QStringLiteral("PRI/Oma Erna/"));
 }
 
 void TestEigeneFotos::tooFewPhotos() {
@@ -439,7 +439,7 @@ void TestEigeneFotos::exitWhileWorkingLeavesNothing() {
     QVERIFY(window.working());
     clickChild(&window, QStringLiteral("Verlassen"));
     QCOMPARE(window.result(), int(QDialog::Rejected));
-    QCOMPARE(m_state.privateGroupCount, qint16(0));
+    QCOMPARE(m_state.catalogue.privateGroupCount, qint16(0));
     QCOMPARE(
         QDir(m_program->path(QStringLiteral("PRI"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
         QStringList());
@@ -514,7 +514,7 @@ void TestEigeneFotos::chooserMakesAndRemovesGroups() {
         &chooser);
     clickChild(&chooser, QStringLiteral("NeueGruppe"));
     // The chooser shows both groups, the new one selected.
-    QCOMPARE(m_state.groupCount, qint16(2));
+    QCOMPARE(m_state.catalogue.groupCount, qint16(2));
     QCOMPARE(chooser.selectedGroup(), qint16(2));
     QVERIFY(chooser.control(QStringLiteral("Bild_2"))->isVisible());
     QCOMPARE(chooser.control<QLabel>(QStringLiteral("Bilderzahl"))->text(), QStringLiteral("(6)"));
@@ -533,7 +533,7 @@ void TestEigeneFotos::chooserMakesAndRemovesGroups() {
     QVERIFY2(
         question.startsWith(QStringLiteral("Die eigene Gruppe „Neu“ aus dem Spiel entfernen?")),
         qPrintable(question));
-    QCOMPARE(m_state.groupCount, qint16(2));
+    QCOMPARE(m_state.catalogue.groupCount, qint16(2));
     whenModalOpens(
         [&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
@@ -542,7 +542,7 @@ void TestEigeneFotos::chooserMakesAndRemovesGroups() {
         },
         &chooser);
     clickChild(&chooser, QStringLiteral("GruppeEntfernen"));
-    QCOMPARE(m_state.groupCount, qint16(1));
+    QCOMPARE(m_state.catalogue.groupCount, qint16(1));
     QCOMPARE(chooser.selectedGroup(), qint16(1));
     QVERIFY(!QFileInfo::exists(m_program->path(QStringLiteral("PRI/Neu"))));
     // The photos it was made from are untouched, and so is the hand-made group.

@@ -57,7 +57,7 @@ void TestPictureTexts::paragraphsFit() {
     program.prepare(state);
     writeStandardCatalogue(program, {{.folder = QStringLiteral("A")}});
     program.makeDir(QStringLiteral("DLO"));
-    state.language = language;
+    state.settings.language = language;
     RecordingSound sound(state);
     RecordingCatalogueFailure failure;
     std::unique_ptr<QWidget> dialog;
@@ -89,19 +89,19 @@ void TestPictureTexts::groupTextsFit() {
     QFETCH(QString, language);
     DataCopy data(QStringLiteral(KLAPPIX_DATA_DIR));
     GameState settings;
-    settings.dataDir = data.file(QStringLiteral("KXX/"));
-    settings.language = language;
+    settings.folders.dataDir = data.file(QStringLiteral("KXX/"));
+    settings.settings.language = language;
     QVERIFY(writeStartSettings(settings));
     GameState state;
-    state.startDir = data.path();
+    state.folders.startDir = data.path();
     deriveFolders(state);
     RecordingSound sound(state);
     RecordingCatalogueFailure failure;
     FixedRandom random(0.1);
     StandardGroupChooser window(state, sound, random, failure);
-    QCOMPARE(state.language, language);
+    QCOMPARE(state.settings.language, language);
     QStringList problems;
-    for (int g = 1; g <= state.groupCount; ++g) {
+    for (int g = 1; g <= state.catalogue.groupCount; ++g) {
         window.selectGroup(g);
         QApplication::sendEvent(window.findChild<QWidget*>(QStringLiteral("Bild_%1").arg(g)),
                                 std::make_unique<QEvent>(QEvent::Enter).get());

@@ -143,7 +143,7 @@ void TestFortsetzen::texts() {
     QFETCH(QString, heading);
     QFETCH(QStringList, texts);
     QFETCH(QStringList, names);
-    m_state.language = language;
+    m_state.settings.language = language;
     RecordingSound sound(m_state);
     ResumeQuestion question(m_state, sound, game(3, cardsLeft));
     auto* kopf = question.findChild<PictureBox*>("Kopf");

@@ -139,7 +139,7 @@ void TestPunkeliste::rowsReadAsOneSentence_data() {
 void TestPunkeliste::rowsReadAsOneSentence() {
     QFETCH(QString, language);
     QFETCH(QStringList, rows);
-    m_state.language = language;
+    m_state.settings.language = language;
     givePlayers(3);
     m_game.players[2].score = -10;
     RecordingSound sound(m_state);
@@ -208,8 +208,8 @@ void TestPunkeliste::legend() {
     QFETCH(QString, language);
     QFETCH(int, joker);
     QFETCH(QString, expected);
-    m_state.language = language;
-    m_state.pointsJoker = qint16(joker);
+    m_state.settings.language = language;
+    m_state.scoring.joker = qint16(joker);
     RecordingSound sound(m_state);
     ScoreList list(m_state, m_game, sound);
     QCOMPARE(control<QLabel>(&list, "Text1")->text(), expected);
@@ -218,7 +218,7 @@ void TestPunkeliste::legend() {
 // French puts every item on a line of its own; no line may be cut off by the label or the window.
 void TestPunkeliste::legendFitsInEveryLanguage() {
     for (const char* language : {"D", "E", "S", "F", "NL"}) {
-        m_state.language = QString::fromLatin1(language);
+        m_state.settings.language = QString::fromLatin1(language);
         RecordingSound sound(m_state);
         ScoreList list(m_state, m_game, sound);
         auto* text = control<QLabel>(&list, "Text1");
@@ -229,7 +229,7 @@ void TestPunkeliste::legendFitsInEveryLanguage() {
         QVERIFY2(needed.width() <= text->width(), language);
         QVERIFY2(text->geometry().bottom() < list.height(), language);
         QCOMPARE(list.width(), lu(10410, 100));
-        if (m_state.language != QLatin1String("F"))
+        if (m_state.settings.language != QLatin1String("F"))
             QCOMPARE(list.height(), lu(7650, 100));
     }
 }
@@ -262,7 +262,7 @@ void TestPunkeliste::captionsAndTooltips() {
     QFETCH(QString, heading);
     QFETCH(QStringList, captions);
     QFETCH(QStringList, tooltips);
-    m_state.language = language;
+    m_state.settings.language = language;
     RecordingSound sound(m_state);
     ScoreList list(m_state, m_game, sound);
     auto* kopf = control<PictureBox>(&list, "Kopf");

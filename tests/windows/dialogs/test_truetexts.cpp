@@ -149,7 +149,7 @@ void TestTrueTexts::licence() {
     QFETCH(QString, language);
     QFETCH(bool, full);
     GameProgram& program = *m_program;
-    program.state.language = language;
+    program.state.settings.language = language;
     std::unique_ptr<QWidget> dialog;
     const QWidget* shown = program.window.get();
     if (window == QLatin1String("A1_Main")) {
@@ -221,7 +221,7 @@ void TestTrueTexts::controlsAsShown() {
     QFETCH(QString, language);
     QFETCH(QStringList, named);
     QFETCH(QStringList, notNamed);
-    m_program->state.language = language;
+    m_program->state.settings.language = language;
     const std::unique_ptr<QWidget> shown = openWindow(*m_program, window);
     QVERIFY(shown);
     const QString text = textOf(shown.get(), control);

@@ -37,8 +37,8 @@ void TestB3Webseiten::init() {
     m_state = GameState();
     m_folder.prepare(m_state);
     // The site as the build writes it, so every row must land on a real file.
-    m_state.programDir = QStringLiteral(KLAPPIX_DATA_DIR "/");
-    m_state.language = QStringLiteral("D");
+    m_state.folders.programDir = QStringLiteral(KLAPPIX_DATA_DIR "/");
+    m_state.settings.language = QStringLiteral("D");
     for (const char* suffix : {"de", "en", "es", "fr", "nl"})
         m_folder.writePicture(QStringLiteral("Y_WEB_%1.jpg").arg(QLatin1String(suffix)), Qt::cyan);
     m_folder.writePicture(QStringLiteral("Button12n.jpg"), Qt::blue);
@@ -84,7 +84,7 @@ void TestB3Webseiten::rowOpensItsPage() {
     QFETCH(int, row);
     QFETCH(QString, language);
     QFETCH(QString, page);
-    m_state.language = language;
+    m_state.settings.language = language;
     RecordingSound sound(m_state);
     WebLinksDialog window(m_state, sound);
     window.show();
@@ -231,7 +231,7 @@ void TestB3Webseiten::texts() {
     QFETCH(QString, exitTip);
     QFETCH(QString, thanks);
     QFETCH(QString, thanksTip);
-    m_state.language = language;
+    m_state.settings.language = language;
     RecordingSound sound(m_state);
     WebLinksDialog window(m_state, sound);
     auto* kopf = window.control<PictureBox>(QStringLiteral("Kopf"));

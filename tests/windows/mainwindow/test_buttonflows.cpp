@@ -133,8 +133,8 @@ void TestButtonFlows::declinedQuestionKeepsTheGame_data() {
 
 void TestButtonFlows::declinedQuestionKeepsTheGame() {
     QFETCH(QString, button);
-    m_state.catalogueType = 2;
-    m_state.backsDir = m_state.backsDirR2;
+    m_state.catalogue.catalogueType = 2;
+    m_state.backs.backsDir = m_state.backs.backsDirR2;
     const GameState before = m_state;
     FakeWindow window(m_state);
     window.sayYes = false;
@@ -147,8 +147,8 @@ void TestButtonFlows::declinedQuestionKeepsTheGame() {
     QCOMPARE(window.current.status, look.status);
     QCOMPARE(window.current.directory, look.directory);
     QCOMPARE(window.current.borders, look.borders);
-    QCOMPARE(m_state.catalogueType, before.catalogueType);
-    QCOMPARE(m_state.backsDir, before.backsDir);
+    QCOMPARE(m_state.catalogue.catalogueType, before.catalogue.catalogueType);
+    QCOMPARE(m_state.backs.backsDir, before.backs.backsDir);
     QVERIFY(gameOn);
     QVERIFY(!busyPointerShown());
 }
@@ -225,15 +225,15 @@ void TestButtonFlows::chosenGroupsBackStyle() {
         using FakeWindow::FakeWindow;
         qint16 style = 0;
         bool openWindow(const WindowOpener& window) override {
-            state.currentGroup = 2;
-            state.groupBackStyle[2] = style;
+            state.catalogue.currentGroup = 2;
+            state.catalogue.groupBackStyle[2] = style;
             return FakeWindow::openWindow(window);
         }
     } chooser(m_state);
     chooser.style = qint16(style);
     ButtonFlows choosing(m_state, chooser);
     choosing.run(QStringLiteral("BilderGruppenTaste"));
-    QVERIFY2(m_state.backsDir.endsWith(folder), qPrintable(m_state.backsDir));
+    QVERIFY2(m_state.backs.backsDir.endsWith(folder), qPrintable(m_state.backs.backsDir));
     QCOMPARE(chooser.current.borders, borders);
     QCOMPARE(chooser.log.last(), QString("newGame"));
 }
@@ -258,21 +258,21 @@ void TestButtonFlows::lookFollowsTheGroupAWindowLeaves() {
     QFETCH(bool, borders);
     QFETCH(QString, directory);
     gameOn = false;
-    m_state.groupBackStyle[1] = 0;
-    m_state.groupBackStyle[2] = 3;
-    m_state.currentGroup = 2;
-    m_state.catalogueType = 3;
-    m_state.backsDir = m_state.backsDirR3;
+    m_state.catalogue.groupBackStyle[1] = 0;
+    m_state.catalogue.groupBackStyle[2] = 3;
+    m_state.catalogue.currentGroup = 2;
+    m_state.catalogue.catalogueType = 3;
+    m_state.backs.backsDir = m_state.backs.backsDirR3;
     struct Leaves : FakeWindow {
         using FakeWindow::FakeWindow;
         qint16 group = 1;
         QStringList lookAtDeal; // backs and borders the deal found
         bool openWindow(const WindowOpener& window) override {
-            state.currentGroup = group;
+            state.catalogue.currentGroup = group;
             return FakeWindow::openWindow(window);
         }
         bool newGame(bool refusal) override {
-            lookAtDeal << state.backsDir.section(QLatin1Char('/'), -2)
+            lookAtDeal << state.backs.backsDir.section(QLatin1Char('/'), -2)
                        << (current.borders ? "borders" : "no borders");
             return FakeWindow::newGame(refusal);
         }
@@ -283,7 +283,7 @@ void TestButtonFlows::lookFollowsTheGroupAWindowLeaves() {
     flows.run(button);
     QCOMPARE(window.lookAtDeal, QStringList({backs, borders ? "borders" : "no borders"}));
     QCOMPARE(window.current.directory, directory);
-    QCOMPARE(m_state.catalogueType, qint16(groupAfter == 1 ? 0 : 3));
+    QCOMPARE(m_state.catalogue.catalogueType, qint16(groupAfter == 1 ? 0 : 3));
 }
 
 void TestButtonFlows::newGameRefusedBeforeAsking() {
@@ -312,38 +312,38 @@ void TestButtonFlows::scoreListAsksForANewGame() {
 
 void TestButtonFlows::startWithQuestions() {
     gameOn = false;
-    m_state.startWithQuestions = 1;
-    m_state.countChoice = 29;
+    m_state.settings.startWithQuestions = 1;
+    m_state.countRow.countChoice = 29;
     FakeWindow window(m_state);
     ButtonFlows flows(m_state, window);
     flows.start();
     // The three windows in turn, no game; then the players are collected.
     QCOMPARE(window.log,
              QStringList({"A2_Namen", "BilderWahl1", "A3_Kartenzahl", "collectActivePlayers"}));
-    GameState row29;
+    CardCountRow row29;
     applyCountRow(row29, 29); // the row in force is applied before the questions
-    QCOMPARE(m_state.cardCount, row29.cardCount);
+    QCOMPARE(m_state.countRow.cardCount, row29.cardCount);
     QCOMPARE(window.current.directory, QString("shown"));
     QVERIFY(!busyPointerShown());
 }
 
 void TestButtonFlows::startQuestionsUseTheChosenGroupsBacks() {
     gameOn = false;
-    m_state.startWithQuestions = 1;
+    m_state.settings.startWithQuestions = 1;
     struct Choose : FakeWindow {
         using FakeWindow::FakeWindow;
         bool openWindow(const WindowOpener& window) override {
             if (QString::fromUtf8(window.name) == QLatin1String("BilderWahl1")) {
-                state.currentGroup = 2;
-                state.groupBackStyle[2] = 2;
+                state.catalogue.currentGroup = 2;
+                state.catalogue.groupBackStyle[2] = 2;
             }
             return FakeWindow::openWindow(window);
         }
     } window(m_state);
     ButtonFlows flows(m_state, window);
     flows.start();
-    QCOMPARE(m_state.catalogueType, qint16(2));
-    QCOMPARE(m_state.backsDir, m_state.backsDirR2);
+    QCOMPARE(m_state.catalogue.catalogueType, qint16(2));
+    QCOMPARE(m_state.backs.backsDir, m_state.backs.backsDirR2);
     QVERIFY(!window.current.borders);
 }
 

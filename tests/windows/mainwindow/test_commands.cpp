@@ -67,8 +67,8 @@ void TestCommands::everyWayReachesTheAction() {
     QFETCH(bool, onBar);
     GameProgram p;
     GameState settings;
-    settings.dataDir = p.data.file(QStringLiteral("KXX/"));
-    settings.startWithQuestions = 0;
+    settings.folders.dataDir = p.data.file(QStringLiteral("KXX/"));
+    settings.settings.startWithQuestions = 0;
     writeStartSettings(settings);
     p.load();
     p.window->activateWindow();
@@ -105,7 +105,8 @@ void TestCommands::everyWayReachesTheAction() {
     // The button help the window opens names the very action beside the picture, and its key.
     const HelpEntry entry = helpEntry(*p.window, picture);
     QCOMPARE(entry.command, action);
-    QCOMPARE(entry.tip.trimmed(), key ? keyHint(action->shortcut(), p.state.language) : QString());
+    QCOMPARE(entry.tip.trimmed(),
+             key ? keyHint(action->shortcut(), p.state.settings.language) : QString());
 }
 
 // A shared name would leave one button dead; a shared key would trigger neither command.

@@ -25,9 +25,9 @@ namespace {
 struct Program : GameProgram {
     explicit Program(const QString& language = QStringLiteral("D")) {
         GameState settings;
-        settings.dataDir = data.file(QStringLiteral("KXX/"));
-        settings.language = language;
-        settings.startWithQuestions = 0;
+        settings.folders.dataDir = data.file(QStringLiteral("KXX/"));
+        settings.settings.language = language;
+        settings.settings.startWithQuestions = 0;
         writeStartSettings(settings);
     }
     // The program started and shown, with START holding the keyboard; false if it never does.
@@ -260,8 +260,8 @@ void TestKeyboard::wholeTurnByKeys() {
         ++second;
     // What a turned card shows, by its name on the bus, with a capital as a sentence begins.
     auto picture = [&](int place) {
-        const QString prefix =
-            cardWord + QStringLiteral(" %1, ").arg(readingNumber(place, p.state.cardCount));
+        const QString prefix = cardWord + QStringLiteral(" %1, ").arg(
+                                              readingNumber(place, p.state.countRow.cardCount));
         const QString name = accessibleText(p.window->card(place));
         if (!name.startsWith(prefix))
             return QString();
@@ -300,9 +300,9 @@ void TestKeyboard::jokerNamesWhoTurnedIt() {
     Program p;
     QVERIFY(p.startByKeys());
     int joker = 0;
-    while (joker < p.state.cardCount && faceAt(*p.window, joker) != Card::Joker)
+    while (joker < p.state.countRow.cardCount && faceAt(*p.window, joker) != Card::Joker)
         ++joker;
-    QVERIFY(joker < p.state.cardCount);
+    QVERIFY(joker < p.state.countRow.cardCount);
     Game scored = p.window->engine().game();
     scored.players[0].score = 25; // the joker costs 10 of them
     p.window->engine().resumeGame(scored, QString());
@@ -435,7 +435,7 @@ void TestKeyboard::pictureWithoutName() {
     p.window->engine().cardClicked(place);
     QCOMPARE(accessibleText(p.window->card(place)),
              QStringLiteral("Karte %1, Bild %2")
-                 .arg(readingNumber(place, p.state.cardCount))
+                 .arg(readingNumber(place, p.state.countRow.cardCount))
                  .arg(faceAt(*p.window, place)));
 }
 

@@ -25,9 +25,9 @@ struct Program : GameProgram {
 
     void writeSettings(const QString& language, qint16 startWithQuestions) {
         GameState settings;
-        settings.dataDir = data.file(QStringLiteral("KXX/"));
-        settings.language = language;
-        settings.startWithQuestions = startWithQuestions;
+        settings.folders.dataDir = data.file(QStringLiteral("KXX/"));
+        settings.settings.language = language;
+        settings.settings.startWithQuestions = startWithQuestions;
         QVERIFY(writeStartSettings(settings));
     }
     QLabel* label(const char* name) const {
@@ -60,7 +60,7 @@ struct Program : GameProgram {
     }
     // Every card of the deal is on the board.
     bool nothingGone() const {
-        for (int i = 0; i < state.deckSize; ++i) {
+        for (int i = 0; i < state.countRow.deckSize; ++i) {
             if (!window->engine().isOnBoard(i))
                 return false;
         }
@@ -105,7 +105,7 @@ QImage cursorImage(const QWidget* widget) {
 }
 
 QImage iconImage(const GameState& state, const QString& name) {
-    return QPixmap(state.graphicsDir + name + QStringLiteral(".ico")).toImage();
+    return QPixmap(state.folders.graphicsDir + name + QStringLiteral(".ico")).toImage();
 }
 
 // What the player and a screen reader meet in the window: every named control with its place,
@@ -210,8 +210,8 @@ void TestMainWindow::cleanup() {
 void TestMainWindow::startFrameAtLoad() {
     p->load();
     QVERIFY(p->window->startFrameShown());
-    QCOMPARE(p->state.programDir, p->data.path() + '/');
-    QCOMPARE(p->state.countChoice, qint16(34));
+    QCOMPARE(p->state.folders.programDir, p->data.path() + '/');
+    QCOMPARE(p->state.countRow.countChoice, qint16(34));
     QCOMPARE(p->window->findChild<QWidget*>("OKTaste")->toolTip(), QString(" Programm starten "));
     QVERIFY(p->window->findChild<PictureBox*>("Titelbild")->hasPicture());
     QVERIFY(p->visiblePlaces().isEmpty());
@@ -265,7 +265,7 @@ void TestMainWindow::namesAndFoldersShowAsTyped() {
     p->start();
     // A player called "<b>Tom" or a folder with markup in its name is shown as it is written.
     p->window->setNameDisplay(QStringLiteral("<b>Tom</b>  5"));
-    p->state.setFolderPath = QStringLiteral("/home/<i>Anna</i>/");
+    p->state.pictureSet.setFolderPath = QStringLiteral("/home/<i>Anna</i>/");
     p->window->showDirectory();
     for (const char* name : {"NamenAnzeigeFeld", "Directory_Text", "Nachricht", "KartenHinweis"})
         QCOMPARE(p->label(name)->textFormat(), Qt::PlainText);
@@ -283,8 +283,8 @@ void TestMainWindow::everyCardCountFitsTheWindow() {
     p->load();
     p->start();
     p->window->giveUpGame();
-    applyCountRow(p->state, qint16(row));
-    const int cards = p->state.cardCount;
+    applyCountRow(p->state.countRow, qint16(row));
+    const int cards = p->state.countRow.cardCount;
     p->window->startNewGame();
     // Exactly the first n places show, every one wholly inside the window with the exit picture
     // and the status line.
@@ -334,7 +334,7 @@ void TestMainWindow::startWithoutQuestions() {
     p->start();
     QVERIFY(!p->window->startFrameShown());
     QVERIFY(p->window->engine().game().running());
-    QCOMPARE(p->state.cardCount, qint16(15));
+    QCOMPARE(p->state.countRow.cardCount, qint16(15));
     QCOMPARE(p->visiblePlaces(), QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
     QVERIFY(!p->window->barShown());
     QVERIFY(!p->label("NamenAnzeigeFeld")->isHidden());
@@ -343,9 +343,9 @@ void TestMainWindow::startWithoutQuestions() {
     QCOMPARE(p->status(), QString(" K:  15  J:  1  B:  2"));
     QVERIFY(p->backFile().endsWith("KXX/XRn/R0001.jpg"));
     // The group by its name, the folder it is read from in the tooltip.
-    QCOMPARE(p->label("Directory_Text")->text(), p->state.groupTitle[1].trimmed());
+    QCOMPARE(p->label("Directory_Text")->text(), p->state.catalogue.groupTitle[1].trimmed());
     QCOMPARE(p->label("Directory_Text")->toolTip(),
-             p->state.catalogueDir + p->state.groupFolder[1]);
+             p->state.catalogue.catalogueDir + p->state.catalogue.groupFolder[1]);
     // Ready: the cards show hand 1, the window hand 5.
     QCOMPARE(cursorImage(p->window->card(3)), iconImage(p->state, "Hand1"));
     QCOMPARE(cursorImage(p->window.get()), iconImage(p->state, "Hand5"));
@@ -355,13 +355,13 @@ void TestMainWindow::startWithoutQuestions() {
 void TestMainWindow::startRetriesAfterRestoringDefaults() {
     p->load();
     // A catalogue in memory that cannot fill the deal: START reads everything again and deals.
-    p->state.groupPictureCount[1] = 2;
-    p->state.pointsJoker = -50;
+    p->state.catalogue.groupPictureCount[1] = 2;
+    p->state.scoring.joker = -50;
     p->start();
     QVERIFY(p->window->engine().game().running());
     QCOMPARE(p->visiblePlaces().size(), 15);
-    QVERIFY(p->state.groupPictureCount[1] >= 6);
-    QCOMPARE(p->state.pointsJoker, qint16(-10));
+    QVERIFY(p->state.catalogue.groupPictureCount[1] >= 6);
+    QCOMPARE(p->state.scoring.joker, qint16(-10));
 }
 
 void TestMainWindow::startWithQuestions() {
@@ -416,7 +416,7 @@ void TestMainWindow::lonePlayerIsToldOnce() {
 // until a name is marked.
 void TestMainWindow::noGameWithoutAPlayer() {
     p->load();
-    for (qint16& active : p->state.nameActive)
+    for (qint16& active : p->state.names.nameActive)
         active = 0;
     QVERIFY(writeNameList(p->state));
     QStringList seen;
@@ -618,9 +618,9 @@ void TestMainWindow::askFirstDeclinedKeepsTheGame() {
     }
     p->window->flipBar(); // the bar back, so every button can be clicked
     // Something the reloads would change: another group and back folder are in force.
-    const qint16 group = p->state.groupCount >= 2 ? 2 : 1;
-    p->state.currentGroup = group;
-    p->state.backsDir = p->state.backsDirR2;
+    const qint16 group = p->state.catalogue.groupCount >= 2 ? 2 : 1;
+    p->state.catalogue.currentGroup = group;
+    p->state.backs.backsDir = p->state.backs.backsDirR2;
     const GameState before = p->state;
     const Game beforeGame = p->window->engine().game();
     QList<CardCode> faces;
@@ -637,9 +637,9 @@ void TestMainWindow::askFirstDeclinedKeepsTheGame() {
     QCOMPARE(asked, QString("C4_Verlassen_Spiel"));
     QVERIFY(p->window->engine().game().running());
     QCOMPARE(p->window->engine().game(), beforeGame);
-    QCOMPARE(p->state.currentGroup, group);
-    QCOMPARE(p->state.backsDir, before.backsDir);
-    QCOMPARE(p->state.language, QString("E"));
+    QCOMPARE(p->state.catalogue.currentGroup, group);
+    QCOMPARE(p->state.backs.backsDir, before.backs.backsDir);
+    QCOMPARE(p->state.settings.language, QString("E"));
     QCOMPARE(p->visiblePlaces(), visible);
     QList<CardCode> facesAfter;
     for (int i = 0; i < Card::Places; ++i)
@@ -723,7 +723,8 @@ void TestMainWindow::buttonsWithoutGame() {
     if (startsGame) {
         QVERIFY(!p->window->barShown());
         QCOMPARE(p->label("Directory_Text")->toolTip(),
-                 p->state.catalogueDir + p->state.groupFolder[p->state.currentGroup]);
+                 p->state.catalogue.catalogueDir +
+                     p->state.catalogue.groupFolder[p->state.catalogue.currentGroup]);
     }
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
@@ -841,7 +842,7 @@ void TestMainWindow::tooFewPicturesKeepsTheGame() {
     const QVector<CardCode> board = p->window->engine().game().board.faces();
     p->window->flipBar();
     // Group 1 with fewer pictures than row 34 needs pairs.
-    p->state.groupPictureCount[1] = 3;
+    p->state.catalogue.groupPictureCount[1] = 3;
     QString notice;
     answerWith(QString(), &notice);
     clickChild(p->window.get(), "SpielBeginn");
@@ -869,14 +870,14 @@ void TestMainWindow::exitWithoutGameWritesSettings() {
     p->window->flipBar();
     // The game ends when its question is answered yes; here no game runs any more.
     p->window->giveUpGame();
-    p->state.language = "F";
+    p->state.settings.language = "F";
     clickChild(p->window.get(), "Verlassen");
     QCOMPARE(p->ends, 1);
     QCOMPARE(p->message(), QString("Fin"));
     GameState read;
-    read.dataDir = p->data.file("KXX/");
+    read.folders.dataDir = p->data.file("KXX/");
     QVERIFY(readStartSettings(read));
-    QCOMPARE(read.language, QString("F"));
+    QCOMPARE(read.settings.language, QString("F"));
     QVERIFY(!p->window->isVisible());
 }
 

@@ -102,12 +102,13 @@ void TestPictureFlows::chosenGroupDealsItsFacesAndBacks() {
         &seen);
     QVERIFY(clickChild(p->window.get(), QStringLiteral("BilderGruppenTaste")));
     QCOMPARE(seen, QStringLiteral("BilderWahl1"));
-    QCOMPARE(p->state.currentGroup, qint16(3));
+    QCOMPARE(p->state.catalogue.currentGroup, qint16(3));
     QVERIFY(p->window->engine().game().running());
-    const qint16 style = p->state.groupBackStyle[3];
+    const qint16 style = p->state.catalogue.groupBackStyle[3];
     const char* folders[] = {"XRn/", "XRr/", "XRr2/", "XRr3/"};
     QVERIFY2(p->backShown().contains(QLatin1String(folders[style])), qPrintable(p->backShown()));
-    QVERIFY2(p->faceShown().contains(p->state.groupFolder[3]), qPrintable(p->faceShown()));
+    QVERIFY2(p->faceShown().contains(p->state.catalogue.groupFolder[3]),
+             qPrintable(p->faceShown()));
 }
 
 // The names window reads the settings, which puts group 1 back: the folder line, the backs and
@@ -115,13 +116,13 @@ void TestPictureFlows::chosenGroupDealsItsFacesAndBacks() {
 void TestPictureFlows::afterTheNamesWindowGroupOneEverywhere() {
     p->load();
     const qint16 chosen = 3;
-    QVERIFY(p->state.groupBackStyle[chosen] != p->state.groupBackStyle[1]);
+    QVERIFY(p->state.catalogue.groupBackStyle[chosen] != p->state.catalogue.groupBackStyle[1]);
     inNextWindow([](QWidget* chooser) {
         clickChild(chooser, QStringLiteral("Bild_3"));
         clickChild(chooser, QStringLiteral("OKTaste"));
     });
     QVERIFY(clickChild(p->window.get(), QStringLiteral("BilderGruppenTaste")));
-    QCOMPARE(p->state.currentGroup, chosen);
+    QCOMPARE(p->state.catalogue.currentGroup, chosen);
     p->window->giveUpGame();
     p->window->flipBar();
 
@@ -130,10 +131,10 @@ void TestPictureFlows::afterTheNamesWindowGroupOneEverywhere() {
     QVERIFY(clickChild(p->window.get(), QStringLiteral("NamenWahl")));
     QCOMPARE(seen, QStringLiteral("A2_Namen"));
     QVERIFY(p->window->engine().game().running());
-    QCOMPARE(p->state.currentGroup, qint16(1));
-    const QString folder = p->state.programDir + p->state.groupFolder[1];
+    QCOMPARE(p->state.catalogue.currentGroup, qint16(1));
+    const QString folder = p->state.folders.programDir + p->state.catalogue.groupFolder[1];
     QCOMPARE(p->window->findChild<QLabel*>(QStringLiteral("Directory_Text"))->toolTip(), folder);
-    const qint16 style = p->state.groupBackStyle[1];
+    const qint16 style = p->state.catalogue.groupBackStyle[1];
     const char* backs[] = {"XRn/", "XRr/", "XRr2/", "XRr3/"};
     QVERIFY2(p->backShown().contains(QLatin1String(backs[style])), qPrintable(p->backShown()));
     QCOMPARE(p->window->card(0)->border(), style == 0);
@@ -168,7 +169,7 @@ void TestPictureFlows::privateGroupFromTheUserFolder() {
     p->load();
     inNextWindow([](QWidget* chooser) { clickChild(chooser, QStringLiteral("OKTaste")); });
     QVERIFY(clickChild(p->window.get(), QStringLiteral("PrivatButton")));
-    QCOMPARE(p->state.groupFolder[1], QStringLiteral("PRI/") + folder + QLatin1Char('/'));
+    QCOMPARE(p->state.catalogue.groupFolder[1], QStringLiteral("PRI/") + folder + QLatin1Char('/'));
     QVERIFY(p->window->engine().game().running());
     const QString face = p->faceShown();
     QVERIFY2(face.startsWith(p->data.userFile(QStringLiteral("PRI/") + folder + QLatin1Char('/'))),
@@ -185,8 +186,8 @@ void TestPictureFlows::pictureSetDeals() {
         clickChild(window, QStringLiteral("OKTaste"));
     });
     QVERIFY(clickChild(p->window.get(), QStringLiteral("OpenButton")));
-    QCOMPARE(p->state.setFileName, QStringLiteral("Bauernhof.kxd"));
-    QCOMPARE(p->state.catalogueSource, CatalogueSource::PictureSet);
+    QCOMPARE(p->state.pictureSet.setFileName, QStringLiteral("Bauernhof.kxd"));
+    QCOMPARE(p->state.catalogue.catalogueSource, CatalogueSource::PictureSet);
     QVERIFY(p->window->engine().game().running());
     QVERIFY2(p->backShown().contains(QLatin1String("XRr2/")), qPrintable(p->backShown()));
     QVERIFY2(p->faceShown().contains(QLatin1String("/DLO/Bauernhof/")), qPrintable(p->faceShown()));
@@ -207,10 +208,10 @@ void TestPictureFlows::folderLineNamesTheGroup() {
     p->load();
     auto* line = p->window->findChild<QLabel*>(QStringLiteral("Directory_Text"));
     QCOMPARE(line->textFormat(), Qt::PlainText);
-    const QString german = p->state.groupTitle[1].trimmed();
+    const QString german = p->state.catalogue.groupTitle[1].trimmed();
     QVERIFY(!german.isEmpty());
     QCOMPARE(line->text(), german);
-    QCOMPARE(line->toolTip(), p->state.catalogueDir + p->state.groupFolder[1]);
+    QCOMPARE(line->toolTip(), p->state.catalogue.catalogueDir + p->state.catalogue.groupFolder[1]);
 
     // Another language: the title follows it at once.
     inNextWindow([](QWidget* options) {
@@ -218,8 +219,8 @@ void TestPictureFlows::folderLineNamesTheGroup() {
         clickChild(options, QStringLiteral("Verlassen"));
     });
     QVERIFY(clickChild(p->window.get(), QStringLiteral("Einstellungen_Taste")));
-    QCOMPARE(p->state.language, QStringLiteral("E"));
-    const QString english = p->state.groupTitle[1].trimmed();
+    QCOMPARE(p->state.settings.language, QStringLiteral("E"));
+    const QString english = p->state.catalogue.groupTitle[1].trimmed();
     QVERIFY(!english.isEmpty() && english != german);
     QCOMPARE(line->text(), english);
 
@@ -227,7 +228,7 @@ void TestPictureFlows::folderLineNamesTheGroup() {
     inNextWindow([](QWidget* chooser) { clickChild(chooser, QStringLiteral("OKTaste")); });
     QVERIFY(clickChild(p->window.get(), QStringLiteral("PrivatButton")));
     QCOMPARE(line->text(), QStringLiteral("<b>Oma</b> & Opa"));
-    QCOMPARE(line->toolTip(), p->state.catalogueDir + QStringLiteral("PRI/Familie/"));
+    QCOMPARE(line->toolTip(), p->state.catalogue.catalogueDir + QStringLiteral("PRI/Familie/"));
     inNextWindow([](QWidget* options) {
         clickChild(options, QStringLiteral("FranzösischeSprache"));
         clickChild(options, QStringLiteral("Verlassen"));
@@ -290,7 +291,8 @@ void TestPictureFlows::photosBecomeTheNextGame() {
     });
     QVERIFY(clickChild(p->window.get(), QStringLiteral("PrivatButton")));
     QVERIFY(p->window->engine().game().running());
-    QCOMPARE(p->state.groupFolder.value(p->state.currentGroup), QStringLiteral("PRI/Oma/"));
+    QCOMPARE(p->state.catalogue.groupFolder.value(p->state.catalogue.currentGroup),
+             QStringLiteral("PRI/Oma/"));
     QVERIFY2(p->faceShown().contains(QLatin1String("/PRI/Oma/K00")), qPrintable(p->faceShown()));
     // The photos can go; the next deal still finds its pictures.
     QVERIFY(QDir(photos.filePath(QStringLiteral("Oma"))).removeRecursively());
@@ -300,16 +302,16 @@ void TestPictureFlows::photosBecomeTheNextGame() {
 
 void TestPictureFlows::newBackIsSavedAndDealt() {
     p->load();
-    const qint16 old = p->state.backNumber;
+    const qint16 old = p->state.settings.backNumber;
     inNextWindow([](QWidget* window) {
         clickChild(window, QStringLiteral("PfeilRe01"));
         clickChild(window, QStringLiteral("OKTaste"));
     });
     QVERIFY(clickChild(p->window.get(), QStringLiteral("RückenTaste")));
     GameState read;
-    read.dataDir = p->state.dataDir;
+    read.folders.dataDir = p->state.folders.dataDir;
     QVERIFY(readStartSettings(read));
-    QCOMPARE(read.backNumber, qint16(old + 1));
+    QCOMPARE(read.settings.backNumber, qint16(old + 1));
     QVERIFY(p->window->engine().game().running());
     QVERIFY2(
         p->backShown().endsWith(QStringLiteral("R%1.jpg").arg(old + 1, 4, 10, QLatin1Char('0'))),

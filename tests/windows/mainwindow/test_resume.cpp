@@ -79,7 +79,7 @@ struct Run {
     // Places on the board by what they hold.
     QList<int> placesWith(const std::function<bool(CardCode)>& fits) const {
         QList<int> places;
-        for (int p = 0; p < state.deckSize; ++p) {
+        for (int p = 0; p < state.countRow.deckSize; ++p) {
             if (!card(p)->isHidden() && fits(CardCode(faceAt(*window, p))))
                 places << p;
         }
@@ -171,9 +171,10 @@ QStringList everything(const Run& r) {
     };
     const Game& g = e.game();
     line("running, choice, cards, pairs, jokers, bonus",
-         {g.running() ? -1 : 0, s.countChoice, s.cardCount, s.pairCount, s.jokerCount,
-          s.bonusCount});
-    line("window size", {s.mainWidth, s.mainHeight, r.window->width(), r.window->height()});
+         {g.running() ? -1 : 0, s.countRow.countChoice, s.countRow.cardCount, s.countRow.pairCount,
+          s.countRow.jokerCount, s.countRow.bonusCount});
+    line("window size",
+         {s.countRow.mainWidth, s.countRow.mainHeight, r.window->width(), r.window->height()});
     QList<int> board;
     QList<int> sides;
     for (int p = 0; p < g.board.size(); ++p) {
@@ -188,9 +189,10 @@ QStringList everything(const Run& r) {
     for (const Player& player : g.players)
         out << player.name + QStringLiteral(": ") + QString::number(player.score);
     line("group, source, type, back",
-         {s.currentGroup, int(s.catalogueSource), s.catalogueType, s.backNumber, s.groupCount});
-    out << "folders " + s.groupFolder.value(s.currentGroup) + " | " + s.setFilePath + " | " +
-               s.setFolder + " | " + s.backsDir;
+         {s.catalogue.currentGroup, int(s.catalogue.catalogueSource), s.catalogue.catalogueType,
+          s.settings.backNumber, s.catalogue.groupCount});
+    out << "folders " + s.catalogue.groupFolder.value(s.catalogue.currentGroup) + " | " +
+               s.pictureSet.setFilePath + " | " + s.pictureSet.setFolder + " | " + s.backs.backsDir;
     line("turn", {int(g.phase), int(g.waiting), g.firstPlace, g.secondPlace});
     if (g.phase == TurnPhase::Waiting)
         out << "pending " + e.pendingMessage();
@@ -206,7 +208,7 @@ QStringList everything(const Run& r) {
         out << QStringLiteral("place %1: %2 %3 border %4")
                    .arg(p)
                    .arg(QString::number(faceAt(*r.window, p)),
-                        QDir(s.programDir).relativeFilePath(place->pictureFile()))
+                        QDir(s.folders.programDir).relativeFilePath(place->pictureFile()))
                    .arg(place->border());
     }
     return out;
@@ -216,7 +218,7 @@ QStringList everything(const Run& r) {
 QList<QCursor> pointers(const Run& r) {
     QList<QCursor> out{r.window->cursor(), r.window->findChild<QWidget*>("Nachricht")->cursor(),
                        r.window->findChild<QWidget*>("KartenHinweis")->cursor()};
-    for (int p = 0; p < r.state.deckSize; ++p)
+    for (int p = 0; p < r.state.countRow.deckSize; ++p)
         out << r.card(p)->cursor();
     return out;
 }
@@ -294,20 +296,20 @@ void TestResume::momentsOfATurn() {
     if (pictures != QLatin1String("standard")) {
         first.window->giveUpGame();
         if (pictures == QLatin1String("Garten")) {
-            s.currentGroup = 3;
+            s.catalogue.currentGroup = 3;
             first.window->flows().applyBackStyle(takeGroupBackStyle(s));
         } else if (pictures == QLatin1String("private")) {
             QVERIFY(readPrivatePictures(s));
-            s.currentGroup = 1;
+            s.catalogue.currentGroup = 1;
             first.window->flows().applyBackStyle(0);
         } else {
-            s.setFolderPath = s.programDir + QStringLiteral("DLO/");
-            s.setFileName = QStringLiteral("Bauernhof.kxd");
-            s.setFilePath = s.setFolderPath + s.setFileName;
-            s.catalogueSource = CatalogueSource::PictureSet;
-            s.currentGroup = 1;
+            s.pictureSet.setFolderPath = s.folders.programDir + QStringLiteral("DLO/");
+            s.pictureSet.setFileName = QStringLiteral("Bauernhof.kxd");
+            s.pictureSet.setFilePath = s.pictureSet.setFolderPath + s.pictureSet.setFileName;
+            s.catalogue.catalogueSource = CatalogueSource::PictureSet;
+            s.catalogue.currentGroup = 1;
             QVERIFY(readPictureSet(s));
-            first.window->flows().applyBackStyle(s.catalogueType);
+            first.window->flows().applyBackStyle(s.catalogue.catalogueType);
         }
         QVERIFY(first.window->newGame(true));
         first.window->showDirectory();
@@ -521,8 +523,8 @@ void TestResume::damagedOrOutdatedIsSetAside() {
         bytes.replace("\"Super Klappix Spielstand\"\r\n3\r\n",
                       "\"Super Klappix Spielstand\"\r\n4\r\n");
     else
-        QVERIFY(
-            QDir(first.state.programDir + first.state.groupFolder.value(1)).removeRecursively());
+        QVERIFY(QDir(first.state.folders.programDir + first.state.catalogue.groupFolder.value(1))
+                    .removeRecursively());
     QFile out(file);
     QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
     out.write(bytes);
@@ -535,9 +537,9 @@ void TestResume::damagedOrOutdatedIsSetAside() {
     QVERIFY(second.window->startFrameShown());
     QVERIFY(!QFileInfo::exists(file));
     const QStringList aside =
-        QDir(second.state.dataDir).entryList({QStringLiteral("KX_Spielstand.dat.*.bad")});
+        QDir(second.state.folders.dataDir).entryList({QStringLiteral("KX_Spielstand.dat.*.bad")});
     QCOMPARE(aside.size(), 1);
-    QCOMPARE(fileBytes(second.state.dataDir + aside.first()), bytes);
+    QCOMPARE(fileBytes(second.state.folders.dataDir + aside.first()), bytes);
 }
 
 QTEST_MAIN(TestResume)

@@ -70,9 +70,9 @@ void TestSmallScreen::tooLargeBoardFallsBackToTenCards() {
     QFETCH(QString, notice);
     Program p;
     QVERIFY(p.data.isValid());
-    p.state.language = language;
+    p.state.settings.language = language;
     // Row 63: 105 cards, a window of 23760 x 14910 (1584 x 994 pixels; 950 x 596 at 60 %).
-    p.state.countChoice = 63;
+    p.state.countRow.countChoice = 63;
     QString shown;
     whenModalOpens([&shown](QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal))
@@ -81,15 +81,15 @@ void TestSmallScreen::tooLargeBoardFallsBackToTenCards() {
     });
     QVERIFY(clickChild(p.window.get(), "OKTaste"));
     QCOMPARE(shown, notice);
-    QCOMPARE(p.state.countChoice, qint16(63)); // the chosen row stays
-    QCOMPARE(p.state.cardCount, qint16(10));
+    QCOMPARE(p.state.countRow.countChoice, qint16(63)); // the chosen row stays
+    QCOMPARE(p.state.countRow.cardCount, qint16(10));
     QCOMPARE(p.visibleCards(), 0);
     // The fallback window: 12795 x 9120, centred, at the largest zoom the screen holds it (93 %:
     // 788 + 6 px of frame wide).
-    QCOMPARE(p.state.zoomPercent, qint16(93));
+    QCOMPARE(p.state.zoom.percent, qint16(93));
     QCOMPARE(p.window->width(), lu(12795 - 90, 93));
     QCOMPARE(p.window->pos().x(), 800 / 2 - p.window->width() / 2);
-    QCOMPARE(p.state.zoomWanted, qint16(100)); // the choice stays
+    QCOMPARE(p.state.zoom.wanted, qint16(100)); // the choice stays
     // The next new game deals 10 cards.
     p.window->flipBar();
     whenModalOpens([](QWidget* modal) { clickChild(modal, "ja1"); });
@@ -101,17 +101,17 @@ void TestSmallScreen::tooLargeBoardFallsBackToTenCards() {
 void TestSmallScreen::boardThatFitsIsDealt() {
     Program p;
     bool noticeShown = false;
-    p.state.countChoice = 37; // 32 cards: 12840 x 9120, 850 x 600 pixels at 100 %
+    p.state.countRow.countChoice = 37; // 32 cards: 12840 x 9120, 850 x 600 pixels at 100 %
     whenModalOpens([&noticeShown](QWidget* modal) {
         noticeShown = true;
         modal->close();
     });
     QVERIFY(clickChild(p.window.get(), "OKTaste"));
     QCOMPARE(p.visibleCards(), 32);
-    QCOMPARE(p.state.cardCount, qint16(32));
+    QCOMPARE(p.state.countRow.cardCount, qint16(32));
     QVERIFY(!noticeShown);
     // Drawn smaller, whole on the screen: 93 % (791 + 6 by 558 + 8 px).
-    QCOMPARE(p.state.zoomPercent, qint16(93));
+    QCOMPARE(p.state.zoom.percent, qint16(93));
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY(p.window->width() + 6 <= screen.width());
     QVERIFY(p.window->height() + 8 <= screen.height());
@@ -171,8 +171,8 @@ void TestSmallScreen::zoomLoweredToFit() {
     QFETCH(int, wanted);
     QFETCH(int, zoom);
     GameState state;
-    applyCountRow(state, qint16(row));
-    const QSize client(state.mainWidth - 90, state.mainHeight - 120);
+    applyCountRow(state.countRow, qint16(row));
+    const QSize client(state.countRow.mainWidth - 90, state.countRow.mainHeight - 120);
     QCOMPARE(fittingZoom(wanted, client, frame, QSize(6, 8), available), zoom);
     if (zoom == 0)
         return;
@@ -193,8 +193,8 @@ void TestSmallScreen::everyCountFitsALaptop_data() {
 void TestSmallScreen::everyCountFitsALaptop() {
     QFETCH(int, row);
     GameState state;
-    applyCountRow(state, qint16(row));
-    const QSize client(state.mainWidth - 90, state.mainHeight - 120);
+    applyCountRow(state.countRow, qint16(row));
+    const QSize client(state.countRow.mainWidth - 90, state.countRow.mainHeight - 120);
     QVERIFY(fittingZoom(100, client, QSize(4, 30), QSize(6, 8), QRect(0, 0, 1366, 736)) >= 60);
 }
 

@@ -48,7 +48,7 @@ struct Program : GameProgram {
     QByteArray storedZoom() const { return fileBytes(data.userFile(QStringLiteral("zoom.txt"))); }
     // Deals from the start frame; any notice is recorded and closed.
     void deal(int countRow) {
-        state.countChoice = qint16(countRow);
+        state.countRow.countChoice = qint16(countRow);
         // The answer outlives the program while no window opens: it holds the count itself.
         whenModalOpens([count = notices](QWidget* modal) {
             ++*count;
@@ -136,12 +136,12 @@ void TestZoom::storedZoom() {
     Program p;
     QVERIFY(p.data.isValid());
     p.load(file);
-    QCOMPARE(int(p.state.zoomPercent), zoom);
+    QCOMPARE(int(p.state.zoom.percent), zoom);
     QCOMPARE(p.window->size(), QSize(lu(13215 - 90, zoom), lu(8160 - 120, zoom)));
     // A key writes the choice over whatever was there; the next start reads it.
     p.key(Qt::Key_Minus);
     const int smaller = zoomStepDown(zoom);
-    QCOMPARE(int(p.state.zoomPercent), smaller);
+    QCOMPARE(int(p.state.zoom.percent), smaller);
     QCOMPARE(p.storedZoom(), QByteArray::number(smaller) + '\n');
     QCOMPARE(readZoomSetting(p.state), smaller);
 }
@@ -161,7 +161,7 @@ void TestZoom::boardAndBarAtZoom() {
     p.load(QByteArray::number(zoom));
     p.deal(CountRow10);
     QCOMPARE(*p.notices, 0);
-    QCOMPARE(int(p.state.zoomPercent), zoom);
+    QCOMPARE(int(p.state.zoom.percent), zoom);
     QCOMPARE(p.visibleCards(), 10);
     QCOMPARE(p.window->size(), QSize(lu(12795 - 90, zoom), lu(5310 - 120, zoom)));
     for (int place = 0; place < Card::Places; ++place) {
@@ -228,12 +228,12 @@ void TestZoom::textsFit() {
     const auto textsThatFit = [&](int percent, bool& ok) {
         Program p;
         p.load(QByteArray::number(percent));
-        p.state.language = language;
+        p.state.settings.language = language;
         p.window->setStartFrameTexts();
         p.window->setBarTexts();
         p.window->setMessage(message);
         p.window->setNameDisplay(name);
-        ok = int(p.state.zoomPercent) == percent;
+        ok = int(p.state.zoom.percent) == percent;
         QMap<QString, QString> fits; // name: overflow, empty when it fits
         for (QLabel* label : p.window->findChildren<QLabel*>()) {
             if (!label->text().isEmpty())
@@ -258,7 +258,7 @@ void TestZoom::textsFit() {
 void TestZoom::barTextsFitWhenTheStartFrameGoes() {
     Program p;
     p.load("200");
-    QCOMPARE(int(p.state.zoomPercent), 200);
+    QCOMPARE(int(p.state.zoom.percent), 200);
     auto* label = p.window->findChild<QLabel*>(QStringLiteral("KartenHinweis"));
     QVERIFY(label);
     const double designed = label->font().pointSizeF();
@@ -305,10 +305,10 @@ void TestZoom::keys() {
     QFETCH(int, zoom);
     Program p;
     p.load(QByteArray::number(from));
-    QCOMPARE(int(p.state.zoomWanted), from);
-    QCOMPARE(int(p.state.zoomPercent), std::min(from, 200)); // 250 % is fitted to the screen
+    QCOMPARE(int(p.state.zoom.wanted), from);
+    QCOMPARE(int(p.state.zoom.percent), std::min(from, 200)); // 250 % is fitted to the screen
     p.key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(int(p.state.zoomPercent), zoom);
+    QCOMPARE(int(p.state.zoom.percent), zoom);
     QCOMPARE(p.window->size(), QSize(lu(13215 - 90, zoom), lu(8160 - 120, zoom)));
     QCOMPARE(p.storedZoom(),
              zoom == from ? QByteArray::number(from) : QByteArray::number(zoom) + '\n');
@@ -335,7 +335,7 @@ void TestZoom::liveZoomKeepsTheGame() {
     for (const auto& [key, zoom] : {std::pair{Qt::Key_Plus, 125}, std::pair{Qt::Key_Plus, 150},
                                     std::pair{Qt::Key_Minus, 125}, std::pair{Qt::Key_0, 100}}) {
         p.key(key);
-        QCOMPARE(int(p.state.zoomPercent), zoom);
+        QCOMPARE(int(p.state.zoom.percent), zoom);
         QCOMPARE(p.window->engine().game(), beforeGame);
         QVERIFY(p.window->engine().game().running());
         QCOMPARE(p.visibleCards(), 10);
@@ -368,7 +368,7 @@ void TestZoom::noticesAndToolTipsAtZoom() {
     {
         Program p;
         p.load(QByteArray::number(zoom));
-        QCOMPARE(int(p.state.zoomPercent), zoom);
+        QCOMPARE(int(p.state.zoom.percent), zoom);
         QCOMPARE(QToolTip::font().pointSizeF(), desktopTips.pointSizeF() * zoom / 100);
 
         const QString text = QStringLiteral("<b>Oma & Opa</b>");
@@ -406,7 +406,7 @@ void TestZoom::titlePictureAtZoom() {
         p.key(Qt::Key_Plus);
     if (steps < 0)
         p.key(Qt::Key_0);
-    QCOMPARE(int(p.state.zoomPercent), zoom);
+    QCOMPARE(int(p.state.zoom.percent), zoom);
     auto* title = p.window->findChild<PictureBox*>(QStringLiteral("Titelbild"));
     QVERIFY(title);
     QVERIFY2(atDesign(title->geometry(), QRect(5880, 840, 6855, 5175), zoom),
@@ -424,7 +424,7 @@ void TestZoom::startFramePicturesReadAhead() {
     QFETCH(int, zoom);
     Program p;
     p.load(QByteArray::number(zoom));
-    QCOMPARE(int(p.state.zoomPercent), zoom);
+    QCOMPARE(int(p.state.zoom.percent), zoom);
     auto* ahead = p.window->findChild<PictureReadAhead*>();
     QVERIFY(ahead);
     p.window->grab(); // the boxes put off until drawn decode now
@@ -441,19 +441,19 @@ void TestZoom::largeDealDrawnSmaller() {
     p.deal(CountRow105);
     QCOMPARE(*p.notices, 0);
     QCOMPARE(p.visibleCards(), 105);
-    QCOMPARE(int(p.state.zoomPercent), 108);
-    QCOMPARE(int(p.state.zoomWanted), 200);
+    QCOMPARE(int(p.state.zoom.percent), 108);
+    QCOMPARE(int(p.state.zoom.wanted), 200);
     QCOMPARE(p.storedZoom(), QByteArray("200\n"));
     QVERIFY(p.window->height() + 8 <= 1080);
     QVERIFY(p.window->rect().contains(p.window->card(104)->geometry()));
     p.key(Qt::Key_Plus); // the screen holds no more
-    QCOMPARE(int(p.state.zoomPercent), 108);
+    QCOMPARE(int(p.state.zoom.percent), 108);
     QCOMPARE(p.storedZoom(), QByteArray("200\n"));
     p.key(Qt::Key_F11, Qt::NoModifier);
-    QCOMPARE(int(p.state.zoomPercent), 108);
+    QCOMPARE(int(p.state.zoom.percent), 108);
     QCOMPARE(p.storedZoom(), QByteArray("108\n"));
     p.key(Qt::Key_Minus);
-    QCOMPARE(int(p.state.zoomPercent), 100);
+    QCOMPARE(int(p.state.zoom.percent), 100);
 }
 
 QTEST_MAIN(TestZoom)

@@ -397,7 +397,7 @@ void TestDamagedData::gameOnDamagedTree() {
     p.window->show();
     QVERIFY(p.window->startFrameShown());
 
-    p.state.countChoice = 0; // the smallest game: 10 cards
+    p.state.countRow.countChoice = 0; // the smallest game: 10 cards
     QVERIFY(clickChild(p.window.get(), QStringLiteral("OKTaste")));
     QVERIFY(!p.window->startFrameShown());
     if (outcome == "plays") {

@@ -253,7 +253,7 @@ private:
                                 .arg(game.current)
                                 .arg(game.players.size()));
             int visible = 0;
-            for (int i = 0; i < s.deckSize && i < Card::Places; ++i)
+            for (int i = 0; i < s.countRow.deckSize && i < Card::Places; ++i)
                 visible += m_window->card(i)->isHidden() ? 0 : 1;
             if (visible != cardsLeft)
                 return fail(QStringLiteral("%1 cards left, %2 shown").arg(cardsLeft).arg(visible));
@@ -276,14 +276,14 @@ private:
         if (modals > 3)
             return fail(QStringLiteral("%1 modal windows open").arg(modals));
         // An own group the list names is whole.
-        const QString list = s.programDir + QStringLiteral("Private.dat");
+        const QString list = s.folders.programDir + QStringLiteral("Private.dat");
         OwnGroupList own;
-        if (!s.programDir.isEmpty() && QFileInfo::exists(list)) {
+        if (!s.folders.programDir.isEmpty() && QFileInfo::exists(list)) {
             if (!readOwnGroupList(list, own))
                 return fail(QStringLiteral("Private.dat does not read back"));
             for (const OwnGroupEntry& group : own.groups) {
                 const QString last = QStringLiteral("%1PRI/%2/K%3.jpg")
-                                         .arg(s.programDir, group.folder)
+                                         .arg(s.folders.programDir, group.folder)
                                          .arg(group.pictures, 4, 10, QLatin1Char('0'));
                 if (!QFileInfo::exists(last))
                     return fail(QStringLiteral("own group %1 is not whole").arg(group.folder));
@@ -306,10 +306,10 @@ private:
                 return fail(QStringLiteral("the kept game is not the game on the board"));
         }
         // What the game wrote reads back as it was written.
-        const QString settings = s.dataDir + QStringLiteral("KX_Start.ini");
-        if (!s.dataDir.isEmpty() && QFileInfo::exists(settings)) {
+        const QString settings = s.folders.dataDir + QStringLiteral("KX_Start.ini");
+        if (!s.folders.dataDir.isEmpty() && QFileInfo::exists(settings)) {
             GameState reread;
-            reread.dataDir = s.dataDir;
+            reread.folders.dataDir = s.folders.dataDir;
             if (!readStartSettings(reread))
                 return fail(QStringLiteral("KX_Start.ini does not read back"));
         }

@@ -98,12 +98,12 @@ private:
 
 void TestCommonWidgets::init() {
     QVERIFY(m_dir.isValid());
-    m_state.graphicsDir = m_dir.path() + "/Gra/";
-    QDir().mkpath(m_state.graphicsDir);
-    writePicture(m_state.graphicsDir + "Red.jpg", Qt::red);
-    writePicture(m_state.graphicsDir + "Blue.jpg", Qt::blue, QSize(40, 30));
-    writePicture(m_state.graphicsDir + "Hand5.ico", Qt::green, QSize(32, 32));
-    writePicture(m_state.graphicsDir + "NamenEin.jpg", Qt::yellow);
+    m_state.folders.graphicsDir = m_dir.path() + "/Gra/";
+    QDir().mkpath(m_state.folders.graphicsDir);
+    writePicture(m_state.folders.graphicsDir + "Red.jpg", Qt::red);
+    writePicture(m_state.folders.graphicsDir + "Blue.jpg", Qt::blue, QSize(40, 30));
+    writePicture(m_state.folders.graphicsDir + "Hand5.ico", Qt::green, QSize(32, 32));
+    writePicture(m_state.folders.graphicsDir + "NamenEin.jpg", Qt::yellow);
 }
 
 void TestCommonWidgets::layoutUnits_data() {
@@ -190,12 +190,12 @@ void TestCommonWidgets::zoomSteps() {
 void TestCommonWidgets::pictureBoxLoads() {
     PictureBox box;
     // Looked up without regard to case.
-    QVERIFY(box.loadPicture(m_state.graphicsDir + "RED.JPG"));
-    QCOMPARE(box.pictureFile(), m_state.graphicsDir + "Red.jpg");
+    QVERIFY(box.loadPicture(m_state.folders.graphicsDir + "RED.JPG"));
+    QCOMPARE(box.pictureFile(), m_state.folders.graphicsDir + "Red.jpg");
     QVERIFY(centreColor(box).red() > 240 && centreColor(box).blue() < 16);
     // A failed load keeps the previous picture.
-    QVERIFY(!box.loadPicture(m_state.graphicsDir + "Missing.jpg"));
-    QCOMPARE(box.pictureFile(), m_state.graphicsDir + "Red.jpg");
+    QVERIFY(!box.loadPicture(m_state.folders.graphicsDir + "Missing.jpg"));
+    QCOMPARE(box.pictureFile(), m_state.folders.graphicsDir + "Red.jpg");
     QVERIFY(box.hasPicture());
     // An empty path clears it.
     QVERIFY(box.loadPicture(QString()));
@@ -206,23 +206,23 @@ void TestCommonWidgets::pictureBoxLoads() {
 void TestCommonWidgets::pictureBoxNaturalSize() {
     PictureBox box;
     box.resize(100, 100);
-    box.loadPicture(m_state.graphicsDir + "Blue.jpg");
+    box.loadPicture(m_state.folders.graphicsDir + "Blue.jpg");
     QCOMPARE(box.size(), QSize(100, 100)); // stretched: keeps its size
     box.setStretch(false);
     QCOMPARE(box.size(), QSize(40, 30));
-    box.loadPicture(m_state.graphicsDir + "Red.jpg");
+    box.loadPicture(m_state.folders.graphicsDir + "Red.jpg");
     QCOMPARE(box.size(), QSize(20, 10));
 }
 
 // A camera photo on every card place must not be held at full size on each of them.
 void TestCommonWidgets::pictureBoxDecodesLargePicturesAtItsSize() {
-    writePicture(m_state.graphicsDir + "Photo.jpg", Qt::blue, QSize(3000, 2000));
+    writePicture(m_state.folders.graphicsDir + "Photo.jpg", Qt::blue, QSize(3000, 2000));
     QWidget window;
     auto* box = new PictureBox(&window);
     box->setGeometry(0, 0, 105, 129);
-    QVERIFY(box->loadPicture(m_state.graphicsDir + "Photo.jpg"));
+    QVERIFY(box->loadPicture(m_state.folders.graphicsDir + "Photo.jpg"));
     QCOMPARE(box->picture().size(), QSize(105, 129) * box->devicePixelRatioF());
-    QCOMPARE(box->pictureFile(), m_state.graphicsDir + "Photo.jpg");
+    QCOMPARE(box->pictureFile(), m_state.folders.graphicsDir + "Photo.jpg");
     QVERIFY(centreColor(*box).blue() > 240);
     // Grown, it is decoded again for the new size; at its own size it is whole.
     box->resize(600, 500);
@@ -237,14 +237,14 @@ void TestCommonWidgets::pictureBoxDecodesLargePicturesAtItsSize() {
     QCOMPARE(box->size(), QSize(3000, 2000));
     // A box without its size yet decodes whole, and again once it has its size.
     auto* fresh = new PictureBox(&window);
-    QVERIFY(fresh->loadPicture(m_state.graphicsDir + "Photo.jpg"));
+    QVERIFY(fresh->loadPicture(m_state.folders.graphicsDir + "Photo.jpg"));
     QCOMPARE(fresh->picture().size(), QSize(3000, 2000));
     fresh->setGeometry(10, 10, 50, 40);
     fresh->show();
     QCOMPARE(fresh->picture().size(), QSize(50, 40) * fresh->devicePixelRatioF());
     // Small pictures keep their own size.
     box->setStretch(true);
-    QVERIFY(box->loadPicture(m_state.graphicsDir + "Blue.jpg"));
+    QVERIFY(box->loadPicture(m_state.folders.graphicsDir + "Blue.jpg"));
     QCOMPARE(box->picture().size(), QSize(40, 30));
 }
 
@@ -252,13 +252,13 @@ void TestCommonWidgets::pictureBoxDecodesLargePicturesAtItsSize() {
 // file as it is when the box comes into view. Asked for, the picture is decoded at once; a file
 // gone by then leaves the box empty.
 void TestCommonWidgets::pictureBoxPutOffUntilDrawn() {
-    const QString late = m_state.graphicsDir + "Late.jpg";
+    const QString late = m_state.folders.graphicsDir + "Late.jpg";
     writePicture(late, Qt::red, QSize(40, 30));
     QWidget window;
     window.resize(100, 100);
     auto* box = new PictureBox(&window);
     box->setGeometry(10, 10, 40, 30);
-    box->loadPictureWhenDrawn(m_state.graphicsDir + "LATE.JPG");
+    box->loadPictureWhenDrawn(m_state.folders.graphicsDir + "LATE.JPG");
     auto* cover = new QWidget(&window);
     cover->setGeometry(0, 0, 100, 100);
     cover->setAutoFillBackground(true);
@@ -274,13 +274,13 @@ void TestCommonWidgets::pictureBoxPutOffUntilDrawn() {
     // At its own size a box takes the picture's size at once.
     auto* own = new PictureBox(&window);
     own->resize(5, 5);
-    own->loadPictureWhenDrawn(m_state.graphicsDir + "Blue.jpg");
+    own->loadPictureWhenDrawn(m_state.folders.graphicsDir + "Blue.jpg");
     own->setStretch(false);
     QCOMPARE(own->size(), QSize(40, 30));
 
     auto* gone = new PictureBox(&window);
     gone->resize(20, 20);
-    gone->loadPictureWhenDrawn(m_state.graphicsDir + "Gone.jpg");
+    gone->loadPictureWhenDrawn(m_state.folders.graphicsDir + "Gone.jpg");
     QVERIFY(!gone->hasPicture());
     QVERIFY(gone->pictureFile().isEmpty());
 }
@@ -289,19 +289,19 @@ void TestCommonWidgets::pictureButtonSwapsAndClicksAfterRelease() {
     PictureButton button(m_state, "Blue.jpg", "Red.jpg");
     button.resize(50, 50);
     button.show();
-    QCOMPARE(button.pictureFile(), m_state.graphicsDir + "Red.jpg");
+    QCOMPARE(button.pictureFile(), m_state.folders.graphicsDir + "Red.jpg");
     QSignalSpy pressed(&button, &PictureButton::pressed);
     QString pictureAtClick;
     connect(&button, &PictureButton::clicked, this, [&] { pictureAtClick = button.pictureFile(); });
     QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(pressed.count(), 1);
-    QCOMPARE(button.pictureFile(), m_state.graphicsDir + "Blue.jpg");
+    QCOMPARE(button.pictureFile(), m_state.folders.graphicsDir + "Blue.jpg");
     QVERIFY(pictureAtClick.isEmpty());
     QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(10, 10));
     // The action runs after the release, with the normal picture back.
-    QCOMPARE(pictureAtClick, m_state.graphicsDir + "Red.jpg");
+    QCOMPARE(pictureAtClick, m_state.folders.graphicsDir + "Red.jpg");
     button.setNormalFile("Blue.jpg");
-    QCOMPARE(button.pictureFile(), m_state.graphicsDir + "Blue.jpg");
+    QCOMPARE(button.pictureFile(), m_state.folders.graphicsDir + "Blue.jpg");
 }
 
 void TestCommonWidgets::pictureButtonReleaseOutsideDoesNotClick() {
@@ -312,15 +312,15 @@ void TestCommonWidgets::pictureButtonReleaseOutsideDoesNotClick() {
     QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(80, 80));
     QCOMPARE(clicked.count(), 0);
-    QCOMPARE(button.pictureFile(), m_state.graphicsDir + "Red.jpg");
+    QCOMPARE(button.pictureFile(), m_state.folders.graphicsDir + "Red.jpg");
     QTest::mouseClick(&button, Qt::RightButton, {}, QPoint(10, 10));
     QCOMPARE(clicked.count(), 0);
 }
 
 void TestCommonWidgets::storeHandsOutPicturesAndPointers() {
     PictureStore store(m_state);
-    QCOMPARE(store.fileOf("Hand5"), m_state.graphicsDir + "Hand5.ico");
-    QCOMPARE(store.fileOf("Ampel_rot"), m_state.graphicsDir + "Ampel_rot.jpg");
+    QCOMPARE(store.fileOf("Hand5"), m_state.folders.graphicsDir + "Hand5.ico");
+    QCOMPARE(store.fileOf("Ampel_rot"), m_state.folders.graphicsDir + "Ampel_rot.jpg");
     QVERIFY(store.fileOf("Hand3").isEmpty());
     QCOMPARE(store.picture("NamenEin").size(), QSize(20, 10));
     QVERIFY(store.picture("NamenAus").isNull()); // missing file: empty picture
@@ -344,7 +344,7 @@ void TestCommonWidgets::pointerFromIcon() {
     if (file.isEmpty()) {
         QImage image(side, side, QImage::Format_ARGB32);
         image.fill(Qt::green);
-        file = m_state.graphicsDir + QStringLiteral("Zeiger.ico");
+        file = m_state.folders.graphicsDir + QStringLiteral("Zeiger.ico");
         QVERIFY(image.save(file, "ICO"));
     }
     const QCursor cursor = cursorFromIco(file, Qt::PointingHandCursor);
@@ -515,7 +515,7 @@ void TestCommonWidgets::controlsFromTable() {
     QCOMPARE(control(&parent, "Bild")->size(), QSize(40, 30));
     auto* button = control<PictureButton>(&parent, "Taste");
     QCOMPARE(button->geometry(), QRect(50, 50, 50, 50));
-    QCOMPARE(button->pictureFile(), m_state.graphicsDir + "Red.jpg");
+    QCOMPARE(button->pictureFile(), m_state.folders.graphicsDir + "Red.jpg");
     QCOMPARE(button->pressedFile(), QString("Blue.jpg"));
     QVERIFY(button->isHidden());
     const QFont font = control(&parent, "Eingabe")->font();
@@ -581,12 +581,12 @@ void TestCommonWidgets::describedWindow() {
     QFETCH(QString, tooltip);
     QFETCH(bool, sounds);
     for (const char* suffix : {"de", "en", "es", "fr", "nl"})
-        writePicture(m_state.graphicsDir + QString("Kopf_%1.jpg").arg(suffix), Qt::red);
-    m_state.language = language;
+        writePicture(m_state.folders.graphicsDir + QString("Kopf_%1.jpg").arg(suffix), Qt::red);
+    m_state.settings.language = language;
     DialogFolder soundFolder; // "Hallo" among them
     GameState withSounds;
     soundFolder.prepare(withSounds);
-    m_state.soundDir = withSounds.soundDir;
+    m_state.folders.soundDir = withSounds.folders.soundDir;
     const QByteArray soundOnly = soundLanguage.toLatin1();
     const DialogDescription description = {
         .name = "Probe",
