@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_help: no data tree at %s\n", qPrintable(data));
         return 1;
     }
-    SoundPlayer sound(state);
+    SoundPlayer sound(state.folders, state.settings);
 
     const Factory help = [&] {
         return std::make_unique<ButtonHelp>(state, sound, helpedButtons());

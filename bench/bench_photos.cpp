@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
     linkPhotos(distinct, thousand, 1000);
     GameState state = stateIn(root);
     state.settings.language = QStringLiteral("D");
-    SoundPlayer sound(state);
+    SoundPlayer sound(state.folders, state.settings);
     std::vector<double> answers, stops, lateness, gaps;
     for (int r = 0; r < rounds; ++r) {
         OwnPhotosDialog window(state, sound);

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
 
     GameState state;
     ClockRandom random;
-    SoundPlayer sound(state);
+    SoundPlayer sound(state.folders, state.settings);
     MainWindow window(state, sound, random);
 
     catchEndSignals();

@@ -101,6 +101,6 @@ struct RunningGame {
 
     GameState state;
     ClockRandom random{4711};
-    SoundPlayer sound{state};
+    SoundPlayer sound{state.folders, state.settings};
     MainWindow window{state, sound, random};
 };

@@ -190,7 +190,7 @@ BackChooser::BackChooser(GameState& state, SoundPlayer& sound, QWidget* parent)
         connect(control<PictureButton>(QString::fromLatin1(name)), &PictureButton::pressed, this,
                 [this, delta = delta] { step(delta); });
     auto* last = control<QLabel>(QStringLiteral("aufMax"));
-    last->setCursor(openHandCursor(state));
+    last->setCursor(openHandCursor(state.folders));
     last->installEventFilter(this);
     addKeyControl(
         last, QAccessible::Button, [this] { toLastBack(); }, control(QStringLiteral("PfeilRe10")));

@@ -275,8 +275,8 @@ CardCountDialog::CardCountDialog(GameState& state, SoundPlayer& sound, QWidget* 
     m_lampOn = lampPicture(*firstLamp, state.folders.graphicsDir + QStringLiteral("Lampe_an.jpg"));
     m_lampOff =
         lampPicture(*firstLamp, state.folders.graphicsDir + QStringLiteral("Lampe_aus.jpg"));
-    m_openHand = openHandCursor(state);
-    m_grabHand = grabHandCursor(state);
+    m_openHand = openHandCursor(state.folders);
+    m_grabHand = grabHandCursor(state.folders);
     const QCursor lampHand = cursorFromIco(
         state.folders.graphicsDir + QStringLiteral("X_GreifHand_re2.ico"), Qt::OpenHandCursor);
     for (int b = 0; b < Buttons; ++b) {

@@ -488,7 +488,7 @@ PictureGroupChooser::PictureGroupChooser(GameState& state, SoundPlayer& sound, R
 
     // Pointers and what reacts to the mouse.
     setMouseTracking(true);
-    const QCursor hand = openHandCursor(state);
+    const QCursor hand = openHandCursor(state.folders);
     for (int k = 1; k <= MaxGroups; ++k) {
         auto* thumbnail = control<PictureBox>(thumbnailName(k));
         thumbnail->setCursor(hand);
@@ -799,9 +799,9 @@ bool PictureGroupChooser::eventFilter(QObject* watched, QEvent* event) {
             return type == QEvent::MouseMove;
         }
         if (type == QEvent::MouseButtonPress)
-            widget->setCursor(grabHandCursor(m_state));
+            widget->setCursor(grabHandCursor(m_state.folders));
         else if (type == QEvent::MouseButtonRelease)
-            widget->setCursor(openHandCursor(m_state));
+            widget->setCursor(openHandCursor(m_state.folders));
     }
     return KlappixDialog::eventFilter(watched, event);
 }

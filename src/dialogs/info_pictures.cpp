@@ -202,7 +202,7 @@ const DialogDescription info11 = {.name = "Info11",
 QWidget* connectOwnPicturesLink(QWidget* window, const GameState& state) {
     auto* link = control<QPushButton>(window, QStringLiteral("Webseite"));
     link->setAccessibleName(link->text());
-    link->setCursor(openHandCursor(state));
+    link->setCursor(openHandCursor(state.folders));
     const QString page = webPageInLanguage(state, QStringLiteral("help"));
     QObject::connect(link, &QPushButton::clicked, link, [page] { openDocument(page); });
     return link;

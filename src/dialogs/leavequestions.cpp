@@ -123,8 +123,8 @@ LeaveQuestion::LeaveQuestion(const GameState& state, SoundPlayer& sound,
     control<QLabel>(QStringLiteral("Ja"))->setBuddy(yes);
     control<QLabel>(QStringLiteral("nein"))->setBuddy(no);
     if (grabHandOnly) {
-        new KeepGrabHand(yes, grabHandCursor(state));
-        new KeepGrabHand(no, grabHandCursor(state));
+        new KeepGrabHand(yes, grabHandCursor(state.folders));
+        new KeepGrabHand(no, grabHandCursor(state.folders));
     }
 }
 

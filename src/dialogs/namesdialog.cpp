@@ -278,7 +278,7 @@ int NamesDialog::listNumber(const QString& file) {
 }
 
 NamesDialog::NamesDialog(GameState& state, SoundPlayer& sound, QWidget* parent)
-    : KlappixDialog(state, sound, namesWindow, parent), m_state(state), m_store(state) {
+    : KlappixDialog(state, sound, namesWindow, parent), m_state(state), m_store(state.folders) {
     std::vector<QByteArray> names;
     std::vector<ControlSpec> rows;
     names.reserve(4 * Slots + 2 * Lists);
@@ -336,8 +336,8 @@ NamesDialog::NamesDialog(GameState& state, SoundPlayer& sound, QWidget* parent)
     }
     addControls(rows);
 
-    m_openHand = openHandCursor(state);
-    m_grabHand = grabHandCursor(state);
+    m_openHand = openHandCursor(state.folders);
+    m_grabHand = grabHandCursor(state.folders);
     const QCursor nameHand = cursorFromIco(
         state.folders.graphicsDir + QStringLiteral("X_GreifHand_re2.ico"), Qt::OpenHandCursor);
     const QString language = state.settings.language;

@@ -231,7 +231,7 @@ OpenSetDialog::OpenSetDialog(GameState& state, SoundPlayer& sound, CatalogueFail
     auto* link = control<QLabel>(QStringLiteral("Webadressen_2"));
     const QString linkText = pickText(setsLink, state.settings.language);
     link->setText(linkText.isNull() ? pickText(setsLink, QStringLiteral("D")) : linkText);
-    link->setCursor(openHandCursor(state));
+    link->setCursor(openHandCursor(state.folders));
     link->installEventFilter(this);
     addKeyControl(link, QAccessible::Link, [this] { openDocument(setsAddress(m_state)); });
 

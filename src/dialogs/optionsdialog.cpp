@@ -208,7 +208,7 @@ OptionsDialog::OptionsDialog(GameState& state, SoundPlayer& sound, QWidget* pare
             &OptionsDialog::switchStartQuestions);
     connect(control<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
             &OptionsDialog::openRules);
-    control<QPushButton>(QStringLiteral("Command2"))->setCursor(openHandCursor(state));
+    control<QPushButton>(QStringLiteral("Command2"))->setCursor(openHandCursor(state.folders));
     control<PictureButton>(QStringLiteral("Ohr"))->setNormalFile(earPicture(state));
     // What shows only by picture is a state for screen readers: the language in force, the
     // sound and the start questions.

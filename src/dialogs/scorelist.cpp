@@ -210,7 +210,7 @@ ScoreList::ScoreList(GameState& state, const Game& game, SoundPlayer& sound, QWi
     }
     addControls(rows);
 
-    PictureStore store(state);
+    PictureStore store(state.folders);
     const QPixmap unlit = store.picture(QStringLiteral("NamenAus"));
     for (int i = 0; i < Rows; ++i) {
         control<PictureBox>(rowName("NamenFeld", i))
@@ -232,7 +232,7 @@ ScoreList::ScoreList(GameState& state, const Game& game, SoundPlayer& sound, QWi
     }
 
     // The pointer: the open hand everywhere, the face reacts to it.
-    setCursor(openHandCursor(state));
+    setCursor(openHandCursor(state.folders));
     setMouseTracking(true);
     m_face = control<PictureBox>(QStringLiteral("face_0"));
     m_face->setCursor(cursorFromIco(
@@ -266,7 +266,7 @@ QString ScoreList::legend(const GameState& state, const QString& language) {
 }
 
 void ScoreList::showScores() {
-    PictureStore store(m_state);
+    PictureStore store(m_state.folders);
     const QPixmap lit = store.picture(QStringLiteral("NamenEin"));
     const int count = qBound(0, m_game.namedPlayers(), Rows);
     for (int i = 0; i < count; ++i) {

@@ -124,7 +124,7 @@ const DialogDescription webLinks = {.name = "B3_Webseiten",
 } // namespace
 
 WebLinksDialog::WebLinksDialog(const GameState& state, SoundPlayer& sound, QWidget* parent)
-    : KlappixDialog(state, sound, webLinks, parent) {
+    : KlappixDialog(state, sound, webLinks, parent), m_state(state) {
     QByteArray names[LinkCount];
     ControlSpec rows[LinkCount];
     for (int i = 0; i < LinkCount; ++i) {
@@ -152,7 +152,7 @@ WebLinksDialog::WebLinksDialog(const GameState& state, SoundPlayer& sound, QWidg
             row->setText(caption);
             row->setToolTip(pickText(links[i].tooltip, state.settings.language));
         }
-        row->setCursor(openHandCursor(state));
+        row->setCursor(openHandCursor(state.folders));
         row->installEventFilter(this);
         byPlace.append(i);
     }
@@ -175,7 +175,7 @@ QString WebLinksDialog::linkTarget(const GameState& state, int index) {
 }
 
 void WebLinksDialog::openLink(int index) {
-    const QString target = linkTarget(state(), index);
+    const QString target = linkTarget(m_state, index);
     if (!target.isEmpty())
         openDocument(target);
 }
@@ -188,11 +188,11 @@ bool WebLinksDialog::eventFilter(QObject* watched, QEvent* event) {
             event->type() == QEvent::MouseButtonDblClick) {
             // A double-click is one click: its second press only grabs again.
             m_secondPress = event->type() == QEvent::MouseButtonDblClick;
-            row->setCursor(grabHandCursor(state()));
+            row->setCursor(grabHandCursor(context().folders));
             return true;
         }
         if (event->type() == QEvent::MouseButtonRelease) {
-            row->setCursor(openHandCursor(state()));
+            row->setCursor(openHandCursor(context().folders));
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const bool inside = row->rect().contains(mouse->position().toPoint());
             if (mouse->button() == Qt::LeftButton && inside && !m_secondPress)
@@ -206,7 +206,7 @@ bool WebLinksDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void WebLinksDialog::openAbout() {
     showBusyPointer();
-    InfoWindow about(state(), sound(), InfoTopic::About, this);
+    InfoWindow about(m_state, sound(), InfoTopic::About, this);
     about.openModal();
     showNormalPointer();
 }

@@ -27,5 +27,6 @@ protected:
 private:
     void openAbout();
 
+    const GameState& m_state;
     bool m_secondPress = false; // the second press of a double-click
 };

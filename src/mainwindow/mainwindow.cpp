@@ -135,7 +135,7 @@ const char* const barLines[] = {"Shape3_0", "Shape3_1", "Shape3_2", "Shape3_3"};
 
 MainWindow::MainWindow(GameState& state, SoundPlayer& sound, RandomSource& random, QWidget* parent)
     : QWidget(parent), m_state(state), m_sound(sound), m_engine(state, *this, random),
-      m_flows(state, *this), m_store(state), m_toolTipFont(QToolTip::font()) {
+      m_flows(state, *this), m_store(state.folders), m_toolTipFont(QToolTip::font()) {
     setObjectName(QStringLiteral("A1_Main"));
     setWindowTitle(QStringLiteral("Super Klappix"));
     // A fixed frame without minimise, maximise or close buttons; the exit picture ends the game.

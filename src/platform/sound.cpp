@@ -52,13 +52,13 @@ bool isCompleteWave(const QString& file) {
     return false;
 }
 
-SoundPlayer::SoundPlayer(const GameState& state, QObject* parent)
-    : QObject(parent), m_state(state) {}
+SoundPlayer::SoundPlayer(const Folders& folders, const Settings& settings, QObject* parent)
+    : QObject(parent), m_folders(folders), m_settings(settings) {}
 
 SoundPlayer::~SoundPlayer() = default; // the effects are children
 
 QString SoundPlayer::soundFile(const QString& name) const {
-    return findInDataFolders(m_state.folders.soundDir + name + QStringLiteral(".wst"));
+    return findInDataFolders(m_folders.soundDir + name + QStringLiteral(".wst"));
 }
 
 QString SoundPlayer::playableFile(const QString& name) const {
@@ -77,7 +77,7 @@ bool SoundPlayer::findAudioOutput() const {
 }
 
 void SoundPlayer::play(const QString& name) {
-    if (m_state.settings.soundOff == -1)
+    if (m_settings.soundOff == -1)
         return;
     stopPlaying();
     if (!audioAvailable())
@@ -96,7 +96,7 @@ void SoundPlayer::preload(const QString& name) {
 }
 
 void SoundPlayer::waitUntilDone(int maxMs) {
-    if (m_state.settings.soundOff == -1 || !audioAvailable())
+    if (m_settings.soundOff == -1 || !audioAvailable())
         return;
     QElapsedTimer clock;
     clock.start();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/gamestate.h"
+#include "engine/folders.h"
+#include "engine/playersettings.h"
 
 #include <QHash>
 #include <QObject>
@@ -23,7 +24,7 @@ class SoundPlayer : public QObject {
     Q_OBJECT
 
 public:
-    explicit SoundPlayer(const GameState& state, QObject* parent = nullptr);
+    SoundPlayer(const Folders& folders, const Settings& settings, QObject* parent = nullptr);
     ~SoundPlayer() override;
 
     void play(const QString& name);
@@ -54,7 +55,8 @@ private:
     QString playableFile(const QString& name) const; // empty when missing or broken
     QSoundEffect* effect(const QString& file);
 
-    const GameState& m_state;
+    const Folders& m_folders;
+    const Settings& m_settings;
     QHash<QString, QSoundEffect*> m_effects; // loaded once per file
     QSoundEffect* m_current = nullptr;
     std::optional<bool> m_audio;

@@ -124,7 +124,7 @@ bool placedStretched(const ControlSpec& row) {
     return (row.flags & ControlFlag::Stretch) && row.width > 0 && row.height > 0;
 }
 
-QWidget* makeControl(QWidget* parent, const GameState& state, const ControlSpec& row) {
+QWidget* makeControl(QWidget* parent, const DialogContext& context, const ControlSpec& row) {
     const bool stretch = row.flags & ControlFlag::Stretch;
     switch (row.kind) {
     case ControlKind::Label: {
@@ -151,11 +151,11 @@ QWidget* makeControl(QWidget* parent, const GameState& state, const ControlSpec&
     }
     case ControlKind::PictureButton:
         // A stretched button is drawn at its place's size: decoded once that is set.
-        return new PictureButton(state, utf8(row.pressed), utf8(row.normal), parent,
+        return new PictureButton(context, utf8(row.pressed), utf8(row.normal), parent,
                                  placedStretched(row) ? PictureButton::Loading::WhenPlaced
                                                       : PictureButton::Loading::Now);
     case ControlKind::PushButton:
-        return new KeyPushButton(utf8(row.text), state.zoom.percent, parent);
+        return new KeyPushButton(utf8(row.text), context.zoom.percent, parent);
     case ControlKind::LineEdit:
         return new QLineEdit(parent);
     case ControlKind::Box:
@@ -168,23 +168,23 @@ QWidget* makeControl(QWidget* parent, const GameState& state, const ControlSpec&
 }
 
 // Pictures are loaded once the control has its size, so a large file is decoded at that size.
-void loadPictureOf(QWidget* widget, const GameState& state, const ControlSpec& row) {
+void loadPictureOf(QWidget* widget, const DialogContext& context, const ControlSpec& row) {
     // A picture drawn at its place's size (stretched, or any placed one at a zoom) is decoded
     // when first drawn: the main window's bar lies under the start frame at first, and the
     // window's texts are laid out meanwhile.
     if (row.kind == ControlKind::Picture && row.picture) {
         auto* box = static_cast<PictureBox*>(widget);
         if (box->stretch() && row.width > 0 && row.height > 0)
-            box->loadPictureWhenDrawn(state.folders.graphicsDir + utf8(row.picture));
+            box->loadPictureWhenDrawn(context.folders.graphicsDir + utf8(row.picture));
         else
-            box->loadPicture(state.folders.graphicsDir + utf8(row.picture));
+            box->loadPicture(context.folders.graphicsDir + utf8(row.picture));
     }
     if (row.kind != ControlKind::PictureButton)
         return;
     auto* button = static_cast<PictureButton*>(widget);
     button->setStretch(row.flags & ControlFlag::Stretch);
     if (placedStretched(row))
-        button->loadPictureWhenDrawn(state.folders.graphicsDir + button->normalFile());
+        button->loadPictureWhenDrawn(context.folders.graphicsDir + button->normalFile());
 }
 
 } // namespace
@@ -220,12 +220,13 @@ void placeControl(QWidget* widget, const ControlSpec& row, int zoomPercent) {
 
 } // namespace
 
-void buildControls(QWidget* parent, const GameState& state, std::span<const ControlSpec> specs) {
+void buildControls(QWidget* parent, const DialogContext& context,
+                   std::span<const ControlSpec> specs) {
     for (const ControlSpec& row : specs) {
-        QWidget* widget = makeControl(parent, state, row);
+        QWidget* widget = makeControl(parent, context, row);
         widget->setObjectName(utf8(row.name));
-        placeControl(widget, row, state.zoom.percent);
-        loadPictureOf(widget, state, row);
+        placeControl(widget, row, context.zoom.percent);
+        loadPictureOf(widget, context, row);
         QColor background = colorOf(row.background);
         if (row.kind == ControlKind::Box && !background.isValid())
             background = QColor::fromRgb(Colors::Window);

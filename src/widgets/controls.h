@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/gamestate.h"
+#include "dialogcontext.h"
 
 #include <QColor>
 #include <QString>
@@ -59,7 +59,8 @@ struct ControlSpec {
 bool isLiveKind(ControlKind kind);
 
 // Creates the controls as children of parent, in table order, at the zoom in force.
-void buildControls(QWidget* parent, const GameState& state, std::span<const ControlSpec> specs);
+void buildControls(QWidget* parent, const DialogContext& context,
+                   std::span<const ControlSpec> specs);
 // Puts the controls buildControls made from these rows at their places and font sizes for
 // another zoom (the window keeps its contents).
 void placeControls(QWidget* parent, std::span<const ControlSpec> specs, int zoomPercent);

@@ -63,13 +63,13 @@ QCursor handCursor(const QString& path, const QCursor& fallback) {
 
 } // namespace
 
-QCursor openHandCursor(const GameState& state) {
-    return handCursor(state.folders.graphicsDir + QStringLiteral("X_Greifhand_re2.ico"),
+QCursor openHandCursor(const Folders& folders) {
+    return handCursor(folders.graphicsDir + QStringLiteral("X_Greifhand_re2.ico"),
                       Qt::OpenHandCursor);
 }
 
-QCursor grabHandCursor(const GameState& state) {
-    return handCursor(state.folders.graphicsDir + QStringLiteral("X_Greifhand_re3.ico"),
+QCursor grabHandCursor(const Folders& folders) {
+    return handCursor(folders.graphicsDir + QStringLiteral("X_Greifhand_re3.ico"),
                       Qt::ClosedHandCursor);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/gamestate.h"
+#include "engine/folders.h"
 
 #include <QCursor>
 #include <QString>
@@ -15,8 +15,8 @@ QCursor cursorFromIco(const QString& path, const QCursor& fallback = Qt::ArrowCu
 
 // The picture buttons' hands from graphicsDir: "X_Greifhand_re2.ico" (open, hover and after the
 // release) and "X_Greifhand_re3.ico" (grabbing, while pressed).
-QCursor openHandCursor(const GameState& state);
-QCursor grabHandCursor(const GameState& state);
+QCursor openHandCursor(const Folders& folders);
+QCursor grabHandCursor(const Folders& folders);
 
 // The hourglass over the whole program and back to the normal pointer. Not nested: any number
 // of showBusyPointer() calls are undone by one showNormalPointer().

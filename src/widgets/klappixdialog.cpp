@@ -11,18 +11,18 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
-KlappixDialog::KlappixDialog(const GameState& state, SoundPlayer& sound,
+KlappixDialog::KlappixDialog(const DialogContext& context, SoundPlayer& sound,
                              const DialogDescription& description, QWidget* parent)
-    : QDialog(parent), m_state(state), m_sound(sound), m_description(description) {
+    : QDialog(parent), m_context(context), m_sound(sound), m_description(description) {
     // The names are UTF-8 like every source file ("Y_Rückseite").
     setObjectName(QString::fromUtf8(description.name));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
-    setFixedSize(lu(description.width, state.zoom.percent),
-                 lu(description.height, state.zoom.percent));
+    setFixedSize(lu(description.width, context.zoom.percent),
+                 lu(description.height, context.zoom.percent));
     // The controls without a font of their own write in the window's, drawn at the zoom too.
-    if (state.zoom.percent != Zoom::Normal)
-        setFont(zoomedFont(font(), state.zoom.percent));
+    if (context.zoom.percent != Zoom::Normal)
+        setFont(zoomedFont(font(), context.zoom.percent));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor::fromRgb(Colors::Window));
@@ -36,33 +36,33 @@ KlappixDialog::KlappixDialog(const GameState& state, SoundPlayer& sound,
     showNormalPointer();
     const bool soundInLanguage =
         !description.soundLanguage ||
-        state.settings.language == QString::fromUtf8(description.soundLanguage);
+        context.settings.language == QString::fromUtf8(description.soundLanguage);
     const QString soundName = QString::fromUtf8(description.sound);
     if (description.soundMoment == SoundMoment::BeforeTexts && soundInLanguage)
         m_sound.play(soundName);
     showHeading();
     if (description.exitTip) {
         const WindowText exitTip[] = {{"Verlassen", TextSlot::Tooltip, *description.exitTip}};
-        applyWindowTexts(this, exitTip, state.settings.language);
+        applyWindowTexts(this, exitTip, context.settings.language);
     }
-    applyWindowTexts(this, description.texts, state.settings.language);
+    applyWindowTexts(this, description.texts, context.settings.language);
     if (description.soundMoment == SoundMoment::AfterTexts && soundInLanguage)
         m_sound.play(soundName);
-    fitTextsAtZoom(this, state.zoom.percent);
+    fitTextsAtZoom(this, context.zoom.percent);
 }
 
 void KlappixDialog::showHeading() {
     if (m_description.heading)
-        loadHeading(control<PictureBox>(QStringLiteral("Kopf")), m_state,
+        loadHeading(control<PictureBox>(QStringLiteral("Kopf")), m_context,
                     QString::fromUtf8(m_description.heading));
     if (!m_description.title)
         return;
     // A language outside the five keeps the designed (German) texts, the name too.
-    setAccessibleName(pickTextOrGerman(*m_description.title, m_state.settings.language));
+    setAccessibleName(pickTextOrGerman(*m_description.title, m_context.settings.language));
 }
 
 void KlappixDialog::addControls(std::span<const ControlSpec> rows) {
-    buildControls(this, m_state, rows);
+    buildControls(this, m_context, rows);
     for (const ControlSpec& row : rows) {
         if (!isLiveKind(row.kind))
             continue;
@@ -77,7 +77,7 @@ void KlappixDialog::addControls(std::span<const ControlSpec> rows) {
 
 void KlappixDialog::addKeyControl(QWidget* control, QAccessible::Role role,
                                   std::function<void()> action, QWidget* after) {
-    addToKeyOrder(makeKeyControl(control, role, std::move(action), m_state.zoom.percent), after);
+    addToKeyOrder(makeKeyControl(control, role, std::move(action), m_context.zoom.percent), after);
 }
 
 void KlappixDialog::addToKeyOrder(QWidget* control, QWidget* after) {
@@ -110,7 +110,7 @@ int KlappixDialog::openModal() {
     showBusyPointer();
     centreWindow(this);
     if (m_description.sunkenEdge)
-        sinkWindowEdge(this, zoomedLine(1, m_state.zoom.percent));
+        sinkWindowEdge(this, zoomedLine(1, m_context.zoom.percent));
     QWidget* first = m_firstFocus;
     if (!first && m_description.firstFocus)
         first = findChild<QWidget*>(QString::fromUtf8(m_description.firstFocus));
@@ -149,7 +149,7 @@ void KlappixDialog::keyPressEvent(QKeyEvent* event) {
 
 void KlappixDialog::showEvent(QShowEvent* event) {
     // Texts set after the window was built (names, scores, counts) fit their boxes as well.
-    fitTextsAtZoom(this, m_state.zoom.percent);
+    fitTextsAtZoom(this, m_context.zoom.percent);
     QDialog::showEvent(event);
     showNormalPointer();
 }

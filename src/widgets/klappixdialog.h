@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls.h"
-#include "engine/gamestate.h"
+#include "dialogcontext.h"
 #include "engine/language.h"
 #include "style.h"
 #include "windowtexts.h"
@@ -117,15 +117,15 @@ class KlappixDialog : public QDialog {
     Q_OBJECT
 
 public:
-    KlappixDialog(const GameState& state, SoundPlayer& sound, const DialogDescription& description,
-                  QWidget* parent = nullptr);
+    KlappixDialog(const DialogContext& context, SoundPlayer& sound,
+                  const DialogDescription& description, QWidget* parent = nullptr);
 
     // Centres the window, gives it the sunken edge if described, shows the busy pointer while it
     // opens (the normal one once it is on screen), then runs it modally. Returns the result.
     int openModal();
 
     const DialogDescription& description() const { return m_description; }
-    const GameState& state() const { return m_state; }
+    const DialogContext& context() const { return m_context; }
 
     // A control of this window by its name; a missing one stops the program with its name.
     template <class T = QWidget> T* control(const QString& name) const {
@@ -163,7 +163,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    const GameState& m_state;
+    const DialogContext m_context;
     SoundPlayer& m_sound;
     DialogDescription m_description;
     void linkKeyOrder();

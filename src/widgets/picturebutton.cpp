@@ -8,31 +8,31 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-PictureButton::PictureButton(const GameState& state, const QString& pressedFile,
+PictureButton::PictureButton(const DialogContext& context, const QString& pressedFile,
                              const QString& normalFile, QWidget* parent, Loading loading)
-    : PictureBox(parent), m_state(state), m_pressedFile(pressedFile), m_normalFile(normalFile) {
+    : PictureBox(parent), m_context(context), m_pressedFile(pressedFile), m_normalFile(normalFile) {
     if (loading == Loading::Now)
-        loadPicture(m_state.folders.graphicsDir + m_normalFile);
-    setCursor(openHandCursor(m_state));
+        loadPicture(m_context.folders.graphicsDir + m_normalFile);
+    setCursor(openHandCursor(m_context.folders));
 }
 
 void PictureButton::setNormalFile(const QString& normalFile) {
     m_normalFile = normalFile;
-    loadPicture(m_state.folders.graphicsDir + m_normalFile);
+    loadPicture(m_context.folders.graphicsDir + m_normalFile);
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        loadPicture(m_state.folders.graphicsDir + m_pressedFile);
-        setCursor(grabHandCursor(m_state));
+        loadPicture(m_context.folders.graphicsDir + m_pressedFile);
+        setCursor(grabHandCursor(m_context.folders));
     }
     PictureBox::mousePressEvent(event);
 }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        loadPicture(m_state.folders.graphicsDir + m_normalFile);
-        setCursor(openHandCursor(m_state));
+        loadPicture(m_context.folders.graphicsDir + m_normalFile);
+        setCursor(openHandCursor(m_context.folders));
     }
     PictureBox::mouseReleaseEvent(event);
 }
@@ -88,5 +88,5 @@ void PictureButton::focusOutEvent(QFocusEvent* event) {
 void PictureButton::paintEvent(QPaintEvent* event) {
     PictureBox::paintEvent(event);
     if (m_keyFocus)
-        drawDottedKeyFrame(this, m_state.zoom.percent);
+        drawDottedKeyFrame(this, m_context.zoom.percent);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/gamestate.h"
+#include "dialogcontext.h"
 #include "picturebox.h"
 
 // A picture that acts as a button: the pressed picture and the grabbing hand while the mouse
@@ -16,8 +16,9 @@ public:
     enum class Loading { Now, WhenPlaced };
 
     // File names are relative to graphicsDir.
-    PictureButton(const GameState& state, const QString& pressedFile, const QString& normalFile,
-                  QWidget* parent = nullptr, Loading loading = Loading::Now);
+    PictureButton(const DialogContext& context, const QString& pressedFile,
+                  const QString& normalFile, QWidget* parent = nullptr,
+                  Loading loading = Loading::Now);
 
     QString pressedFile() const { return m_pressedFile; }
     QString normalFile() const { return m_normalFile; }
@@ -40,7 +41,7 @@ protected:
 private:
     void setKeyFocus(bool keyFocus);
 
-    const GameState& m_state;
+    const DialogContext m_context;
     QString m_pressedFile;
     QString m_normalFile;
     bool m_keyFocus = false; // reached or used by a key: a dotted frame shows where it acts

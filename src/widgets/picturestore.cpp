@@ -10,16 +10,16 @@ const char* const pointerNames[] = {"EndeMaus",  "Hand1",       "Hand2",      "H
 const char* const pictureNames[] = {"NamenEin", "NamenAus", "Ampel_aus", "Ampel_gelb", "Ampel_rot"};
 } // namespace
 
-PictureStore::PictureStore(const GameState& state) : m_state(state) {}
+PictureStore::PictureStore(const Folders& folders) : m_folders(folders) {}
 
 QString PictureStore::fileOf(const QString& name) const {
     for (const char* pointer : pointerNames) {
         if (name == QLatin1String(pointer))
-            return m_state.folders.graphicsDir + name + QStringLiteral(".ico");
+            return m_folders.graphicsDir + name + QStringLiteral(".ico");
     }
     for (const char* picture : pictureNames) {
         if (name == QLatin1String(picture))
-            return m_state.folders.graphicsDir + name + QStringLiteral(".jpg");
+            return m_folders.graphicsDir + name + QStringLiteral(".jpg");
     }
     return QString();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/gamestate.h"
+#include "engine/folders.h"
 
 #include <QCursor>
 #include <QHash>
@@ -14,7 +14,7 @@
 // one gives an empty picture and the arrow pointer.
 class PictureStore {
 public:
-    explicit PictureStore(const GameState& state);
+    explicit PictureStore(const Folders& folders);
 
     QPixmap picture(const QString& name);
     QCursor cursor(const QString& name);
@@ -23,7 +23,7 @@ public:
     QString fileOf(const QString& name) const;
 
 private:
-    const GameState& m_state;
+    const Folders& m_folders;
     QHash<QString, QPixmap> m_pictures;
     QHash<QString, QCursor> m_cursors;
 };

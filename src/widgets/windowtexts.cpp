@@ -31,15 +31,15 @@ void applyWindowTexts(QWidget* window, std::span<const WindowText> rows, const Q
     }
 }
 
-void loadHeading(PictureBox* heading, const GameState& state, const QString& stem) {
-    const QString suffix = languageSuffix(state.settings.language);
+void loadHeading(PictureBox* heading, const DialogContext& context, const QString& stem) {
+    const QString suffix = languageSuffix(context.settings.language);
     if (!heading || suffix.isEmpty())
         return;
-    if (!heading->loadPicture(state.folders.graphicsDir + stem + QLatin1Char('_') + suffix +
+    if (!heading->loadPicture(context.folders.graphicsDir + stem + QLatin1Char('_') + suffix +
                               QStringLiteral(".jpg")))
         return;
     // What the heading says is the window's name for screen readers.
-    const QString words = headingText(stem, state.settings.language);
+    const QString words = headingText(stem, context.settings.language);
     if (!words.isNull())
         heading->window()->setAccessibleName(words);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/gamestate.h"
+#include "dialogcontext.h"
 #include "engine/language.h"
 
 #include <QString>
@@ -33,4 +33,4 @@ void applyWindowTexts(QWidget* window, std::span<const WindowText> rows, const Q
 
 // Loads graphicsDir + stem + "_de.jpg" (…"_nl.jpg") into a header picture; an unknown language
 // loads nothing.
-void loadHeading(PictureBox* heading, const GameState& state, const QString& stem);
+void loadHeading(PictureBox* heading, const DialogContext& context, const QString& stem);

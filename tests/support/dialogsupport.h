@@ -34,7 +34,7 @@ public slots:
 // Remembers the sounds the windows ask for ("Ding", "Mmh") instead of playing them.
 class RecordingSound : public SoundPlayer {
 public:
-    explicit RecordingSound(const GameState& state) : SoundPlayer(state) {}
+    explicit RecordingSound(const GameState& state) : SoundPlayer(state.folders, state.settings) {}
 
     QStringList played;
 

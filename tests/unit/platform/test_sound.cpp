@@ -80,7 +80,7 @@ void TestSound::playsTheFileOfTheName() {
     program.write(QStringLiteral("KXX/Ton/Karte3.wst"), goodWave());
     program.write(QStringLiteral("KXX/Ton/Applaus1.wst"), goodWave());
     program.write(QStringLiteral("KXX/Ton/Joker.wst"), goodWave().left(60)); // cut short
-    ListeningPlayer player(state);
+    ListeningPlayer player(state.folders, state.settings);
 
     player.play(QStringLiteral("Karte3"));
     player.play(QStringLiteral("APPLAUS1")); // a new sound stops the one playing
@@ -97,7 +97,7 @@ void TestSound::silentWhileSoundIsOff() {
     GameState state;
     program.prepare(state);
     program.write(QStringLiteral("KXX/Ton/OFF.wst"), goodWave());
-    ListeningPlayer player(state);
+    ListeningPlayer player(state.folders, state.settings);
     state.settings.soundOff = -1;
     player.play(QStringLiteral("OFF"));
     QVERIFY(player.heard.isEmpty());
@@ -155,7 +155,7 @@ void TestSound::oneLineAtMostWithoutAudioDevice() {
     QStringList lines;
     captured = &lines;
     {
-        SoundPlayer player(state);
+        SoundPlayer player(state.folders, state.settings);
         player.preload(QStringLiteral("OFF"));
         for (const char* name : {"Karte1", "Karte2", "Joker", "Karte1", "OFF"})
             player.play(QLatin1String(name));
@@ -171,7 +171,7 @@ void TestSound::silentWithoutAudioOutput() {
     GameState state;
     program.prepare(state);
     program.write(QStringLiteral("KXX/Ton/OFF.wst"), goodWave());
-    ListeningPlayer mute(state);
+    ListeningPlayer mute(state.folders, state.settings);
     mute.audio = false;
     mute.preload(QStringLiteral("OFF"));
     mute.play(QStringLiteral("OFF"));
@@ -184,7 +184,7 @@ void TestSound::preloadLoadsThePlayableFile() {
     program.prepare(state);
     program.write(QStringLiteral("KXX/Ton/OFF.wst"), goodWave());
     program.write(QStringLiteral("KXX/Ton/Joker.wst"), goodWave().left(60));
-    ListeningPlayer player(state);
+    ListeningPlayer player(state.folders, state.settings);
     player.preload(QStringLiteral("off"));   // found whatever the case
     player.preload(QStringLiteral("Joker")); // broken: never reaches the loader
     player.preload(QStringLiteral("Missing"));
@@ -215,7 +215,7 @@ void TestSound::waitUntilDone() {
     QFETCH(int, below);
     GameState state;
     state.settings.soundOff = soundOn ? 0 : -1;
-    ListeningPlayer player(state);
+    ListeningPlayer player(state.folders, state.settings);
     player.audio = audio;
     player.playing = playsFor != 0;
     if (playsFor > 0)
@@ -237,7 +237,7 @@ void TestSound::realBackendNeverHangs() {
     program.write(QStringLiteral("KXX/Ton/Hallo.wst"), goodWave().left(100));
     program.write(QStringLiteral("KXX/Ton/Mmh.wst"), QByteArray());
     {
-        ForcedOutputPlayer player(state);
+        ForcedOutputPlayer player(state.folders, state.settings);
         player.play(QStringLiteral("Ding"));
         player.play(QStringLiteral("Hallo"));
         player.play(QStringLiteral("Mmh"));

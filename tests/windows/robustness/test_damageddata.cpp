@@ -165,7 +165,8 @@ private:
 struct Program {
     std::unique_ptr<DataCopy> data;
     GameState state;
-    SoundPlayer sound{state}; // the real one: the damaged sounds reach Qt Multimedia
+    SoundPlayer sound{state.folders,
+                      state.settings}; // the real one: the damaged sounds reach Qt Multimedia
     ClockRandom random{4711};
     std::unique_ptr<MainWindow> window;
     int ends = 0;

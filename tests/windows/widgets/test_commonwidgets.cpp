@@ -318,7 +318,7 @@ void TestCommonWidgets::pictureButtonReleaseOutsideDoesNotClick() {
 }
 
 void TestCommonWidgets::storeHandsOutPicturesAndPointers() {
-    PictureStore store(m_state);
+    PictureStore store(m_state.folders);
     QCOMPARE(store.fileOf("Hand5"), m_state.folders.graphicsDir + "Hand5.ico");
     QCOMPARE(store.fileOf("Ampel_rot"), m_state.folders.graphicsDir + "Ampel_rot.jpg");
     QVERIFY(store.fileOf("Hand3").isEmpty());
