@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::put(QStringLiteral("KXX/X_GreifHand_re2.ico"), fuzz::bytes(data, size));
     state.folders.graphicsDir = state.folders.dataDir;
 
-    const QCursor cursor = openHandCursor(state);
+    const QCursor cursor = openHandCursor(state.folders);
     if (cursor.shape() == Qt::OpenHandCursor)
         return 0;
     check(cursor.shape() == Qt::BitmapCursor, "fallback or a picture");

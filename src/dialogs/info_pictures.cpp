@@ -203,7 +203,8 @@ QWidget* connectOwnPicturesLink(QWidget* window, const GameState& state) {
     auto* link = control<QPushButton>(window, QStringLiteral("Webseite"));
     link->setAccessibleName(link->text());
     link->setCursor(openHandCursor(state.folders));
-    const QString page = webPageInLanguage(state, QStringLiteral("help"));
+    const QString page =
+        webPageInLanguage(state.folders, state.settings.language, QStringLiteral("help"));
     QObject::connect(link, &QPushButton::clicked, link, [page] { openDocument(page); });
     return link;
 }

@@ -135,7 +135,7 @@ const LangText setsLink = {" Hilfeseite „Bildersätze“ ", " Help page “Pic
                            " Page d'aide « Jeux d'images » ", " Helppagina ‘Plaatjessets’ "};
 
 QString setsAddress(const GameState& state) {
-    return webPage(state, pickText(setsPage, state.settings.language));
+    return webPage(state.folders, pickText(setsPage, state.settings.language));
 }
 // For screen readers: the three lists show no caption of their own.
 const WindowText listNames[] = {

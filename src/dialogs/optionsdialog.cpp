@@ -200,7 +200,7 @@ OptionsDialog::OptionsDialog(GameState& state, SoundPlayer& sound, QWidget* pare
         const QString page = QString::fromLatin1(picture.page);
         connect(control<PictureButton>(QString::fromLatin1(picture.control)),
                 &PictureButton::clicked, this,
-                [this, page] { openDocument(webPage(m_state, page)); });
+                [this, page] { openDocument(webPage(m_state.folders, page)); });
     }
     connect(control<PictureButton>(QStringLiteral("Ohr")), &PictureButton::clicked, this,
             &OptionsDialog::switchSound);

@@ -170,7 +170,7 @@ QString rowName(const char* stem, int i) {
 
 } // namespace
 
-ScoreList::ScoreList(GameState& state, const Game& game, SoundPlayer& sound, QWidget* parent)
+ScoreList::ScoreList(const GameState& state, const Game& game, SoundPlayer& sound, QWidget* parent)
     : KlappixDialog(state, sound, scoreList, parent), m_state(state), m_game(game) {
     // Each row: the score left of the name plate, the name on the plate.
     std::vector<QByteArray> names;
@@ -218,7 +218,7 @@ ScoreList::ScoreList(GameState& state, const Game& game, SoundPlayer& sound, QWi
         control<QLabel>(rowName("PunkteText", i))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
-    const QString legendText = legend(state, state.settings.language);
+    const QString legendText = legend(state.scoring, state.settings.language);
     if (!legendText.isNull())
         control<QLabel>(QStringLiteral("Text1"))->setText(legendText);
     fitLegend();
@@ -253,16 +253,16 @@ ScoreList::ScoreList(GameState& state, const Game& game, SoundPlayer& sound, QWi
             &ScoreList::openHelp);
 }
 
-QString ScoreList::legend(const GameState& state, const QString& language) {
+QString ScoreList::legend(const Scoring& scoring, const QString& language) {
     if (languageColumn(language) < 0)
         return QString();
     const QString sep = pickText(separator, language);
     const QChar lineBreak = QLatin1Char('\n');
     return pickText(legendHeading, language) + lineBreak + sep + pickText(pairLabel, language) +
-           points(state.scoring.pair) + sep + sep + pickText(jokerLabel, language) +
-           points(state.scoring.joker) + sep + sep + pickText(bonusLabel, language) +
-           points(state.scoring.bonus) + sep + lineBreak + pickText(unequalLabel, language) +
-           points(state.scoring.unequal);
+           points(scoring.pair) + sep + sep + pickText(jokerLabel, language) +
+           points(scoring.joker) + sep + sep + pickText(bonusLabel, language) +
+           points(scoring.bonus) + sep + lineBreak + pickText(unequalLabel, language) +
+           points(scoring.unequal);
 }
 
 void ScoreList::showScores() {

@@ -13,10 +13,11 @@ class ScoreList : public KlappixDialog {
     Q_OBJECT
 
 public:
-    ScoreList(GameState& state, const Game& game, SoundPlayer& sound, QWidget* parent = nullptr);
+    ScoreList(const GameState& state, const Game& game, SoundPlayer& sound,
+              QWidget* parent = nullptr);
 
     // The legend of the point values in a language; empty for an unknown code.
-    static QString legend(const GameState& state, const QString& language);
+    static QString legend(const Scoring& scoring, const QString& language);
 
     // Modal; true when the player chose a new game.
     bool askNewGame();
@@ -34,7 +35,7 @@ private:
     void fitLegend();
     void openHelp();
 
-    GameState& m_state;
+    const GameState& m_state;
     const Game& m_game;
     PictureBox* m_face = nullptr;
     QWidget* m_help = nullptr;

@@ -171,7 +171,8 @@ QString WebLinksDialog::linkTarget(const GameState& state, int index) {
         return QString();
     const WebLink& link = links[index];
     const QString page = QString::fromUtf8(link.page);
-    return link.perLanguage ? webPageInLanguage(state, page) : webPage(state, page);
+    return link.perLanguage ? webPageInLanguage(state.folders, state.settings.language, page)
+                            : webPage(state.folders, page);
 }
 
 void WebLinksDialog::openLink(int index) {

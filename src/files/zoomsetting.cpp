@@ -11,14 +11,13 @@ constexpr qint64 MaxFileSize = 16;
 
 } // namespace
 
-QString zoomSettingFile(const GameState& state) {
-    return state.folders.userDataDir.isEmpty()
-               ? QString()
-               : state.folders.userDataDir + QStringLiteral("zoom.txt");
+QString zoomSettingFile(const Folders& folders) {
+    return folders.userDataDir.isEmpty() ? QString()
+                                         : folders.userDataDir + QStringLiteral("zoom.txt");
 }
 
-int readZoomSetting(const GameState& state) {
-    const QString path = zoomSettingFile(state);
+int readZoomSetting(const Folders& folders) {
+    const QString path = zoomSettingFile(folders);
     if (path.isEmpty())
         return Zoom::Normal;
     QFile file(path);
@@ -29,13 +28,13 @@ int readZoomSetting(const GameState& state) {
     return ok && percent >= Zoom::Min && percent <= Zoom::Max ? percent : Zoom::Normal;
 }
 
-bool writeZoomSetting(const GameState& state) {
-    const QString path = zoomSettingFile(state);
-    if (path.isEmpty() || !QDir().mkpath(state.folders.userDataDir))
+bool writeZoomSetting(const Folders& folders, int wanted) {
+    const QString path = zoomSettingFile(folders);
+    if (path.isEmpty() || !QDir().mkpath(folders.userDataDir))
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(QByteArray::number(state.zoom.wanted) + '\n');
+    file.write(QByteArray::number(wanted) + '\n');
     return file.commit();
 }

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "engine/gamestate.h"
+#include "engine/folders.h"
+#include "engine/zoom.h"
 
 #include <QString>
 
 // The zoom a player chose, kept per user: one number (percent) in a small file in the user
 // folder, beside the family's own pictures and apart from the settings file of the tree.
-QString zoomSettingFile(const GameState& state); // empty without a user folder
+QString zoomSettingFile(const Folders& folders); // empty without a user folder
 
 // The zoom the file holds; Zoom::Normal when there is none, or when what it holds is no whole
 // number from Zoom::Min to Zoom::Max.
-int readZoomSetting(const GameState& state);
+int readZoomSetting(const Folders& folders);
 
-// Replaces the file with zoomWanted at once (a crash leaves the old one or the new one whole).
-// Returns whether it was written.
-bool writeZoomSetting(const GameState& state);
+// Replaces the file with the zoom the player chose at once (a crash leaves the old one or the new
+// one whole). Returns whether it was written.
+bool writeZoomSetting(const Folders& folders, int wanted);

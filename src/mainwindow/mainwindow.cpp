@@ -263,7 +263,7 @@ void MainWindow::startSequence(Building building) {
     startValues(m_state);
     deriveFolders(m_state);
     // The window is built at the zoom the player chose last, or at the largest below that fits.
-    m_state.zoom.wanted = qint16(readZoomSetting(m_state));
+    m_state.zoom.wanted = qint16(readZoomSetting(m_state.folders));
     const int fits = zoomThatFits(m_state.zoom.wanted, LoadWidth, LoadHeight);
     m_state.zoom.percent = qint16(fits ? fits : Zoom::Min);
     m_zoomShown = m_state.zoom.percent;
@@ -446,7 +446,7 @@ void MainWindow::chooseZoom(int wanted) {
     if (m_ending || m_sizeLu.isEmpty())
         return;
     m_state.zoom.wanted = qint16(std::clamp(wanted, int(Zoom::Min), int(Zoom::Max)));
-    writeZoomSetting(m_state);
+    writeZoomSetting(m_state.folders, m_state.zoom.wanted);
     const int before = m_state.zoom.percent;
     setMainSize(m_sizeLu.width(), m_sizeLu.height());
     if (m_state.zoom.percent != before)

@@ -173,7 +173,7 @@ void MainWindow::rulesClicked() {
 }
 
 void MainWindow::webClicked() {
-    openDocument(webPage(m_state));
+    openDocument(webPage(m_state.folders));
 }
 
 void MainWindow::continuingClick() {

@@ -13,15 +13,15 @@ QString webPageFile(const QString& page) {
     return (page.isEmpty() ? QStringLiteral("index") : page) + QStringLiteral(".html");
 }
 
-QString webPage(const GameState& state, const QString& page) {
+QString webPage(const Folders& folders, const QString& page) {
     const QString root = QString::fromUtf8(SiteRoot);
     if (root.contains(QLatin1String("://")))
         return root + webPageFile(page);
-    return findInDataFolders(state.folders.programDir + root + webPageFile(page));
+    return findInDataFolders(folders.programDir + root + webPageFile(page));
 }
 
-QString webPageInLanguage(const GameState& state, const QString& stem) {
-    const QString suffix = languageSuffix(state.settings.language);
-    return webPage(state,
+QString webPageInLanguage(const Folders& folders, const QString& language, const QString& stem) {
+    const QString suffix = languageSuffix(language);
+    return webPage(folders,
                    stem + QLatin1Char('-') + (suffix.isEmpty() ? QStringLiteral("de") : suffix));
 }

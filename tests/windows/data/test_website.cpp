@@ -335,7 +335,7 @@ void TestWebsite::gameFindsItsPages() {
     QFETCH(QString, file);
     GameState state;
     state.folders.programDir = QStringLiteral(KLAPPIX_DATA_DIR "/");
-    const QString target = webPage(state, page);
+    const QString target = webPage(state.folders, page);
     QCOMPARE(target, state.folders.programDir + QStringLiteral("Web/") + file);
     QVERIFY(QFileInfo(target).isFile());
 }

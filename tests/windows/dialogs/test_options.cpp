@@ -303,7 +303,7 @@ void TestOptionen::pagesAndRules() {
     // Each picture opens its own page whatever the language.
     QList<QUrl> pages;
     for (const char* page : {"help-de", "help-en", "help-fr", "help-es", "help-nl", ""})
-        pages << documentUrl(webPage(m_state, QString::fromLatin1(page)));
+        pages << documentUrl(webPage(m_state.folders, QString::fromLatin1(page)));
     QCOMPARE(m_urls.opened, pages);
     m_urls.opened.clear();
     QVERIFY(clickChild(&window, "Command2"));

@@ -143,7 +143,7 @@ void TestZoom::storedZoom() {
     const int smaller = zoomStepDown(zoom);
     QCOMPARE(int(p.state.zoom.percent), smaller);
     QCOMPARE(p.storedZoom(), QByteArray::number(smaller) + '\n');
-    QCOMPARE(readZoomSetting(p.state), smaller);
+    QCOMPARE(readZoomSetting(p.state.folders), smaller);
 }
 
 void TestZoom::boardAndBarAtZoom_data() {
