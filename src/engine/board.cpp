@@ -2,6 +2,7 @@
 
 void Board::lay(const QVector<CardCode>& faces) {
     m_places.resize(faces.size());
+    m_gone = 0;
     for (qsizetype p = 0; p < faces.size(); ++p)
         m_places[p] = {faces[p], Side::Down};
 }
@@ -22,13 +23,6 @@ QVector<CardCode> Board::faces() const {
     return out;
 }
 
-int Board::cardsLeft() const {
-    int n = 0;
-    for (const Place& place : m_places)
-        n += place.side != Side::Gone ? 1 : 0;
-    return n;
-}
-
 int Board::left(CardCode face) const {
     int n = 0;
     for (const Place& place : m_places)
@@ -37,6 +31,9 @@ int Board::left(CardCode face) const {
 }
 
 void Board::set(int place, Side side) {
-    if (holds(place))
-        m_places[place].side = side;
+    if (!holds(place))
+        return;
+    Side& now = m_places[place].side;
+    m_gone += (side == Side::Gone ? 1 : 0) - (now == Side::Gone ? 1 : 0);
+    now = side;
 }

@@ -25,7 +25,7 @@ public:
     QVector<CardCode> faces() const;
 
     // The cards still on the table: all of them, the jokers, the bonus cards.
-    int cardsLeft() const;
+    int cardsLeft() const { return size() - m_gone; }
     int jokersLeft() const { return left(Card::Joker); }
     int bonusLeft() const { return left(Card::Bonus); }
 
@@ -47,4 +47,5 @@ private:
     int left(CardCode face) const;
 
     QVector<Place> m_places;
+    int m_gone = 0; // kept, not counted: every click asks how many cards are left
 };
