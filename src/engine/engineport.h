@@ -38,8 +38,8 @@ public:
 
     // Elsewhere
     virtual void playSound(const QString& name) = 0;
-    // A deal, a judged step or a carried-out step is complete (turnPhase 0): the window keeps
-    // the game as it now stands, or forgets it once no game runs (it is over).
+    // A deal, a judged step or a carried-out step is complete, or a first picture was turned:
+    // the window keeps the game as it now stands, or forgets it once no game runs (it is over).
     virtual void stepCompleted() = 0;
     // The names of the players marked to play, in the order of the name list; shows the
     // too-few-players notices.
